@@ -1,0 +1,120 @@
+// Word-list files: fixed 20-byte records, read one at a time, never written.
+#include "fichier_liste.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "texte.h"
+
+namespace tagrol {
+
+namespace {
+
+// O_CREAT makes a missing list without ever opening it for writing, and O_NONBLOCK
+// keeps a FIFO or a device named like a list from stalling the game.
+constexpr int mode_ouverture = O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+
+int ouvrir_sans_interruption(const std::string& chemin) {
+    int descripteur = -1;
+    do {
+        descripteur = ::open(chemin.c_str(), mode_ouverture, 0666);
+    } while (descripteur < 0 && errno == EINTR);
+    return descripteur;
+}
+
+}  // namespace
+
+std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin) {
+    const std::string nom = vers_utf8(chemin);
+    if (nom.empty()) {
+        return std::nullopt;
+    }
+    // A device is not even opened: opening some of them already does something.
+    struct stat avant {};
+    if (::stat(nom.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
+        return std::nullopt;
+    }
+    const int descripteur = ouvrir_sans_interruption(nom);
+    if (descripteur < 0) {
+        struct stat etat {};
+        const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;
+        if (absent) {
+            return fichier_liste(-1, 0);
+        }
+        return std::nullopt;
+    }
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
+        ::close(descripteur);
+        return std::nullopt;
+    }
+    return fichier_liste(descripteur, static_cast<std::uint64_t>(etat.st_size));
+}
+
+fichier_liste::fichier_liste(int descripteur, std::uint64_t taille) : descripteur_(descripteur), taille_(taille) {}
+
+fichier_liste::fichier_liste(fichier_liste&& autre) noexcept
+    : descripteur_(std::exchange(autre.descripteur_, -1)), taille_(std::exchange(autre.taille_, 0)) {}
+
+fichier_liste& fichier_liste::operator=(fichier_liste&& autre) noexcept {
+    if (this != &autre) {
+        if (descripteur_ >= 0) {
+            ::close(descripteur_);
+        }
+        descripteur_ = std::exchange(autre.descripteur_, -1);
+        taille_ = std::exchange(autre.taille_, 0);
+    }
+    return *this;
+}
+
+fichier_liste::~fichier_liste() {
+    if (descripteur_ >= 0) {
+        ::close(descripteur_);
+    }
+}
+
+std::string fichier_liste::lire_enreg(int k) const {
+    std::string enreg(longueur_enreg, ' ');
+    if (descripteur_ < 0 || k < 1) {
+        return enreg;
+    }
+    const auto debut = static_cast<off_t>(k - 1) * longueur_enreg;
+    std::size_t lus = 0;
+    while (lus < enreg.size()) {
+        const ssize_t n = ::pread(descripteur_, enreg.data() + lus, enreg.size() - lus,
+                                  debut + static_cast<off_t>(lus));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        lus += static_cast<std::size_t>(n);
+    }
+    // A short read leaves the rest as the spaces it started with.
+    return enreg;
+}
+
+nombre_lu fichier_liste::nombre() const { return lire_nombre(lire_enreg(1)); }
+
+std::u16string fichier_liste::texte_nombre() const { return depuis_windows_1252(lire_enreg(1).substr(0, 4)); }
+
+int fichier_liste::nombre_utilisable() const {
+    const std::uint64_t enregs = (taille_ + longueur_enreg - 1) / longueur_enreg;
+    const std::uint64_t mots_tenus = enregs > 0 ? enregs - 1 : 0;
+    const std::uint64_t annonce = static_cast<std::uint64_t>(std::clamp(nombre().arrondi, 0, mots_par_liste));
+    return static_cast<int>(std::min(annonce, mots_tenus));
+}
+
+std::u16string fichier_liste::mot(int k) const {
+    std::string octets = lire_enreg(k + 1).substr(0, longueur_mot);
+    octets.erase(octets.find_last_not_of(' ') + 1);
+    return depuis_windows_1252(octets);
+}
+
+}  // namespace tagrol

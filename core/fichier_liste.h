@@ -1,0 +1,47 @@
+// Word-list files: fixed 20-byte records, read one at a time, never written.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "nombre_mots.h"
+
+namespace tagrol {
+
+inline constexpr int longueur_enreg = 20;
+inline constexpr int mots_par_liste = 200;
+// The last byte of a word record is padding, whatever it holds.
+inline constexpr int longueur_mot = longueur_enreg - 1;
+
+class fichier_liste {
+public:
+    // Empty when the name is not a regular file that can be read. A missing file is
+    // created empty; where even that fails, the list is simply empty.
+    static std::optional<fichier_liste> ouvrir(const std::u16string& chemin);
+
+    fichier_liste(fichier_liste&& autre) noexcept;
+    fichier_liste& operator=(fichier_liste&& autre) noexcept;
+    fichier_liste(const fichier_liste&) = delete;
+    fichier_liste& operator=(const fichier_liste&) = delete;
+    ~fichier_liste();
+
+    // The raw bytes of record k, from 1; what lies past the end of the file reads as spaces.
+    std::string lire_enreg(int k) const;
+
+    nombre_lu nombre() const;
+    // The first four characters of record 1, as stored.
+    std::u16string texte_nombre() const;
+    // The words the game may draw: never more than 200, nor than the file holds.
+    int nombre_utilisable() const;
+    // Word k, from 1, without its trailing spaces.
+    std::u16string mot(int k) const;
+
+private:
+    fichier_liste(int descripteur, std::uint64_t taille);
+
+    int descripteur_ = -1;
+    std::uint64_t taille_ = 0;
+};
+
+}  // namespace tagrol

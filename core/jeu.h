@@ -1,0 +1,79 @@
+// The game: all its state, and one operation per thing the player does.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fichier_liste.h"
+#include "hasard.h"
+#include "hote.h"
+#include "plateau.h"
+#include "tableau.h"
+
+namespace tagrol {
+
+inline constexpr int erreurs_permises = 7;
+inline constexpr std::int16_t compteur_maximal = INT16_MAX;
+
+struct etat_jeu {
+    std::u16string fichier;
+    std::u16string serie = u"general";
+    std::u16string mot;
+    std::u16string motcache;
+    std::int16_t erreurs = 0;
+    std::int16_t fini = 0;
+    std::int16_t propose = 0;
+    std::int16_t parties = 0;
+    std::int16_t gagnees = 0;
+    // Index 0 is never used: words count from 1.
+    tableau<std::int16_t, 0, mots_par_liste> deja;
+};
+
+class jeu {
+public:
+    // Both must outlive the game.
+    jeu(hote& dialogues, hasard& source);
+
+    const plateau& lire_plateau() const { return plateau_; }
+    const etat_jeu& lire_etat() const { return etat_; }
+
+    void Form_Load(const std::u16string& dossier);
+    void effacer_jeu();
+
+    void nouveau_Click();
+    void prop_Click(int i);
+    void Langue_Click();
+    void proposer_click();
+
+    void Changer_Click();
+    void File1_Click(const std::u16string& nom);
+
+    // What the word-list viewer shows, message by message: the count, then each record
+    // with its padding; or only the reason the list cannot be read.
+    std::vector<std::u16string> Label1_Click() const;
+
+private:
+    bool tirer_mot();
+    void gagne();
+    void perdu();
+
+    void remplir_tuiles();
+    void boutons_repos();
+    void boutons_manche();
+    void ecrire_score();
+    void ecrire_serie(const std::u16string& texte_nombre);
+    void cacher_mot(std::size_t longueur);
+    std::optional<fichier_liste> ouvrir_liste() const;
+
+    hote& hote_;
+    hasard& hasard_;
+    etat_jeu etat_;
+    plateau plateau_;
+};
+
+// The message for a list that exists but cannot be read.
+std::u16string message_illisible(const std::u16string& fichier);
+
+}  // namespace tagrol

@@ -1,0 +1,94 @@
+// A round: starting it, uncovering the word tile by tile, its three endings and the score.
+#include <algorithm>
+
+#include "jeu.h"
+
+namespace tagrol {
+
+namespace {
+
+void compter(std::int16_t& compteur) {
+    if (compteur < compteur_maximal) {
+        ++compteur;
+    }
+}
+
+}  // namespace
+
+void jeu::nouveau_Click() {
+    etat_.propose = 0;
+    boutons_manche();
+    etat_.fini = 0;
+    effacer_jeu();
+    if (!tirer_mot()) {
+        // No word, no round: nothing to count and nothing for the tiles to play against.
+        etat_.fini = 1;
+        return;
+    }
+    compter(etat_.parties);
+    etat_.motcache.assign(etat_.mot.size(), u'*');
+}
+
+void jeu::prop_Click(int i) {
+    if (i < premiere_tuile || i > derniere_tuile) {
+        return;
+    }
+    const std::u16string c = plateau_.prop[i];
+    if (c.empty()) {
+        hote_.afficher_message(u"lettre déjà proposée");
+        return;
+    }
+    if (etat_.mot.empty() || etat_.fini == 1) {
+        return;
+    }
+
+    plateau_.prop[i].clear();
+    bool trouvee = false;
+    const std::size_t longueur = std::min(etat_.mot.size(), etat_.motcache.size());
+    for (std::size_t p = 0; p < longueur; ++p) {
+        if (etat_.mot[p] == c[0]) {
+            plateau_.Etiquette2[premiere_case + static_cast<int>(p)] = c;
+            etat_.motcache[p] = c[0];
+            trouvee = true;
+        }
+    }
+    if (etat_.motcache == etat_.mot) {
+        gagne();
+    }
+    if (!trouvee) {
+        ++etat_.erreurs;
+        plateau_.Forme1[etat_.erreurs] = true;
+    }
+    if (etat_.erreurs == erreurs_permises) {
+        perdu();
+    }
+}
+
+void jeu::gagne() {
+    hote_.afficher_message(u"C'est gagné !!\n\nla réponse est bien\n\n" + etat_.mot);
+    if (etat_.propose == 0) {
+        compter(etat_.gagnees);
+    }
+    etat_.fini = 1;
+    effacer_jeu();
+    boutons_repos();
+    ecrire_score();
+}
+
+void jeu::perdu() {
+    hote_.afficher_message(u"C'est perdu : la réponse était " + etat_.mot);
+    effacer_jeu();
+    boutons_repos();
+    etat_.fini = 1;
+    ecrire_score();
+}
+
+void jeu::Langue_Click() {
+    hote_.afficher_message(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + etat_.mot);
+    effacer_jeu();
+    boutons_repos();
+    etat_.fini = 1;
+    ecrire_score();
+}
+
+}  // namespace tagrol

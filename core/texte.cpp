@@ -1,0 +1,101 @@
+// Character helpers: list-file bytes to characters, file names to bytes, upper case.
+#include "texte.h"
+
+#include <array>
+
+namespace tagrol {
+
+namespace {
+
+// 0x80 to 0x9F; the five unassigned bytes keep their C1 control, as Windows maps them.
+constexpr std::array<char16_t, 32> zone_80_9f = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool est_premiere_moitie(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool est_seconde_moitie(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+void ajouter_utf8(std::string& sortie, char32_t point) {
+    if (point < 0x80) {
+        sortie += static_cast<char>(point);
+    } else if (point < 0x800) {
+        sortie += static_cast<char>(0xC0 | (point >> 6));
+        sortie += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        sortie += static_cast<char>(0xE0 | (point >> 12));
+        sortie += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | (point >> 18));
+        sortie += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        sortie += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+}  // namespace
+
+char16_t depuis_windows_1252(unsigned char octet) {
+    if (octet >= 0x80 && octet <= 0x9F) {
+        return zone_80_9f[octet - 0x80];
+    }
+    return octet;
+}
+
+std::u16string depuis_windows_1252(std::string_view octets) {
+    std::u16string texte;
+    texte.reserve(octets.size());
+    for (const char octet : octets) {
+        texte += depuis_windows_1252(static_cast<unsigned char>(octet));
+    }
+    return texte;
+}
+
+std::string vers_utf8(std::u16string_view texte) {
+    std::string sortie;
+    sortie.reserve(texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte[i];
+        if (est_premiere_moitie(c) && i + 1 < texte.size() && est_seconde_moitie(texte[i + 1])) {
+            const char32_t point = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
+                                   (static_cast<char32_t>(texte[i + 1]) - 0xDC00);
+            ajouter_utf8(sortie, point);
+            ++i;
+        } else if (est_premiere_moitie(c) || est_seconde_moitie(c)) {
+            ajouter_utf8(sortie, 0xFFFD);
+        } else {
+            ajouter_utf8(sortie, c);
+        }
+    }
+    return sortie;
+}
+
+std::u16string en_majuscules(std::u16string texte) {
+    for (char16_t& c : texte) {
+        if (c >= u'a' && c <= u'z') {
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        }
+    }
+    return texte;
+}
+
+std::size_t nombre_de_caracteres(std::u16string_view texte) {
+    std::size_t nombre = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (est_premiere_moitie(texte[i]) && i + 1 < texte.size() && est_seconde_moitie(texte[i + 1])) {
+            ++i;
+        }
+        ++nombre;
+    }
+    return nombre;
+}
+
+std::u16string en_decimal(long valeur) {
+    const std::string chiffres = std::to_string(valeur);
+    return {chiffres.begin(), chiffres.end()};
+}
+
+}  // namespace tagrol

@@ -1,0 +1,106 @@
+// Drawing words without repetition, changing series, and reading a list for the viewer.
+#include <algorithm>
+#include <cmath>
+
+#include "jeu.h"
+#include "texte.h"
+
+namespace tagrol {
+
+namespace {
+
+// Never outside 1..n, whatever the source returns: a float distribution can give 1.0.
+int indice_tire(float valeur, int n) {
+    const double position = static_cast<double>(valeur) * n;
+    if (!(position >= 0.0)) {
+        return 1;
+    }
+    if (position >= n) {
+        return n;
+    }
+    return static_cast<int>(position) + 1;
+}
+
+}  // namespace
+
+std::u16string message_illisible(const std::u16string& fichier) {
+    return u"le fichier de mots ne peut pas être ouvert : " + fichier;
+}
+
+std::optional<fichier_liste> jeu::ouvrir_liste() const { return fichier_liste::ouvrir(etat_.fichier); }
+
+void jeu::ecrire_serie(const std::u16string& texte_nombre) {
+    plateau_.Serie = u"Série: " + etat_.serie + u" : " + texte_nombre + u" mots";
+}
+
+bool jeu::tirer_mot() {
+    std::optional<fichier_liste> liste = ouvrir_liste();
+    if (!liste) {
+        hote_.afficher_message(message_illisible(etat_.fichier));
+        boutons_repos();
+        return false;
+    }
+    const int n = liste->nombre_utilisable();
+    ecrire_serie(liste->texte_nombre());
+
+    bool reste = false;
+    for (int k = 1; k <= n; ++k) {
+        reste = reste || etat_.deja[k] == 0;
+    }
+    if (!reste) {
+        liste.reset();
+        hote_.afficher_message(u"le fichier de mots est épuisé");
+        boutons_repos();
+        return false;
+    }
+
+    int k = indice_tire(hasard_.tirer(), n);
+    while (etat_.deja[k] == 1) {
+        k = indice_tire(hasard_.tirer(), n);
+    }
+    etat_.deja[k] = 1;
+    etat_.mot = liste->mot(k);
+    liste.reset();
+    cacher_mot(etat_.mot.size());
+    return true;
+}
+
+void jeu::Changer_Click() {
+    plateau_.File1.visible = true;
+    plateau_.File1.actif = true;
+    plateau_.File1.motif = u"*.";
+}
+
+void jeu::File1_Click(const std::u16string& nom) {
+    plateau_.File1.visible = false;
+    plateau_.File1.actif = false;
+
+    // Opened before anything changes, so a list that cannot be read leaves the series as it was.
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(nom);
+    if (!liste) {
+        hote_.afficher_message(message_illisible(nom));
+        return;
+    }
+    const std::u16string texte_nombre = liste->texte_nombre();
+
+    etat_.fichier = nom;
+    const std::size_t separateur = nom.find_last_of(u"\\/");
+    etat_.serie = separateur == std::u16string::npos ? nom : nom.substr(separateur + 1);
+    ecrire_serie(texte_nombre);
+    etat_.deja.remplir(0);
+}
+
+std::vector<std::u16string> jeu::Label1_Click() const {
+    const std::optional<fichier_liste> liste = ouvrir_liste();
+    if (!liste) {
+        return {message_illisible(etat_.fichier)};
+    }
+    std::vector<std::u16string> messages{liste->nombre().texte};
+    const int n = liste->nombre_utilisable();
+    for (int k = 2; k <= n + 1; ++k) {
+        messages.push_back(depuis_windows_1252(liste->lire_enreg(k)));
+    }
+    return messages;
+}
+
+}  // namespace tagrol

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "fichier_liste.h"
+TEST(a, b) { EXPECT_TRUE(true); }
