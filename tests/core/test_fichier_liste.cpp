@@ -1,3 +1,133 @@
+// Reading list files: records, the count, the words, and the lists shipped with the game.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dossier_temporaire.h"
 #include "fichier_liste.h"
-TEST(a, b) { EXPECT_TRUE(true); }
+
+namespace tagrol::essais {
+namespace {
+
+std::optional<fichier_liste> ouvrir(const std::filesystem::path& chemin) {
+    return fichier_liste::ouvrir(chemin.u16string());
+}
+
+TEST(FichierListe, DonneLeNombreSonTexteEtLesMots) {
+    dossier_temporaire dossier;
+    const auto chemin = dossier.ecrire("liste", enreg("  3") + enreg("POMME DE TERRE") + enreg(" CHAT") + enreg(""));
+    const auto liste = ouvrir(chemin);
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->lire_enreg(2), enreg("POMME DE TERRE"));
+    EXPECT_EQ(liste->texte_nombre(), u"  3 ");
+    EXPECT_EQ(liste->nombre_utilisable(), 3);
+    EXPECT_EQ(liste->mot(1), u"POMME DE TERRE");
+    EXPECT_EQ(liste->mot(2), u" CHAT");
+    EXPECT_EQ(liste->mot(3), u"");
+}
+
+TEST(FichierListe, LeVingtiemeOctetEstToujoursDuRemplissage) {
+    dossier_temporaire dossier;
+    const auto liste = ouvrir(dossier.ecrire("liste", enreg("1") + "ABCDEFGHIJKLMNOPQRST"));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->mot(1), u"ABCDEFGHIJKLMNOPQRS");
+}
+
+TEST(FichierListe, LesOctetsSontDesCaracteresWindows1252) {
+    dossier_temporaire dossier;
+    const auto liste = ouvrir(dossier.ecrire("liste", enreg("1") + enreg("\xC9T\xC9 \x80\x9C")));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->mot(1), u"ÉTÉ €œ");
+}
+
+TEST(FichierListe, NeCompteQueLesMotsQueLeFichierTient) {
+    dossier_temporaire dossier;
+    struct cas {
+        std::string octets;
+        int utilisable;
+    };
+    const cas table[] = {
+        {enreg("5") + enreg("UN") + enreg("DEUX"), 2},
+        {enreg("5") + enreg("UN") + "DE", 2},  // a record held in part still counts
+        {enreg("250") + std::string(210 * 20, 'A'), 200},
+        {enreg("-1") + enreg("UN"), 0},
+        {enreg("3"), 0},
+        {"98", 0},
+        {"", 0},
+    };
+    for (const cas& c : table) {
+        const auto liste = ouvrir(dossier.ecrire("liste", c.octets));
+        ASSERT_TRUE(liste);
+        EXPECT_EQ(liste->nombre_utilisable(), c.utilisable) << c.octets.substr(0, 20);
+    }
+}
+
+TEST(FichierListe, UnEnregistrementAuDelaDeLaFinSeLitEnEspaces) {
+    dossier_temporaire dossier;
+    const auto liste = ouvrir(dossier.ecrire("liste", enreg("2") + "UN"));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->lire_enreg(2), enreg("UN"));
+    EXPECT_EQ(liste->lire_enreg(3), enreg(""));
+    EXPECT_EQ(liste->mot(1), u"UN");
+    EXPECT_EQ(liste->mot(2), u"");
+}
+
+TEST(FichierListe, UnFichierAbsentEstCreeVideSansRienEcraser) {
+    dossier_temporaire dossier;
+    const auto chemin = dossier.chemin() / "nouvelle";
+    {
+        const auto liste = ouvrir(chemin);
+        ASSERT_TRUE(liste);
+        EXPECT_EQ(liste->nombre_utilisable(), 0);
+        EXPECT_EQ(liste->texte_nombre(), u"    ");
+    }
+    ASSERT_TRUE(std::filesystem::is_regular_file(chemin));
+    EXPECT_EQ(std::filesystem::file_size(chemin), 0U);
+
+    dossier.ecrire_liste("pleine", {"UN"});
+    { const auto liste = ouvrir(dossier.chemin() / "pleine"); }
+    EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "pleine"), 40U);
+}
+
+TEST(FichierListe, UnDossierNeSOuvrePas) {
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "sous");
+    EXPECT_FALSE(ouvrir(dossier.chemin() / "sous"));
+    EXPECT_FALSE(fichier_liste::ouvrir(u""));
+}
+
+class ListesLivrees : public testing::TestWithParam<const char*> {};
+
+TEST_P(ListesLivrees, SontBienFormees) {
+    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_SOURCE) / GetParam();
+    const auto liste = ouvrir(chemin);
+    ASSERT_TRUE(liste);
+    const int n = liste->nombre_utilisable();
+    EXPECT_GE(n, 30);
+    EXPECT_EQ(std::filesystem::file_size(chemin), 20U * static_cast<unsigned>(n + 1));
+    EXPECT_EQ(liste->lire_enreg(1), enreg(std::to_string(n)));
+    for (int k = 1; k <= n; ++k) {
+        const std::u16string mot = liste->mot(k);
+        ASSERT_FALSE(mot.empty()) << k;
+        EXPECT_NE(mot.front(), u' ') << k;
+        EXPECT_EQ(liste->lire_enreg(k + 1)[19], ' ') << k;
+        for (const char16_t c : mot) {
+            EXPECT_TRUE((c >= u'A' && c <= u'Z') || c == u' ' || c == u'\'' || c == u'-') << k;
+        }
+        for (int autre = 1; autre < k; ++autre) {
+            EXPECT_NE(liste->mot(autre), mot) << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::Values("general", "plantes", "prenom"));
+
+TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
+    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_SOURCE) / "general");
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->nombre_utilisable(), 98);
+    EXPECT_EQ(liste->texte_nombre(), u"98  ");
+}
+
+}  // namespace
+}  // namespace tagrol::essais

@@ -1,0 +1,103 @@
+// Words typed by a player: the checks, and the uncounted round they start.
+#include "partie.h"
+
+namespace tagrol::essais {
+namespace {
+
+using Proposition = Partie;
+
+struct cas_proposition {
+    std::u16string tape;
+    std::u16string mot;       // what is played, when accepted
+    std::u16string message;   // the refusal, when refused
+};
+
+class Propositions : public Partie, public testing::WithParamInterface<cas_proposition> {};
+
+TEST_P(Propositions, SontAccepteesOuRefusees) {
+    demarrer({"CHAT"});
+    dialogues.reponses.push_back(GetParam().tape);
+    le_jeu.proposer_click();
+    if (GetParam().message.empty()) {
+        EXPECT_TRUE(dialogues.messages.empty());
+        EXPECT_EQ(etat().mot, GetParam().mot);
+        EXPECT_EQ(etat().motcache, std::u16string(GetParam().mot.size(), u'*'));
+        EXPECT_EQ(etat().fini, 0);
+        EXPECT_TRUE(boutons_en_manche());
+    } else {
+        EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{GetParam().message});
+        EXPECT_EQ(etat().mot, u"");
+        EXPECT_TRUE(boutons_au_repos());
+        // The refused text is never played against.
+        le_jeu.prop_Click(0);
+        EXPECT_EQ(vu().prop[0], u"A");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regles, Propositions,
+    testing::Values(cas_proposition{u"chat", u"CHAT", u""}, cas_proposition{u"ABC", u"ABC", u""},
+                    cas_proposition{u"ABCDEFGHIJKLMNOPQRS", u"ABCDEFGHIJKLMNOPQRS", u""},
+                    cas_proposition{u"aujourd'hui", u"AUJOURD'HUI", u""},
+                    cas_proposition{u"arc-en ciel", u"ARC-EN CIEL", u""}, cas_proposition{u"   ", u"   ", u""},
+                    cas_proposition{u"", u"", u"longueur incorrecte"},
+                    cas_proposition{u"AB", u"", u"longueur incorrecte"},
+                    cas_proposition{u"A1", u"", u"longueur incorrecte"},
+                    cas_proposition{u"ABCDEFGHIJKLMNOPQRST", u"", u"longueur incorrecte"},
+                    cas_proposition{u"éé", u"", u"longueur incorrecte"},
+                    cas_proposition{u"😀😀", u"", u"longueur incorrecte"},
+                    cas_proposition{u"ÉTÉ", u"", u"mot incorrect"}, cas_proposition{u"été", u"", u"mot incorrect"},
+                    cas_proposition{u"R2D2", u"", u"mot incorrect"}, cas_proposition{u"OUI!", u"", u"mot incorrect"},
+                    cas_proposition{u"ǅEUX", u"", u"mot incorrect"},
+                    cas_proposition{u"<b>X</b>", u"", u"mot incorrect"},
+                    cas_proposition{u"A\tB", u"", u"mot incorrect"}));
+
+TEST_F(Proposition, DemandeLeMotAvecSonInvite) {
+    demarrer({"CHAT"});
+    le_jeu.proposer_click();
+    EXPECT_EQ(dialogues.invites,
+              std::vector<std::u16string>{u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres "
+                                          u"au moins\npuis appuyez sur entrée      pour valider"});
+    EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"longueur incorrecte"});
+}
+
+TEST_F(Proposition, UneMancheProposeeNeCompteDansAucunScore) {
+    demarrer({"CHAT"});
+    dialogues.reponses = {u"loup", u"ours"};
+    le_jeu.proposer_click();
+    cliquer(u"LOUP");
+    EXPECT_EQ(dialogues.messages.back(), u"C'est gagné !!\n\nla réponse est bien\n\nLOUP");
+    EXPECT_EQ(vu().SCOREVALEUR, u"0/0");
+    le_jeu.proposer_click();
+    cliquer(u"ABCDEFGH");
+    EXPECT_EQ(dialogues.messages.back(), u"C'est perdu : la réponse était OURS");
+    EXPECT_EQ(etat().parties, 0);
+    EXPECT_EQ(etat().gagnees, 0);
+}
+
+TEST_F(Proposition, TroisEspacesSeGagnentParLaTuileEspace) {
+    demarrer({"CHAT"});
+    dialogues.reponses = {u"   "};
+    le_jeu.proposer_click();
+    EXPECT_EQ(cases(), u"***................");
+    cliquer(u" ");
+    EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"C'est gagné !!\n\nla réponse est bien\n\n   "});
+}
+
+TEST_F(Proposition, UnRefusApresUneMancheRendLeJeuAuRepos) {
+    demarrer({"CHAT"});
+    le_jeu.nouveau_Click();
+    cliquer(u"CHAT");
+    dialogues.reponses = {u"no"};
+    le_jeu.proposer_click();
+    EXPECT_EQ(etat().mot, u"CHAT");
+    EXPECT_EQ(etat().propose, 0);
+    EXPECT_EQ(etat().fini, 1);
+    EXPECT_TRUE(boutons_au_repos());
+    le_jeu.prop_Click(tuile(u'C'));
+    EXPECT_EQ(vu().prop[tuile(u'C')], u"C");
+    EXPECT_EQ(vu().SCOREVALEUR, u"1/1");
+}
+
+}  // namespace
+}  // namespace tagrol::essais
