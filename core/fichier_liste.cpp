@@ -86,8 +86,8 @@ std::string fichier_liste::lire_enreg(int k) const {
     const auto debut = static_cast<off_t>(k - 1) * longueur_enreg;
     std::size_t lus = 0;
     while (lus < enreg.size()) {
-        const ssize_t n = ::pread(descripteur_, enreg.data() + lus, enreg.size() - lus,
-                                  debut + static_cast<off_t>(lus));
+        const ssize_t n =
+            ::pread(descripteur_, enreg.data() + lus, enreg.size() - lus, debut + static_cast<off_t>(lus));
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -55,9 +55,7 @@ void jeu::boutons_manche() {
     plateau_.Langue = true;
 }
 
-void jeu::ecrire_score() {
-    plateau_.SCOREVALEUR = en_decimal(etat_.gagnees) + u"/" + en_decimal(etat_.parties);
-}
+void jeu::ecrire_score() { plateau_.SCOREVALEUR = en_decimal(etat_.gagnees) + u"/" + en_decimal(etat_.parties); }
 
 void jeu::cacher_mot(std::size_t longueur) {
     for (int p = premiere_case; p < premiere_case + static_cast<int>(longueur); ++p) {

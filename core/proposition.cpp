@@ -11,8 +11,9 @@ namespace {
 constexpr std::size_t longueur_minimale = 3;
 constexpr std::size_t longueur_maximale = 19;
 
-const std::u16string invite = u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres au moins\n"
-                              u"puis appuyez sur entrée      pour valider";
+const std::u16string invite =
+    u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres au moins\n"
+    u"puis appuyez sur entrée      pour valider";
 
 bool est_permis(char16_t c) { return c == u'\'' || c == u'-' || c == u' ' || (c >= u'A' && c <= u'Z'); }
 

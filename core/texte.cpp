@@ -9,10 +9,9 @@ namespace {
 
 // 0x80 to 0x9F; the five unassigned bytes keep their C1 control, as Windows maps them.
 constexpr std::array<char16_t, 32> zone_80_9f = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 bool est_premiere_moitie(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -60,8 +59,8 @@ std::string vers_utf8(std::u16string_view texte) {
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const char16_t c = texte[i];
         if (est_premiere_moitie(c) && i + 1 < texte.size() && est_seconde_moitie(texte[i + 1])) {
-            const char32_t point = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
-                                   (static_cast<char32_t>(texte[i + 1]) - 0xDC00);
+            const char32_t point =
+                0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (static_cast<char32_t>(texte[i + 1]) - 0xDC00);
             ajouter_utf8(sortie, point);
             ++i;
         } else if (est_premiere_moitie(c) || est_seconde_moitie(c)) {

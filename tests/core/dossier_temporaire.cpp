@@ -28,7 +28,7 @@ std::filesystem::path dossier_temporaire::ecrire(const std::string& nom, const s
 }
 
 std::filesystem::path dossier_temporaire::ecrire_liste(const std::string& nom,
-                                                        const std::vector<std::string>& mots) const {
+                                                       const std::vector<std::string>& mots) const {
     std::string octets = enreg(std::to_string(mots.size()));
     for (const std::string& mot : mots) {
         octets += enreg(mot);

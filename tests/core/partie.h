@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "doublures.h"
 #include "dossier_temporaire.h"
+#include "doublures.h"
 #include "jeu.h"
 
 namespace tagrol::essais {
@@ -23,7 +23,9 @@ protected:
     }
 
     // The index of the value that draws word k from a list of n.
-    void tirer_ensuite(int k, int n) { source.valeurs.push_back((static_cast<float>(k) - 0.5F) / static_cast<float>(n)); }
+    void tirer_ensuite(int k, int n) {
+        source.valeurs.push_back((static_cast<float>(k) - 0.5F) / static_cast<float>(n));
+    }
 
     void cliquer(const std::u16string& lettres) {
         for (const char16_t c : lettres) {

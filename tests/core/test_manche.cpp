@@ -95,8 +95,8 @@ TEST_F(Manche, AbandonnerCompteUnePartiePerdue) {
     le_jeu.nouveau_Click();
     cliquer(u"C");
     le_jeu.Langue_Click();
-    EXPECT_EQ(dialogues.messages,
-              std::vector<std::u16string>{u"Vous avez donné votre langue au chat: C'est perdu : la réponse était CHAT"});
+    EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{
+                                      u"Vous avez donné votre langue au chat: C'est perdu : la réponse était CHAT"});
     EXPECT_EQ(vu().SCOREVALEUR, u"0/1");
     EXPECT_EQ(etat().fini, 1);
     EXPECT_EQ(cases(), std::u16string(19, u'.'));

@@ -8,8 +8,8 @@ using Proposition = Partie;
 
 struct cas_proposition {
     std::u16string tape;
-    std::u16string mot;       // what is played, when accepted
-    std::u16string message;   // the refusal, when refused
+    std::u16string mot;      // what is played, when accepted
+    std::u16string message;  // the refusal, when refused
 };
 
 class Propositions : public Partie, public testing::WithParamInterface<cas_proposition> {};
@@ -36,28 +36,25 @@ TEST_P(Propositions, SontAccepteesOuRefusees) {
 
 INSTANTIATE_TEST_SUITE_P(
     Regles, Propositions,
-    testing::Values(cas_proposition{u"chat", u"CHAT", u""}, cas_proposition{u"ABC", u"ABC", u""},
-                    cas_proposition{u"ABCDEFGHIJKLMNOPQRS", u"ABCDEFGHIJKLMNOPQRS", u""},
-                    cas_proposition{u"aujourd'hui", u"AUJOURD'HUI", u""},
-                    cas_proposition{u"arc-en ciel", u"ARC-EN CIEL", u""}, cas_proposition{u"   ", u"   ", u""},
-                    cas_proposition{u"", u"", u"longueur incorrecte"},
-                    cas_proposition{u"AB", u"", u"longueur incorrecte"},
-                    cas_proposition{u"A1", u"", u"longueur incorrecte"},
-                    cas_proposition{u"ABCDEFGHIJKLMNOPQRST", u"", u"longueur incorrecte"},
-                    cas_proposition{u"éé", u"", u"longueur incorrecte"},
-                    cas_proposition{u"😀😀", u"", u"longueur incorrecte"},
-                    cas_proposition{u"ÉTÉ", u"", u"mot incorrect"}, cas_proposition{u"été", u"", u"mot incorrect"},
-                    cas_proposition{u"R2D2", u"", u"mot incorrect"}, cas_proposition{u"OUI!", u"", u"mot incorrect"},
-                    cas_proposition{u"ǅEUX", u"", u"mot incorrect"},
-                    cas_proposition{u"<b>X</b>", u"", u"mot incorrect"},
-                    cas_proposition{u"A\tB", u"", u"mot incorrect"}));
+    testing::Values(
+        cas_proposition{u"chat", u"CHAT", u""}, cas_proposition{u"ABC", u"ABC", u""},
+        cas_proposition{u"ABCDEFGHIJKLMNOPQRS", u"ABCDEFGHIJKLMNOPQRS", u""},
+        cas_proposition{u"aujourd'hui", u"AUJOURD'HUI", u""}, cas_proposition{u"arc-en ciel", u"ARC-EN CIEL", u""},
+        cas_proposition{u"   ", u"   ", u""}, cas_proposition{u"", u"", u"longueur incorrecte"},
+        cas_proposition{u"AB", u"", u"longueur incorrecte"}, cas_proposition{u"A1", u"", u"longueur incorrecte"},
+        cas_proposition{u"ABCDEFGHIJKLMNOPQRST", u"", u"longueur incorrecte"},
+        cas_proposition{u"éé", u"", u"longueur incorrecte"}, cas_proposition{u"😀😀", u"", u"longueur incorrecte"},
+        cas_proposition{u"ÉTÉ", u"", u"mot incorrect"}, cas_proposition{u"été", u"", u"mot incorrect"},
+        cas_proposition{u"R2D2", u"", u"mot incorrect"}, cas_proposition{u"OUI!", u"", u"mot incorrect"},
+        cas_proposition{u"ǅEUX", u"", u"mot incorrect"}, cas_proposition{u"<b>X</b>", u"", u"mot incorrect"},
+        cas_proposition{u"A\tB", u"", u"mot incorrect"}));
 
 TEST_F(Proposition, DemandeLeMotAvecSonInvite) {
     demarrer({"CHAT"});
     le_jeu.proposer_click();
-    EXPECT_EQ(dialogues.invites,
-              std::vector<std::u16string>{u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres "
-                                          u"au moins\npuis appuyez sur entrée      pour valider"});
+    EXPECT_EQ(dialogues.invites, std::vector<std::u16string>{
+                                     u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres "
+                                     u"au moins\npuis appuyez sur entrée      pour valider"});
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"longueur incorrecte"});
 }
 

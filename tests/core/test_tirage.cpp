@@ -172,7 +172,8 @@ TEST_F(Tirage, UnTirageSurUneListeIllisibleNeCommencePasDeManche) {
 
 TEST_F(Tirage, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
     demarrer({"UN", "POMME DE TERRE"});
-    EXPECT_EQ(le_jeu.Label1_Click(), (std::vector<std::u16string>{u"2", u"UN                  ", u"POMME DE TERRE      "}));
+    EXPECT_EQ(le_jeu.Label1_Click(),
+              (std::vector<std::u16string>{u"2", u"UN                  ", u"POMME DE TERRE      "}));
 
     struct cas {
         std::string octets;
