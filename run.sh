@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game, and starts it beside its word lists.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./outils/dependances.sh
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release --target jeu_du_tagrol --parallel "$(nproc)"
+
+# The series chooser lists the current directory: the one that holds the lists.
+cd build/release/jeu
+exec ./jeu_du_tagrol

@@ -1,0 +1,144 @@
+// What the window tests share: word lists on disk, a scripted draw, clicks, and a dialog answerer.
+#include "aides.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace tagrol::essais {
+
+std::string enreg(const std::string& texte) {
+    std::string r = texte;
+    r.resize(20, ' ');
+    return r;
+}
+
+std::string liste(const std::vector<std::string>& mots) {
+    std::string octets = enreg(std::to_string(mots.size()));
+    for (const std::string& mot : mots) {
+        octets += enreg(mot);
+    }
+    return octets;
+}
+
+void ecrire(const QString& chemin, const std::string& octets) {
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) << chemin.toStdString();
+    fichier.write(octets.data(), static_cast<qint64>(octets.size()));
+}
+
+float hasard_scripte::tirer() {
+    if (valeurs.empty()) {
+        return 0.0F;
+    }
+    const float v = valeurs.front();
+    valeurs.pop_front();
+    return v;
+}
+
+repondeur::repondeur(std::vector<reponse> reponses) : reponses_(reponses.begin(), reponses.end()) {
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] { repondre(); });
+    minuterie_.start(5);
+}
+
+repondeur::~repondeur() { minuterie_.stop(); }
+
+void repondeur::repondre() {
+    QWidget* haut = QApplication::activeModalWidget();
+    if (haut == nullptr || !haut->isVisible()) {
+        return;
+    }
+    // Not again while this one is being answered: key clicks spin the event loop.
+    minuterie_.stop();
+    titres.push_back(haut->windowTitle());
+    if (auto* boite = qobject_cast<QMessageBox*>(haut)) {
+        messages.push_back(boite->text());
+        const auto* etiquette = boite->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        formats.push_back(etiquette != nullptr ? etiquette->textFormat() : Qt::AutoText);
+        if (pendant) {
+            pendant();
+        }
+        boite->button(QMessageBox::Ok)->click();
+    } else if (auto* saisie = haut->findChild<QLineEdit*>(QStringLiteral("saisie"))) {
+        invites.push_back(haut->findChild<QLabel*>(QStringLiteral("invite"))->text());
+        if (pendant) {
+            pendant();
+        }
+        const reponse r = reponses_.empty() ? reponse{{}, fin_saisie::annuler} : reponses_.front();
+        if (!reponses_.empty()) {
+            reponses_.pop_front();
+        }
+        QTest::keyClicks(saisie, r.texte);
+        auto* boutons = haut->findChild<QDialogButtonBox*>();
+        switch (r.fin) {
+            case fin_saisie::entree:
+                QTest::keyClick(saisie, Qt::Key_Return);
+                break;
+            case fin_saisie::bouton_ok:
+                boutons->button(QDialogButtonBox::Ok)->click();
+                break;
+            case fin_saisie::annuler:
+                boutons->button(QDialogButtonBox::Cancel)->click();
+                break;
+            case fin_saisie::fermer:
+                haut->close();
+                break;
+        }
+    } else {
+        ADD_FAILURE() << "dialogue inattendu : " << haut->metaObject()->className();
+        haut->close();
+    }
+    minuterie_.start(5);
+}
+
+QPoint centre(const QWidget& w) { return w.geometry().center(); }
+
+void cliquer(QWidget& fenetre, QPoint point) {
+    QWidget* cible = fenetre.childAt(point);
+    ASSERT_NE(cible, nullptr) << point.x() << "," << point.y();
+    QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(&fenetre, point));
+}
+
+QRgb pixel(const QImage& image, QPoint point) {
+    const qreal echelle = image.devicePixelRatio();
+    return image.pixel(QPointF(point * echelle).toPoint()) & 0xFFFFFF;
+}
+
+void fenetre_test::SetUp() {
+    ASSERT_TRUE(dossier_.isValid());
+    ancien_dossier_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dossier_.path()));
+}
+
+void fenetre_test::TearDown() {
+    fenetre_.reset();
+    QDir::setCurrent(ancien_dossier_);
+}
+
+fenetre::jeu_du_tagrol& fenetre_test::ouvrir(const std::vector<std::string>& mots) {
+    ecrire(chemin(QStringLiteral("general")), liste(mots));
+    fenetre_ = std::make_unique<fenetre::jeu_du_tagrol>(hasard_, dossier_.path());
+    fenetre_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
+    return *fenetre_;
+}
+
+void fenetre_test::proposer_lettre(QChar lettre) {
+    int i = lettre == u' ' ? 26 : lettre == u'\'' ? 27 : lettre == u'-' ? 28 : lettre.unicode() - u'A';
+    cliquer_sur(QStringLiteral("prop_%1").arg(i));
+}
+
+std::vector<QString> fenetre_test::cases() const {
+    std::vector<QString> textes;
+    for (int i = 1; i <= 19; ++i) {
+        textes.push_back(texte(QStringLiteral("Etiquette2_%1").arg(i)));
+    }
+    return textes;
+}
+
+}  // namespace tagrol::essais

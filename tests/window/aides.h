@@ -1,0 +1,105 @@
+// What the window tests share: word lists on disk, a scripted draw, clicks, and a dialog answerer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "fenetre.h"
+#include "hasard.h"
+
+namespace tagrol::essais {
+
+// A 20-byte record, padded with spaces.
+std::string enreg(const std::string& texte);
+// A whole list: the count record, then one record per word.
+std::string liste(const std::vector<std::string>& mots);
+void ecrire(const QString& chemin, const std::string& octets);
+
+// Hands out the values it was given, then 0: 0 draws word 1, 0.99 the last one.
+class hasard_scripte final : public hasard {
+public:
+    std::deque<float> valeurs;
+
+    float tirer() override;
+    void semer_depuis_horloge() override {}
+};
+
+// How the answerer closes an input box.
+enum class fin_saisie { entree, bouton_ok, annuler, fermer };
+
+struct reponse {
+    QString texte;
+    fin_saisie fin = fin_saisie::entree;
+};
+
+// Answers every modal dialog as soon as it is up: OK on messages, the next reply on input
+// boxes (Cancel once replies run out). Records what each dialog showed.
+class repondeur {
+public:
+    explicit repondeur(std::vector<reponse> reponses = {});
+    ~repondeur();
+    repondeur(const repondeur&) = delete;
+    repondeur& operator=(const repondeur&) = delete;
+
+    std::vector<QString> messages;
+    std::vector<QString> invites;
+    std::vector<Qt::TextFormat> formats;
+    std::vector<QString> titres;
+    // Runs while each dialog is up, before it is answered.
+    std::function<void()> pendant;
+
+private:
+    void repondre();
+
+    std::deque<reponse> reponses_;
+    QTimer minuterie_;
+};
+
+QPoint centre(const QWidget& w);
+// Clicks whatever lies at this point of the window, as the mouse would.
+void cliquer(QWidget& fenetre, QPoint point);
+QRgb pixel(const QImage& image, QPoint point);
+
+// A window on a scratch directory that is both the program's and the current directory.
+class fenetre_test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes the list "general" of the scratch directory, then opens the window.
+    fenetre::jeu_du_tagrol& ouvrir(const std::vector<std::string>& mots = {"ELAN", "ZOO"});
+    QString chemin(const QString& nom) const { return dossier_.filePath(nom); }
+
+    template <typename T = QWidget>
+    T& element(const QString& nom) const {
+        T* w = fenetre_->findChild<T*>(nom);
+        EXPECT_NE(w, nullptr) << nom.toStdString();
+        return *w;
+    }
+    QString texte(const QString& nom) const { return element<QLabel>(nom).text(); }
+    bool visible(const QString& nom) const { return !element(nom).isHidden(); }
+    void cliquer_sur(const QString& nom) { cliquer(*fenetre_, centre(element(nom))); }
+    // Clicks the tile that shows this letter now.
+    void proposer_lettre(QChar lettre);
+    std::vector<QString> cases() const;
+
+    hasard_scripte hasard_;
+    QTemporaryDir dossier_;
+    QString ancien_dossier_;
+    std::unique_ptr<fenetre::jeu_du_tagrol> fenetre_;
+};
+
+}  // namespace tagrol::essais

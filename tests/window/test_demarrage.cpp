@@ -1,0 +1,155 @@
+// The window as it opens: what it shows, where every element lies, what lies in front, the focus.
+#include <cmath>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "aides.h"
+
+namespace tagrol::essais {
+namespace {
+
+using Demarrage = fenetre_test;
+
+TEST_F(Demarrage, MontreLaPotenceEntiereLesTuilesEtDesCasesVides) {
+    ouvrir();
+    for (int i = 0; i < 26; ++i) {
+        EXPECT_EQ(texte(QStringLiteral("prop_%1").arg(i)), QString(QChar(u'A' + i)));
+    }
+    EXPECT_EQ(texte("prop_26"), " ");
+    EXPECT_EQ(texte("prop_27"), "'");
+    EXPECT_EQ(texte("prop_28"), "-");
+    EXPECT_EQ(cases(), std::vector<QString>(19));
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_TRUE(visible(QStringLiteral("Forme1_%1").arg(i))) << i;
+    }
+    EXPECT_EQ(texte("SCOREVALEUR"), "0/0");
+    EXPECT_EQ(texte("Serie"), "Série: général: 98 mots");
+    EXPECT_EQ(texte("Score"), "SCORE");
+    EXPECT_EQ(texte("Etiquette5"), "Jeu du tagrol");
+    EXPECT_EQ(texte("Etiquette1"), "Lettres disponibles");
+    EXPECT_EQ(texte("Label1"), "");
+
+    for (const char* bouton : {"boutonbaide", "nouveau", "proposer", "Changer", "Terminer"}) {
+        EXPECT_TRUE(visible(bouton)) << bouton;
+    }
+    EXPECT_FALSE(visible("Langue"));
+    EXPECT_FALSE(visible("File1"));
+    EXPECT_FALSE(element("File1").isEnabled());
+    EXPECT_EQ(element<QPushButton>("nouveau").text(), "Mot de l'ordinateur");
+    EXPECT_EQ(element<QPushButton>("Changer").text(), "Changer de série");
+    EXPECT_EQ(element<QPushButton>("Langue").text(), "Langue au chat");
+
+    EXPECT_EQ(fenetre_->windowTitle(), "jeu_du_tagrol");
+    EXPECT_EQ(fenetre_->size(), QSize(633, 377));
+    EXPECT_EQ(fenetre_->minimumSize(), fenetre_->maximumSize());
+}
+
+TEST_F(Demarrage, LesTuilesEtLesCasesOntUnNomQuiSePrononce) {
+    ouvrir();
+    EXPECT_EQ(element("prop_0").accessibleName(), "A");
+    EXPECT_EQ(element("prop_26").accessibleName(), "espace");
+    EXPECT_EQ(element("prop_27").accessibleName(), "apostrophe");
+    EXPECT_EQ(element("Etiquette2_3").accessibleName(), "case 3");
+}
+
+// Left, top, width, height in twips, as the layout gives them.
+struct place {
+    const char* nom;
+    int gauche, haut, largeur, hauteur;
+};
+
+TEST_F(Demarrage, ChaqueElementEstASaPlace) {
+    ouvrir();
+    std::vector<place> places = {
+        {"boutonbaide", 360, 120, 1575, 735},   {"nouveau", 3240, 2400, 1695, 375},
+        {"proposer", 3240, 2880, 1695, 375},    {"Changer", 3240, 3360, 1695, 375},
+        {"Terminer", 3240, 3840, 1695, 375},    {"Langue", 3240, 4380, 1695, 375},
+        {"File1", 6240, 240, 2535, 4965},       {"Etiquette5", 2520, 120, 3060, 555},
+        {"Score", 6480, 120, 2412, 372},        {"SCOREVALEUR", 6480, 480, 2412, 372},
+        {"Serie", 5400, 900, 3492, 252},        {"Label1", 4920, 900, 432, 192},
+        {"Etiquette1", 720, 3240, 1455, 375},   {"Etiquette6", 480, 5160, 5052, 372},
+        {"Etiquette4", 3000, 2160, 2052, 2832}, {"Etiquette7", 5760, 2520, 3255, 3015},
+        {"Forme1_0", 6000, 2760, 375, 2415},    {"Forme1_1", 6360, 2760, 1815, 255},
+        {"Forme1_2", 7320, 3000, 135, 615},     {"Forme1_3", 7080, 3480, 615, 735},
+        {"Forme1_4", 7080, 4080, 615, 615},     {"Forme1_5", 6600, 4200, 1575, 135},
+        {"Forme1_6", 7560, 4680, 135, 495},     {"Forme1_7", 7080, 4680, 135, 495},
+        {"Forme1_8", 5880, 5160, 2895, 135},    {"prop_0", 360, 2280, 375, 375},
+        {"prop_5", 2160, 2280, 375, 375},       {"prop_6", 360, 2760, 375, 375},
+        {"prop_12", 360, 3240, 375, 375},       {"prop_13", 2160, 3240, 375, 375},
+        {"prop_14", 360, 3720, 375, 375},       {"prop_19", 2160, 3720, 375, 375},
+        {"prop_20", 360, 4200, 375, 375},       {"prop_25", 2160, 4200, 375, 375},
+        {"prop_28", 600, 4680, 372, 372},       {"prop_27", 1200, 4680, 372, 372},
+        {"prop_26", 1800, 4680, 372, 372},
+    };
+    for (int i = 1; i <= 19; ++i) {
+        places.push_back({nullptr, 120 + 480 * (i - 1), 1200, 432, 732});
+    }
+    int cellule = 0;
+    for (const place& p : places) {
+        const QString nom = p.nom != nullptr ? QString(p.nom) : QStringLiteral("Etiquette2_%1").arg(++cellule);
+        auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+        EXPECT_EQ(element(nom).geometry(), QRect(px(p.gauche), px(p.haut), px(p.largeur), px(p.hauteur)))
+            << nom.toStdString();
+    }
+    // The last cell ends inside the window.
+    EXPECT_EQ(element("Etiquette2_19").geometry(), QRect(584, 80, 29, 49));
+    EXPECT_LE(element("Etiquette2_19").geometry().right(), fenetre_->width() - 1);
+    // The row of M and N: columns 1 and 6, the label between them.
+    EXPECT_EQ(element("prop_12").geometry().topLeft(), QPoint(24, 216));
+    EXPECT_EQ(element("prop_13").geometry().topLeft(), QPoint(144, 216));
+}
+
+TEST_F(Demarrage, CeQuiSeChevaucheEstDevantDansLOrdreVoulu) {
+    ouvrir();
+    auto devant = [this](QPoint point) { return fenetre_->childAt(point)->objectName(); };
+    const QRect m = element("prop_12").geometry();
+    const QRect n = element("prop_13").geometry();
+    const QRect e1 = element("Etiquette1").geometry();
+    EXPECT_EQ(devant(QPoint(e1.left(), e1.center().y())), "prop_12");
+    EXPECT_EQ(devant(QPoint(e1.right(), e1.center().y())), "prop_13");
+    EXPECT_EQ(devant(m.center()), "prop_12");
+    EXPECT_EQ(devant(n.center()), "prop_13");
+    // The body covers the bottom of the head; arms and legs cover the body.
+    const QRect corps = element("Forme1_4").geometry();
+    EXPECT_EQ(devant(QPoint(corps.center().x(), corps.top() + 1)), "Forme1_4");
+    EXPECT_EQ(devant(QPoint(corps.center().x(), element("Forme1_5").geometry().center().y())), "Forme1_5");
+    EXPECT_EQ(devant(QPoint(element("Forme1_6").geometry().center().x(), corps.bottom())), "Forme1_6");
+    EXPECT_EQ(devant(element("Forme1_2").geometry().bottomLeft()), "Forme1_3");
+    // Score over SCOREVALEUR where they meet.
+    EXPECT_EQ(devant(QPoint(element("Score").geometry().center().x(), element("SCOREVALEUR").geometry().top())),
+              "Score");
+    EXPECT_EQ(devant(centre(element("nouveau"))), "nouveau");
+    EXPECT_EQ(devant(element("Forme1_0").geometry().topLeft()), "Forme1_0");
+
+    // The chooser, once open, covers cells and gallows.
+    repondeur r;
+    cliquer_sur("Changer");
+    auto& File1 = element<QListWidget>("File1");
+    for (QPoint point : {centre(element("Etiquette2_16")), centre(element("Forme1_4")), centre(element("Serie"))}) {
+        QWidget* w = fenetre_->childAt(point);
+        EXPECT_TRUE(w == &File1 || File1.isAncestorOf(w)) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Demarrage, LeFocusPartDeTerminerEtSuitLOrdreDesBoutons) {
+    ouvrir();
+    QApplication::setActiveWindow(fenetre_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
+    EXPECT_EQ(QApplication::focusWidget(), &element("Terminer"));
+    std::vector<QString> suite;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        suite.push_back(QApplication::focusWidget()->objectName());
+    }
+    // Langue and File1 are hidden between rounds.
+    EXPECT_EQ(suite, (std::vector<QString>{"Changer", "proposer", "nouveau", "boutonbaide", "Terminer"}));
+    for (QWidget* w : fenetre_->findChildren<QLabel*>()) {
+        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tagrol::essais

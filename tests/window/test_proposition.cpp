@@ -1,0 +1,64 @@
+// A word typed in the input box: accepted and played, or refused with its message.
+#include "aides.h"
+
+namespace tagrol::essais {
+namespace {
+
+using Proposition = fenetre_test;
+
+const QString invite = "\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres au moins\n"
+                       "puis appuyez sur entrée      pour valider";
+
+TEST_F(Proposition, AccepteeEtJoueeSansCompterAuScore) {
+    ouvrir();
+    repondeur r({{"l'eau"}});
+    bool boutons_caches = false;
+    r.pendant = [&] { boutons_caches = !visible("proposer") && visible("Langue"); };
+    cliquer_sur("proposer");
+    EXPECT_EQ(r.invites, std::vector<QString>{invite});
+    EXPECT_TRUE(boutons_caches);
+    EXPECT_TRUE(r.messages.empty());
+    std::vector<QString> attendu(19);
+    std::fill_n(attendu.begin(), 5, "*");
+    EXPECT_EQ(cases(), attendu);
+    EXPECT_TRUE(visible("Langue"));
+
+    for (QChar c : QString("LEAU'")) {
+        proposer_lettre(c);
+    }
+    EXPECT_EQ(r.messages, std::vector<QString>{"C'est gagné !!\n\nla réponse est bien\n\nL'EAU"});
+    EXPECT_EQ(texte("SCOREVALEUR"), "0/0");
+}
+
+TEST_F(Proposition, RefuseeAvecSaRaison) {
+    struct cas {
+        reponse saisie;
+        const char* message;
+    };
+    const cas table[] = {
+        {{"ab"}, "longueur incorrecte"},
+        {{"abcdefghijklmnopqrst"}, "longueur incorrecte"},
+        {{"a1"}, "longueur incorrecte"},
+        {{"abc1"}, "mot incorrect"},
+        {{"ÉTÉ"}, "mot incorrect"},
+        {{"maison", fin_saisie::annuler}, "longueur incorrecte"},
+        {{"maison", fin_saisie::fermer}, "longueur incorrecte"},
+    };
+    ouvrir();
+    for (const cas& c : table) {
+        repondeur r({c.saisie});
+        cliquer_sur("proposer");
+        EXPECT_EQ(r.messages, std::vector<QString>{c.message}) << c.saisie.texte.toStdString();
+        EXPECT_TRUE(visible("nouveau"));
+        EXPECT_TRUE(visible("proposer"));
+        EXPECT_TRUE(visible("Changer"));
+        EXPECT_EQ(cases(), std::vector<QString>(19));
+        // The refused text is not played against.
+        proposer_lettre('A');
+        EXPECT_EQ(texte("prop_0"), "A");
+        EXPECT_EQ(r.messages.size(), 1U);
+    }
+}
+
+}  // namespace
+}  // namespace tagrol::essais

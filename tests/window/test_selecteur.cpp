@@ -1,0 +1,120 @@
+// The series chooser: which entries of the current directory it lists, and switching series.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+#include "aides.h"
+
+namespace tagrol::essais {
+namespace {
+
+class Selecteur : public fenetre_test {
+protected:
+    QListWidget& File1() const { return element<QListWidget>("File1"); }
+
+    QStringList entrees() const {
+        QStringList noms;
+        for (int i = 0; i < File1().count(); ++i) {
+            noms.append(File1().item(i)->text());
+        }
+        return noms;
+    }
+
+    void choisir(const QString& nom) {
+        const QList<QListWidgetItem*> trouves = File1().findItems(nom, Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
+        const QRect r = File1().visualItemRect(trouves.front());
+        QTest::mouseClick(File1().viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+TEST_F(Selecteur, NeListeQueLesFichiersSansExtension) {
+    ecrire(chemin("alpha"), liste({"UN"}));
+    ecrire(chemin("beta"), liste({"UN", "DEUX", "TROIS"}));
+    ecrire(chemin("gamma.txt"), liste({"UN"}));
+    ecrire(chemin(".cache"), liste({"UN"}));
+    ASSERT_TRUE(QDir(dossier_.path()).mkdir("delta"));
+    ASSERT_TRUE(QFile::link(chemin("alpha"), chemin("lien")));
+    ASSERT_TRUE(QFile::link(chemin("absent"), chemin("casse")));
+    ASSERT_EQ(::mkfifo(chemin("tube").toLocal8Bit().constData(), 0600), 0);
+    // The program itself has no extension here, but is no word list.
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), chemin("programme")));
+    ouvrir();
+
+    repondeur r;
+    cliquer_sur("Changer");
+    EXPECT_TRUE(visible("File1"));
+    EXPECT_TRUE(File1().isEnabled());
+    EXPECT_EQ(entrees(), (QStringList{"alpha", "beta", "general", "lien"}));
+    EXPECT_EQ(File1().selectedItems().size(), 0);
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST_F(Selecteur, ChoisirUneSerieLaRendCouranteMemeDeuxFoisDeSuite) {
+    ecrire(chemin("beta"), liste({"ZOO"}));
+    ouvrir({"ELAN"});
+    repondeur r;
+    for (int fois = 0; fois < 2; ++fois) {
+        cliquer_sur("Changer");
+        ASSERT_TRUE(visible("File1"));
+        choisir("beta");
+        EXPECT_FALSE(visible("File1"));
+        EXPECT_FALSE(File1().isEnabled());
+        EXPECT_EQ(texte("Serie"), "Série: beta : 1    mots");
+        // Choosing a series again makes its words drawable again.
+        cliquer_sur("nouveau");
+        EXPECT_EQ(texte("Etiquette2_3"), "*");
+        EXPECT_EQ(texte("Etiquette2_4"), "");
+        cliquer_sur("Langue");
+        EXPECT_EQ(r.messages.back(), "Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO");
+    }
+    EXPECT_EQ(r.messages.size(), 2U);
+}
+
+TEST_F(Selecteur, LeClavierChoisitAussi) {
+    ecrire(chemin("alpha"), liste({"UN"}));
+    ouvrir();
+    repondeur r;
+    cliquer_sur("Changer");
+    QApplication::setActiveWindow(fenetre_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
+    File1().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(File1().hasFocus());
+    // The first Down picks the first entry.
+    QTest::keyClick(&File1(), Qt::Key_Down);
+    EXPECT_FALSE(visible("File1"));
+    EXPECT_EQ(texte("Serie"), "Série: alpha : 1    mots");
+}
+
+TEST_F(Selecteur, LaListeResteOuvertePendantUneManche) {
+    ecrire(chemin("beta"), liste({"ZOO"}));
+    ouvrir({"ELAN"});
+    repondeur r;
+    cliquer_sur("Changer");
+    cliquer_sur("nouveau");
+    EXPECT_TRUE(visible("File1"));
+    choisir("beta");
+    EXPECT_EQ(texte("Serie"), "Série: beta : 1    mots");
+    // The round goes on with its word.
+    for (QChar c : QString("ELAN")) {
+        proposer_lettre(c);
+    }
+    EXPECT_EQ(r.messages.back(), "C'est gagné !!\n\nla réponse est bien\n\nELAN");
+}
+
+TEST_F(Selecteur, UnNomDeFichierSAfficheTelQuel) {
+    ecrire(chemin("<b>X"), liste({"UN"}));
+    ouvrir();
+    repondeur r;
+    cliquer_sur("Changer");
+    EXPECT_EQ(entrees(), (QStringList{"<b>X", "general"}));
+    choisir("<b>X");
+    EXPECT_EQ(texte("Serie"), "Série: <b>X : 1    mots");
+    EXPECT_EQ(element<QLabel>("Serie").textFormat(), Qt::PlainText);
+}
+
+}  // namespace
+}  // namespace tagrol::essais

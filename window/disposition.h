@@ -1,0 +1,52 @@
+// The window's layout as data: every element with its place in twips, texts, colours and font.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QRect>
+
+namespace tagrol::fenetre {
+
+enum class genre { bouton, liste_fichiers, etiquette, rectangle, cercle };
+
+struct police {
+    const char* famille;
+    double points;
+};
+
+inline constexpr police police_fenetre{"MS Sans Serif", 8.25};
+
+struct element {
+    std::string nom;
+    genre type;
+    // Twips, from the client area's top left corner.
+    int gauche;
+    int haut;
+    int largeur;
+    int hauteur;
+    std::string texte;  // UTF-8
+    std::optional<std::uint32_t> fond;  // #RRGGBB; none keeps the style's own
+    std::optional<std::uint32_t> encre;
+    police fonte = police_fenetre;  // always bold
+    bool centre = false;
+    bool bordure = false;
+    bool retour_ligne = false;
+};
+
+inline constexpr int largeur_client = 9495;
+inline constexpr int hauteur_client = 5655;
+inline constexpr int twips_par_pixel = 15;
+
+// Rounded to the nearest pixel; Qt's own scaling takes it from there on dense screens.
+int en_pixels(int twips);
+QRect en_pixels(const element& e);
+
+// Back to front: a later element is drawn over an earlier one where they overlap.
+const std::vector<element>& disposition();
+
+const element& trouver(const std::string& nom);
+
+}  // namespace tagrol::fenetre

@@ -1,0 +1,127 @@
+// The widgets that draw the layout table: clickable labels, gallows shapes, and their making.
+#include "elements.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "selecteur.h"
+
+namespace tagrol::fenetre {
+
+etiquette_cliquable::etiquette_cliquable(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void etiquette_cliquable::mousePressEvent(QMouseEvent* evenement) {
+    enfonce_ = evenement->button() == Qt::LeftButton;
+    evenement->accept();
+}
+
+void etiquette_cliquable::mouseReleaseEvent(QMouseEvent* evenement) {
+    const bool clic = enfonce_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
+    enfonce_ = false;
+    evenement->accept();
+    if (clic) {
+        emit clique();
+    }
+}
+
+forme::forme(bool cercle, QColor fond, QWidget* parent) : QWidget(parent), cercle_(cercle), fond_(fond) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void forme::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.setPen(QPen(Qt::black, 0));
+    peintre.setBrush(fond_);
+    if (cercle_) {
+        // The box is taller than wide; the circle keeps the width as its diameter.
+        const int diametre = std::min(width(), height());
+        QRect cadre(0, 0, diametre - 1, diametre - 1);
+        cadre.moveCenter(rect().center());
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.drawEllipse(cadre);
+    } else {
+        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+QFont fonte(const police& p) {
+    QFont f(QString::fromUtf8(p.famille));
+    f.setPointSizeF(p.points);
+    f.setBold(true);
+    return f;
+}
+
+namespace {
+
+QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+QWidget* creer_etiquette(const element& e, QWidget* parent) {
+    auto* etiquette = new etiquette_cliquable(parent);
+    etiquette->setTextFormat(Qt::PlainText);
+    etiquette->setText(QString::fromUtf8(e.texte));
+    etiquette->setAlignment((e.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    etiquette->setWordWrap(e.retour_ligne);
+    // The text may not push the label out of its box.
+    etiquette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    etiquette->setContentsMargins(0, 0, 0, 0);
+    etiquette->setIndent(0);
+    if (e.bordure) {
+        etiquette->setFrameStyle(QFrame::Box | QFrame::Plain);
+        etiquette->setLineWidth(1);
+    }
+    QPalette palette = etiquette->palette();
+    if (e.fond) {
+        palette.setColor(QPalette::Window, couleur(*e.fond));
+        etiquette->setAutoFillBackground(true);
+    }
+    if (e.encre) {
+        palette.setColor(QPalette::WindowText, couleur(*e.encre));
+    }
+    etiquette->setPalette(palette);
+    return etiquette;
+}
+
+QWidget* creer_bouton(const element& e, QWidget* parent) {
+    auto* bouton = new QPushButton(QString::fromUtf8(e.texte), parent);
+    bouton->setAutoDefault(false);
+    if (e.fond) {
+        // Fusion pales a button's palette colour; a style sheet keeps it as given.
+        const QColor fond = couleur(*e.fond);
+        bouton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
+                                             " border-radius: 2px; }"
+                                             "QPushButton:focus { border-color: %3; }"
+                                             "QPushButton:pressed { background-color: %4; }")
+                                  .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(),
+                                       fond.darker(120).name()));
+    }
+    return bouton;
+}
+
+}  // namespace
+
+QWidget* creer(const element& e, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (e.type) {
+        case genre::etiquette:
+            w = creer_etiquette(e, parent);
+            break;
+        case genre::bouton:
+            w = creer_bouton(e, parent);
+            break;
+        case genre::liste_fichiers:
+            w = new selecteur(parent);
+            break;
+        case genre::rectangle:
+        case genre::cercle:
+            w = new forme(e.type == genre::cercle, couleur(e.fond.value_or(0)), parent);
+            break;
+    }
+    w->setObjectName(QString::fromStdString(e.nom));
+    w->setGeometry(en_pixels(e));
+    w->setFont(fonte(e.fonte));
+    return w;
+}
+
+}  // namespace tagrol::fenetre

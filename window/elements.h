@@ -1,0 +1,47 @@
+// The widgets that draw the layout table: clickable labels, gallows shapes, and their making.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "disposition.h"
+
+namespace tagrol::fenetre {
+
+// A label that reports a left click; it never takes the keyboard focus.
+class etiquette_cliquable : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit etiquette_cliquable(QWidget* parent);
+
+signals:
+    void clique();
+
+protected:
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+private:
+    bool enfonce_ = false;
+};
+
+// A gallows piece: solid fill with a thin black border, a rectangle or a circle centred in its box.
+class forme : public QWidget {
+public:
+    forme(bool cercle, QColor fond, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    bool cercle_;
+    QColor fond_;
+};
+
+QFont fonte(const police& p);
+
+// Creates the widget for one row of the table, placed, coloured and named.
+QWidget* creer(const element& e, QWidget* parent);
+
+}  // namespace tagrol::fenetre
