@@ -1,0 +1,275 @@
+// Fuzz target: any bytes as a session of clicks, typed words, draws and list files changing underfoot.
+#include <sys/stat.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "jeu.h"
+#include "outils_fuzz.h"
+#include "texte.h"
+
+namespace {
+
+using namespace tagrol;
+using namespace tagrol::fuzz;
+
+namespace fs = std::filesystem;
+
+// Enough to reach a loss, a win and a used-up list many times, few enough to stay fast.
+constexpr int pas_maximum = 2000;
+constexpr std::size_t taille_liste_maximale = 4200;
+
+// The draw source the fuzz bytes steer, with the values a float source should never give.
+class hasard_fuzz final : public hasard {
+public:
+    explicit hasard_fuzz(flux_octets& flux) : flux_(flux) {}
+
+    float tirer() override {
+        // Once the bytes run out, a sweep finer than 1/200 reaches every word: no draw spins.
+        if (flux_.vide()) {
+            return (static_cast<float>(balayage_++ % 256) + 0.5F) / 256.0F;
+        }
+        const std::uint8_t choix = flux_.octet();
+        switch (choix % 16) {
+            case 0: return 0.0F;
+            case 1: return 1.0F;
+            case 2: return 1.5F;
+            case 3: return -0.25F;
+            case 4: return std::numeric_limits<float>::quiet_NaN();
+            case 5: return std::numeric_limits<float>::infinity();
+            case 6: return -std::numeric_limits<float>::infinity();
+            case 7: return std::nextafter(1.0F, 0.0F);
+            case 8: return -0.0F;
+            case 9: return std::numeric_limits<float>::denorm_min();
+            case 10: return 1e30F;
+            case 11: {
+                const std::uint32_t bits = (static_cast<std::uint32_t>(flux_.mot16()) << 16) | flux_.mot16();
+                float valeur = 0;
+                static_assert(sizeof valeur == sizeof bits);
+                std::memcpy(&valeur, &bits, sizeof valeur);
+                return valeur;
+            }
+            default: return static_cast<float>(flux_.octet()) / 256.0F;
+        }
+    }
+    void semer_depuis_horloge() override {}
+
+private:
+    flux_octets& flux_;
+    unsigned balayage_ = 0;
+};
+
+bool commence_par(const std::u16string& texte, std::u16string_view debut) { return texte.starts_with(debut); }
+
+// Types what the bytes say, and checks that every message is one the game can give.
+class hote_fuzz final : public hote {
+public:
+    explicit hote_fuzz(flux_octets& flux) : flux_(flux) {}
+
+    void afficher_message(const std::u16string& texte) override {
+        EXIGER(texte == u"lettre déjà proposée" || texte == u"le fichier de mots est épuisé" ||
+               texte == u"longueur incorrecte" || texte == u"mot incorrect" ||
+               commence_par(texte, u"C'est gagné !!\n\nla réponse est bien\n\n") ||
+               commence_par(texte, u"C'est perdu : la réponse était ") ||
+               commence_par(texte, u"Vous avez donné votre langue au chat: C'est perdu : la réponse était ") ||
+               commence_par(texte, u"le fichier de mots ne peut pas être ouvert : "));
+        ++messages;
+    }
+
+    std::u16string demander_texte(const std::u16string&) override {
+        std::u16string texte;
+        const int longueur = flux_.octet() % 32;
+        for (int i = 0; i < longueur; ++i) {
+            const std::uint8_t octet = flux_.octet();
+            // Mostly bytes as characters; now and then any 16-bit unit, surrogates included.
+            texte += octet >= 0xF0 ? static_cast<char16_t>(flux_.mot16()) : static_cast<char16_t>(octet);
+        }
+        return texte;
+    }
+
+    long messages = 0;
+
+private:
+    flux_octets& flux_;
+};
+
+struct scene {
+    std::string dossier;
+    std::array<std::string, 3> listes{"general", "a", "b"};
+};
+
+void remplacer(const std::string& nom, flux_octets& flux) {
+    std::error_code erreur;
+    fs::remove_all(nom, erreur);
+    switch (flux.octet() % 4) {
+        case 0: ecrire_fichier(nom, flux.octets(flux.mot16() % taille_liste_maximale)); break;
+        case 1: break;
+        case 2: ::mkdir(nom.c_str(), 0755); break;
+        default: ::mkfifo(nom.c_str(), 0644); break;
+    }
+}
+
+// The names the chooser could hand over, and a few it could not.
+std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
+    switch (choix % 12) {
+        case 0: return u"general";
+        case 1: return u"a";
+        case 2: return u"b";
+        case 3: return u"rep";
+        case 4: return u"fifo";
+        case 5: return u"absent";
+        case 6: return en_u16(s.dossier + "/a");
+        case 7: return u"rep/../b";
+        case 8: return u"";
+        case 9: return u"sous\\a";
+        case 10: return u"s\u00E9rie";
+        default: return u"\xD800";
+    }
+}
+
+int tuile(std::uint8_t choix) {
+    if (choix < 232) {
+        return choix % 29;
+    }
+    constexpr std::array<int, 8> hors_plage = {-1, 29, 30, -29, 1000, -1000, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()};
+    return hors_plage[choix % hors_plage.size()];
+}
+
+std::u16string score(int gagnees, int parties) { return en_decimal(gagnees) + u"/" + en_decimal(parties); }
+
+// Free play calls any operation at any time; otherwise only what a visible element allows.
+void verifier(const jeu& partie, bool libre) {
+    const etat_jeu& e = partie.lire_etat();
+    const plateau& p = partie.lire_plateau();
+
+    EXIGER(e.erreurs >= -1 && e.erreurs <= erreurs_permises);
+    EXIGER(e.motcache.size() == e.mot.size());
+    EXIGER(e.mot.size() <= static_cast<std::size_t>(longueur_mot));
+    EXIGER(e.fini == 0 || e.fini == 1);
+    EXIGER(e.propose == 0 || e.propose == 1);
+    EXIGER(e.gagnees >= 0 && e.gagnees <= e.parties && e.parties <= compteur_maximal);
+    EXIGER(e.deja[0] == 0);
+    for (int k = 1; k <= mots_par_liste; ++k) {
+        EXIGER(e.deja[k] == 0 || e.deja[k] == 1);
+    }
+    const std::size_t coupure = e.fichier.find_last_of(u"\\/");
+    EXIGER(e.serie == (coupure == std::u16string::npos ? e.fichier : e.fichier.substr(coupure + 1)));
+    EXIGER(commence_par(p.Serie, u"Série: "));
+
+    const bool repos = p.nouveau && p.Changer && p.proposer && p.Terminer && !p.Langue;
+    const bool manche = !p.nouveau && !p.Changer && !p.proposer && !p.Terminer && p.Langue;
+    EXIGER(repos || manche);
+    EXIGER(p.File1.visible == p.File1.actif);
+
+    for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
+        const char16_t lettre = i < 26 ? static_cast<char16_t>(u'A' + i) : u" '-"[i - 26];
+        EXIGER(p.prop[i].empty() || p.prop[i] == std::u16string(1, lettre));
+    }
+
+    if (manche) {
+        EXIGER(e.fini == 0);
+        for (int i = premiere_piece; i < piece_sol; ++i) {
+            EXIGER(p.Forme1[i] == (i <= e.erreurs));
+        }
+        EXIGER(p.Forme1[piece_sol]);
+        for (int c = premiere_case; c <= derniere_case; ++c) {
+            const auto position = static_cast<std::size_t>(c - premiere_case);
+            const std::u16string attendu = position < e.mot.size() ? std::u16string(1, e.motcache[position]) : u"";
+            EXIGER(p.Etiquette2[c] == attendu);
+        }
+        for (std::size_t i = 0; i < e.mot.size(); ++i) {
+            EXIGER(e.motcache[i] == u'*' || e.motcache[i] == e.mot[i]);
+        }
+    }
+
+    if (!libre) {
+        if (repos) {
+            EXIGER(p.SCOREVALEUR == score(e.gagnees, e.parties));
+        } else {
+            // A computer round is counted when it starts and shown when it ends.
+            EXIGER(p.SCOREVALEUR == score(e.gagnees, e.parties) ||
+                   (e.propose == 0 && p.SCOREVALEUR == score(e.gagnees, e.parties - 1)));
+        }
+        if (repos && e.fini == 0) {
+            EXIGER(e.mot.empty());
+        }
+    }
+}
+
+void preparer(scene& s, flux_octets& flux) {
+    std::vector<fs::path> restes;
+    for (const auto& entree : fs::directory_iterator(s.dossier)) {
+        restes.push_back(entree.path());
+    }
+    for (const fs::path& reste : restes) {
+        fs::remove_all(reste);
+    }
+    for (const std::string& nom : s.listes) {
+        ecrire_fichier(nom, flux.octets(flux.mot16() % taille_liste_maximale));
+    }
+    ::mkdir("rep", 0755);
+    ::mkdir("sous", 0755);
+    ::mkfifo("fifo", 0644);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    // Names from the chooser are relative to the current directory, as in the game; the
+    // fuzzer's own relative paths (corpus, artefacts) need it back once the input is done.
+    static const dossier_fuzz dossier;
+    static const int origine = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    EXIGER(origine >= 0);
+    EXIGER(::chdir(dossier.chemin.c_str()) == 0);
+
+    flux_octets flux(donnees, taille);
+    const bool libre = (flux.octet() & 1) != 0;
+    scene s{dossier.chemin};
+    preparer(s, flux);
+
+    hote_fuzz dialogues(flux);
+    hasard_fuzz source(flux);
+    jeu partie(dialogues, source);
+    const int descripteurs = nombre_descripteurs();
+    partie.Form_Load(en_u16(s.dossier));
+    verifier(partie, libre);
+
+    for (int pas = 0; pas < pas_maximum && !flux.vide(); ++pas) {
+        const plateau& p = partie.lire_plateau();
+        const std::uint8_t operation = flux.octet();
+        switch (operation % 9) {
+            case 0:
+                if (libre || p.nouveau) partie.nouveau_Click();
+                break;
+            case 1:
+            case 2: partie.prop_Click(tuile(flux.octet())); break;
+            case 3:
+                if (libre || p.Langue) partie.Langue_Click();
+                break;
+            case 4:
+                if (libre || p.proposer) partie.proposer_click();
+                break;
+            case 5:
+                if (libre || p.Changer) partie.Changer_Click();
+                break;
+            case 6: {
+                const std::u16string nom = nom_choisi(s, flux.octet());
+                if (libre || p.File1.visible) partie.File1_Click(nom);
+                break;
+            }
+            case 7: {
+                const std::vector<std::u16string> vus = partie.Label1_Click();
+                EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(mots_par_liste) + 1);
+                break;
+            }
+            default: remplacer(s.listes[flux.octet() % s.listes.size()], flux); break;
+        }
+        EXIGER(nombre_descripteurs() == descripteurs);
+        verifier(partie, libre);
+    }
+    EXIGER(::fchdir(origine) == 0);
+    return 0;
+}

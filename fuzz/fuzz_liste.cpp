@@ -1,0 +1,138 @@
+// Fuzz target: any bytes as the content of a word-list file, read the way the game reads it.
+#include <algorithm>
+#include <array>
+
+#include "jeu.h"
+#include "outils_fuzz.h"
+#include "texte.h"
+
+namespace {
+
+using namespace tagrol;
+using namespace tagrol::fuzz;
+
+class hote_muet final : public hote {
+public:
+    void afficher_message(const std::u16string& texte) override { dernier = texte; }
+    std::u16string demander_texte(const std::u16string&) override { return {}; }
+
+    std::u16string dernier;
+};
+
+// Sweeps [0, 1) in steps finer than 1/200, so every word gets drawn and no redraw loop spins.
+class hasard_balayage final : public hasard {
+public:
+    float tirer() override { return (static_cast<float>(pas_++ % 256) + 0.5F) / 256.0F; }
+    void semer_depuis_horloge() override {}
+
+private:
+    unsigned pas_ = 0;
+};
+
+// Record k as the file holds it: what lies past the end reads as spaces.
+std::string enreg_attendu(std::string_view contenu, int k) {
+    std::string enreg(longueur_enreg, ' ');
+    const std::size_t debut = static_cast<std::size_t>(k - 1) * longueur_enreg;
+    if (debut < contenu.size()) {
+        const std::string_view present = contenu.substr(debut, longueur_enreg);
+        std::copy(present.begin(), present.end(), enreg.begin());
+    }
+    return enreg;
+}
+
+void lire_directement(const std::string& chemin, std::string_view contenu) {
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
+    EXIGER(liste.has_value());
+
+    const int n = liste->nombre_utilisable();
+    const std::size_t enregs = (contenu.size() + longueur_enreg - 1) / longueur_enreg;
+    EXIGER(n >= 0 && n <= mots_par_liste);
+    EXIGER(static_cast<std::size_t>(n) + 1 <= std::max<std::size_t>(enregs, 1));
+    EXIGER(n <= std::max(liste->nombre().arrondi, 0));
+    EXIGER(liste->nombre().arrondi >= INT16_MIN && liste->nombre().arrondi <= INT16_MAX);
+    EXIGER(!liste->nombre().texte.empty());
+
+    EXIGER(liste->texte_nombre().size() == 4);
+    EXIGER(liste->texte_nombre() == depuis_windows_1252(enreg_attendu(contenu, 1).substr(0, 4)));
+
+    for (int k = 1; k <= n; ++k) {
+        const std::string enreg = enreg_attendu(contenu, k + 1);
+        EXIGER(liste->lire_enreg(k + 1) == enreg);
+        const std::u16string mot = liste->mot(k);
+        EXIGER(mot.size() <= static_cast<std::size_t>(longueur_mot));
+        EXIGER(mot.empty() || mot.back() != u' ');
+        EXIGER(depuis_windows_1252(enreg).starts_with(mot));
+    }
+    // Past the end and before the start, a record is all padding.
+    EXIGER(liste->lire_enreg(static_cast<int>(enregs) + 1) == std::string(longueur_enreg, ' '));
+    EXIGER(liste->lire_enreg(0) == std::string(longueur_enreg, ' '));
+}
+
+void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
+    hote_muet dialogues;
+    hasard_balayage source;
+    jeu partie(dialogues, source);
+    partie.Form_Load(en_u16(dossier));
+    partie.Changer_Click();
+    partie.File1_Click(en_u16(chemin));
+    EXIGER(dialogues.dernier.empty());
+
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
+    EXIGER(liste.has_value());
+    const int n = liste->nombre_utilisable();
+    EXIGER(partie.lire_plateau().Serie == u"Série: liste : " + liste->texte_nombre() + u" mots");
+
+    const std::vector<std::u16string> vus = partie.Label1_Click();
+    EXIGER(vus.size() == static_cast<std::size_t>(n) + 1);
+    for (std::size_t i = 1; i < vus.size(); ++i) {
+        EXIGER(vus[i].size() == static_cast<std::size_t>(longueur_enreg));
+    }
+
+    // Every word once, then the list is used up.
+    std::array<bool, mots_par_liste + 1> tires{};
+    int nombre_tires = 0;
+    for (int tirage = 0; tirage <= n; ++tirage) {
+        partie.nouveau_Click();
+        const plateau& p = partie.lire_plateau();
+        if (!p.Langue) {
+            break;
+        }
+        const std::u16string& mot = partie.lire_etat().mot;
+        EXIGER(mot.size() <= static_cast<std::size_t>(longueur_mot));
+        for (int c = premiere_case; c <= derniere_case; ++c) {
+            EXIGER(p.Etiquette2[c] == (c <= static_cast<int>(mot.size()) ? u"*" : u""));
+        }
+        int nouveaux = 0;
+        for (int k = 1; k <= n; ++k) {
+            if (partie.lire_etat().deja[k] == 1 && !tires[k]) {
+                EXIGER(liste->mot(k) == mot);
+                tires[k] = true;
+                ++nouveaux;
+            }
+        }
+        EXIGER(nouveaux == 1);
+        ++nombre_tires;
+        partie.Langue_Click();
+    }
+    EXIGER(nombre_tires == n);
+    for (int k = n + 1; k <= mots_par_liste; ++k) {
+        EXIGER(partie.lire_etat().deja[k] == 0);
+    }
+    EXIGER(dialogues.dernier == u"le fichier de mots est épuisé");
+    EXIGER(partie.lire_etat().parties == n);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    static const dossier_fuzz dossier;
+    const std::string chemin = dossier.chemin + "/liste";
+    const std::string_view contenu(reinterpret_cast<const char*>(donnees), taille);
+    ecrire_fichier(chemin, contenu);
+
+    const int descripteurs = nombre_descripteurs();
+    lire_directement(chemin, contenu);
+    lire_par_le_jeu(dossier.chemin, chemin);
+    EXIGER(nombre_descripteurs() == descripteurs);
+    return 0;
+}
