@@ -1,0 +1,130 @@
+// A hundred thousand rounds in one run: counters stop at their cap and memory stays flat.
+#include <malloc.h>
+
+#include <random>
+
+#include "aides.h"
+#include "jeu.h"
+#include "texte.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAGROL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAGROL_ASAN 1
+#endif
+#endif
+#ifdef TAGROL_ASAN
+// From the sanitizer runtime; gcc ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace tagrol::essai {
+namespace {
+
+constexpr int manches = 100'000;
+
+// Heap bytes in use; under AddressSanitizer glibc's count is not kept, the sanitizer's is.
+std::size_t octets_alloues() {
+#ifdef TAGROL_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+int tuile_de(char16_t c) {
+    if (c >= u'A' && c <= u'Z') {
+        return c - u'A';
+    }
+    return c == u' ' ? 26 : c == u'\'' ? 27 : 28;
+}
+
+std::string mot_au_hasard(std::mt19937& generateur, bool permis) {
+    const std::string lettres = permis ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ '-" : "abcdeXYZ019é?";
+    std::string mot(3 + generateur() % 17, ' ');
+    for (char& c : mot) {
+        c = lettres[generateur() % lettres.size()];
+    }
+    return mot;
+}
+
+class longue_session : public testing::Test {
+protected:
+    void SetUp() override {
+        std::mt19937 generateur(7);
+        std::vector<std::string> mots;
+        for (int i = 0; i < mots_par_liste; ++i) {
+            mots.push_back(mot_au_hasard(generateur, true));
+        }
+        ecrire(dossier.chemin / "general", liste("200", mots));
+        partie.Form_Load(u16(dossier.chemin.string()));
+    }
+
+    // Plays one round to its end: by the answer, at random, or giving up.
+    void jouer(std::mt19937& generateur) {
+        const int strategie = static_cast<int>(generateur() % 10);
+        for (int clic = 0; partie.lire_plateau().Langue; ++clic) {
+            const std::u16string& mot = partie.lire_etat().mot;
+            if (strategie == 9 || mot.empty() || clic > 60) {
+                partie.Langue_Click();
+            } else if (strategie < 6) {
+                partie.prop_Click(tuile_de(mot[clic % mot.size()]));
+            } else {
+                partie.prop_Click(static_cast<int>(generateur() % 29));
+            }
+        }
+    }
+
+    void une_manche(std::mt19937& generateur) {
+        dialogues.messages.clear();
+        if (generateur() % 10 == 0) {
+            dialogues.reponses.push_back(u16(mot_au_hasard(generateur, generateur() % 2 == 0)));
+            partie.proposer_click();
+        } else {
+            partie.nouveau_Click();
+            if (!partie.lire_plateau().Langue) {
+                // Used up: choosing the series again makes every word drawable.
+                partie.Changer_Click();
+                partie.File1_Click(u16((dossier.chemin / "general").string()));
+                partie.nouveau_Click();
+            }
+        }
+        jouer(generateur);
+        dialogues.messages.clear();
+    }
+
+    dossier_temporaire dossier;
+    hote_scripte dialogues;
+    hasard_graine source{2024};
+    jeu partie{dialogues, source};
+};
+
+TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
+    std::mt19937 generateur(11);
+    const int descripteurs = nombre_descripteurs();
+    std::size_t apres_rodage = 0;
+    for (int manche = 1; manche <= manches; ++manche) {
+        une_manche(generateur);
+
+        const etat_jeu& e = partie.lire_etat();
+        const plateau& p = partie.lire_plateau();
+        ASSERT_TRUE(p.nouveau && p.Changer && p.proposer && p.Terminer && !p.Langue) << "manche " << manche;
+        ASSERT_LE(e.gagnees, e.parties);
+        ASSERT_EQ(p.SCOREVALEUR, en_decimal(e.gagnees) + u"/" + en_decimal(e.parties)) << "manche " << manche;
+        if (manche == 1'000) {
+            apres_rodage = octets_alloues();
+        }
+    }
+
+    const etat_jeu& e = partie.lire_etat();
+    EXPECT_EQ(e.parties, compteur_maximal);
+    EXPECT_EQ(e.gagnees, compteur_maximal);
+    EXPECT_EQ(partie.lire_plateau().SCOREVALEUR, u"32767/32767");
+    EXPECT_EQ(nombre_descripteurs(), descripteurs);
+    // Strings may settle on other capacities; a leak per round would add megabytes.
+    EXPECT_LT(octets_alloues(), apres_rodage + 64 * 1024);
+}
+
+}  // namespace
+}  // namespace tagrol::essai

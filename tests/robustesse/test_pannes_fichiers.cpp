@@ -1,0 +1,376 @@
+// Lists that are missing, unreadable, not files, cut short, huge or oddly counted, met through every operation.
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "aides.h"
+#include "jeu.h"
+
+namespace tagrol::essai {
+namespace {
+
+const std::u16string epuise = u"le fichier de mots est épuisé";
+const std::u16string serie_initiale = u"Série: général: 98 mots";
+constexpr std::uint32_t utilisateur_sans_droits = 65534;
+
+// Differences are gathered as text, so a case can also run in a child without privileges.
+template <typename T>
+void comparer(std::string& ecarts, const std::string& quoi, const T& obtenu, const T& attendu) {
+    if (!(obtenu == attendu)) {
+        ecarts += quoi + " : " + testing::PrintToString(obtenu) + " au lieu de " + testing::PrintToString(attendu) + "\n";
+    }
+}
+
+// A game whose every operation is checked for descriptors left open.
+struct banc {
+    hote_scripte dialogues;
+    hasard_scripte source;
+    jeu partie{dialogues, source};
+    std::string ecarts;
+
+    void faire(const std::string& quoi, const std::function<void()>& operation) {
+        const int avant = nombre_descripteurs();
+        operation();
+        comparer(ecarts, "descripteurs après " + quoi, nombre_descripteurs(), avant);
+    }
+
+    bool en_manche() const { return partie.lire_plateau().Langue; }
+    bool au_repos() const {
+        const plateau& p = partie.lire_plateau();
+        return p.nouveau && p.Changer && p.proposer && p.Terminer && !p.Langue;
+    }
+};
+
+enum class issue { mot, epuisee, illisible };
+
+struct cas_panne {
+    const char* nom;
+    // Makes the list file at the given path: or a directory, a FIFO, nothing at all.
+    std::function<void(const fs::path&)> preparer;
+    bool sans_droits;
+    issue premier_tirage;
+    // The remaining fields matter only for a list that can be read.
+    std::u16string texte_nombre = {};
+    std::vector<std::u16string> mots_tires = {};
+    std::u16string nombre_visionneuse = {};
+    bool creee_vide = false;
+};
+
+// Test names and failures show the case by its name, not as bytes.
+void PrintTo(const cas_panne& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+std::vector<std::string> mots_numerotes(int nombre) {
+    std::vector<std::string> mots;
+    for (int i = 0; i < nombre; ++i) {
+        mots.push_back("MOT" + std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26));
+    }
+    return mots;
+}
+
+std::vector<std::u16string> en_u16(const std::vector<std::string>& mots) {
+    std::vector<std::u16string> resultat;
+    for (const std::string& mot : mots) {
+        resultat.push_back(u16(mot));
+    }
+    std::sort(resultat.begin(), resultat.end());
+    return resultat;
+}
+
+void ecrire_liste(const fs::path& chemin, const std::string& nombre, const std::vector<std::string>& mots) {
+    ecrire(chemin, liste(nombre, mots));
+}
+
+// Each scenario gets a directory of its own, since opening a missing list creates it.
+struct dossiers_cas {
+    dossier_temporaire tirage, choix, visionneuse;
+};
+
+std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
+    banc b;
+    const fs::path chemin = dossier / "general";
+    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.string())); });
+
+    std::vector<std::u16string> tires;
+    std::vector<std::u16string> messages_fin;
+    for (int essai = 0; essai <= mots_par_liste + 1; ++essai) {
+        b.dialogues.messages.clear();
+        b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
+        if (essai == 0) {
+            const issue obtenue = b.en_manche() ? issue::mot
+                                  : b.dialogues.messages == std::vector{epuise} ? issue::epuisee
+                                                                                 : issue::illisible;
+            comparer(b.ecarts, "premier tirage", static_cast<int>(obtenue), static_cast<int>(cas.premier_tirage));
+        }
+        if (!b.en_manche()) {
+            messages_fin = b.dialogues.messages;
+            break;
+        }
+        const etat_jeu& e = b.partie.lire_etat();
+        tires.push_back(e.mot);
+        comparer(b.ecarts, "longueur du mot", e.mot.size() <= static_cast<std::size_t>(longueur_mot), true);
+        for (int c = premiere_case; c <= derniere_case; ++c) {
+            comparer(b.ecarts, "case " + std::to_string(c), b.partie.lire_plateau().Etiquette2[c],
+                     std::u16string(c <= static_cast<int>(e.mot.size()) ? u"*" : u""));
+        }
+        b.faire("Langue_Click", [&] { b.partie.Langue_Click(); });
+    }
+    std::sort(tires.begin(), tires.end());
+
+    const etat_jeu& e = b.partie.lire_etat();
+    const bool lisible = cas.premier_tirage != issue::illisible;
+    comparer(b.ecarts, "messages de fin", messages_fin,
+             std::vector{lisible ? epuise : message_illisible(u16(chemin.string()))});
+    comparer(b.ecarts, "mots tirés", tires, cas.mots_tires);
+    comparer(b.ecarts, "parties", static_cast<int>(e.parties), static_cast<int>(tires.size()));
+    comparer(b.ecarts, "fini", static_cast<int>(e.fini), 1);
+    comparer(b.ecarts, "boutons au repos", b.au_repos(), true);
+    comparer(b.ecarts, "Serie", b.partie.lire_plateau().Serie,
+             lisible ? u"Série: general : " + cas.texte_nombre + u" mots" : serie_initiale);
+
+    struct stat etat {};
+    const bool existe = ::stat(chemin.c_str(), &etat) == 0;
+    if (cas.creee_vide) {
+        comparer(b.ecarts, "liste créée vide", existe && S_ISREG(etat.st_mode) && etat.st_size == 0, true);
+    } else if (cas.premier_tirage == issue::epuisee && cas.texte_nombre == u"    ") {
+        comparer(b.ecarts, "liste créée", existe, false);
+    }
+    return b.ecarts;
+}
+
+std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
+    banc b;
+    const fs::path sain = dossier / "sain";
+    const fs::path chemin = dossier / "general";
+    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(sain.string())); });
+    b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
+    b.faire("Langue_Click", [&] { b.partie.Langue_Click(); });
+    b.faire("Changer_Click", [&] { b.partie.Changer_Click(); });
+    const plateau avant = b.partie.lire_plateau();
+    b.dialogues.messages.clear();
+    b.faire("File1_Click", [&] { b.partie.File1_Click(u16(chemin.string())); });
+
+    const etat_jeu& e = b.partie.lire_etat();
+    const plateau& p = b.partie.lire_plateau();
+    comparer(b.ecarts, "chooser closed", p.File1.visible || p.File1.actif, false);
+    if (cas.premier_tirage == issue::illisible) {
+        comparer(b.ecarts, "messages", b.dialogues.messages, std::vector{message_illisible(u16(chemin.string()))});
+        comparer(b.ecarts, "fichier", e.fichier, u16((sain / "general").string()));
+        comparer(b.ecarts, "Serie", p.Serie, avant.Serie);
+        comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 1);
+    } else {
+        comparer(b.ecarts, "messages", b.dialogues.messages, std::vector<std::u16string>{});
+        comparer(b.ecarts, "fichier", e.fichier, u16(chemin.string()));
+        comparer(b.ecarts, "Serie", p.Serie, u"Série: general : " + cas.texte_nombre + u" mots");
+        comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 0);
+    }
+    comparer(b.ecarts, "serie", e.serie, std::u16string(u"general"));
+    return b.ecarts;
+}
+
+std::string scenario_visionneuse(const cas_panne& cas, const fs::path& dossier) {
+    banc b;
+    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.string())); });
+    std::vector<std::u16string> vus;
+    b.faire("Label1_Click", [&] { vus = b.partie.Label1_Click(); });
+    if (cas.premier_tirage == issue::illisible) {
+        comparer(b.ecarts, "visionneuse", vus, std::vector{message_illisible(u16((dossier / "general").string()))});
+        return b.ecarts;
+    }
+    comparer(b.ecarts, "messages de la visionneuse", vus.size(), cas.mots_tires.size() + 1);
+    if (!vus.empty()) {
+        comparer(b.ecarts, "nombre lu", vus.front(), cas.nombre_visionneuse);
+    }
+    for (std::size_t i = 1; i < vus.size(); ++i) {
+        comparer(b.ecarts, "longueur de l'enregistrement " + std::to_string(i), vus[i].size(),
+                 static_cast<std::size_t>(longueur_enreg));
+    }
+    return b.ecarts;
+}
+
+// Root reads everything: the cases about rights run in a child that has given them up.
+std::string sans_privileges(const std::function<std::string()>& scenario, bool& impossible) {
+    if (::geteuid() != 0) {
+        return scenario();
+    }
+    int tube[2];
+    if (::pipe(tube) != 0) {
+        return "pipe impossible\n";
+    }
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::close(tube[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(utilisateur_sans_droits) != 0 ||
+            ::setuid(utilisateur_sans_droits) != 0) {
+            ::_exit(77);
+        }
+        const std::string ecarts = scenario();
+        std::size_t ecrits = 0;
+        while (ecrits < ecarts.size()) {
+            const ssize_t n = ::write(tube[1], ecarts.data() + ecrits, ecarts.size() - ecrits);
+            if (n <= 0) {
+                break;
+            }
+            ecrits += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    std::string ecarts;
+    char tampon[4096];
+    ssize_t n = 0;
+    while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0) {
+        ecarts.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(tube[0]);
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    impossible = WIFEXITED(statut) && WEXITSTATUS(statut) == 77;
+    if (!WIFEXITED(statut) || (WEXITSTATUS(statut) != 0 && !impossible)) {
+        ecarts += "l'enfant sans droits s'est mal terminé\n";
+    }
+    return ecarts;
+}
+
+void lecture_seule(const fs::path& chemin) { ::chmod(chemin.parent_path().c_str(), 0555); }
+
+const std::vector<cas_panne> cas_pannes = {
+    {"liste_absente", [](const fs::path&) {}, false, issue::epuisee, u"    ", {}, u"0", true},
+    {"absente_dans_un_dossier_en_lecture_seule", lecture_seule, true, issue::epuisee, u"    ", {}, u"0", false},
+    {"dossier", [](const fs::path& c) { fs::create_directory(c); }, false, issue::illisible},
+    {"fifo", [](const fs::path& c) { ::mkfifo(c.c_str(), 0644); }, false, issue::illisible},
+    {"peripherique", [](const fs::path& c) { fs::create_symlink("/dev/zero", c); }, false, issue::illisible},
+    {"fichier_illisible",
+     [](const fs::path& c) {
+         ecrire_liste(c, "1", {"CACHE"});
+         ::chmod(c.c_str(), 0);
+     },
+     true, issue::illisible},
+    {"coupee_dans_un_enregistrement",
+     [](const fs::path& c) { ecrire(c, liste("3", {"UN", "DEUX"}) + "TRO"); },
+     false, issue::mot, u"3   ", en_u16({"UN", "DEUX", "TRO"}), u"3"},
+    {"creuse_de_4_gio",
+     [](const fs::path& c) {
+         ecrire_liste(c, "2", {"UN", "DEUX"});
+         const int d = ::open(c.c_str(), O_WRONLY | O_CLOEXEC);
+         EXPECT_EQ(::ftruncate(d, off_t{4} << 30), 0);
+         ::close(d);
+     },
+     false, issue::mot, u"2   ", en_u16({"UN", "DEUX"}), u"2"},
+    {"nombre_32768", [](const fs::path& c) { ecrire_liste(c, "32768", {"UN", "DEUX", "TROIS"}); }, false, issue::mot,
+     u"3276", en_u16({"UN", "DEUX", "TROIS"}), u"32768"},
+    {"nombre_negatif", [](const fs::path& c) { ecrire_liste(c, "-1", {"UN", "DEUX"}); }, false, issue::epuisee,
+     u"-1  ", {}, u"-1"},
+    {"nombre_1e9", [](const fs::path& c) { ecrire_liste(c, "1e9", {"UN", "DEUX"}); }, false, issue::mot, u"1e9 ",
+     en_u16({"UN"}), u"1"},
+    {"nombre_201", [](const fs::path& c) { ecrire_liste(c, "201", mots_numerotes(201)); }, false, issue::mot,
+     u"201 ", en_u16([] {
+         std::vector<std::string> mots = mots_numerotes(201);
+         mots.pop_back();
+         return mots;
+     }()),
+     u"201"},
+    {"mot_de_20_octets", [](const fs::path& c) { ecrire(c, liste("1", {}) + "ABCDEFGHIJKLMNOPQRST"); }, false,
+     issue::mot, u"1   ", en_u16({"ABCDEFGHIJKLMNOPQRS"}), u"1"},
+};
+
+class pannes_fichiers : public testing::TestWithParam<cas_panne> {
+protected:
+    // A FIFO or a huge file that is read the wrong way hangs: stop rather than wait for CI.
+    void SetUp() override { ::alarm(60); }
+    void TearDown() override { ::alarm(0); }
+};
+
+TEST_P(pannes_fichiers, chaque_operation_se_comporte_comme_convenu) {
+    const cas_panne& cas = GetParam();
+    dossiers_cas dossiers;
+    for (const dossier_temporaire* d : {&dossiers.tirage, &dossiers.choix, &dossiers.visionneuse}) {
+        fs::create_directory(d->chemin / "sain");
+        ecrire_liste(d->chemin / "sain" / "general", "1", {"SAIN"});
+        cas.preparer(d->chemin / "general");
+    }
+
+    const std::vector<std::pair<const char*, std::function<std::string()>>> scenarios = {
+        {"tirage", [&] { return scenario_tirage(cas, dossiers.tirage.chemin); }},
+        {"choix", [&] { return scenario_choix(cas, dossiers.choix.chemin); }},
+        {"visionneuse", [&] { return scenario_visionneuse(cas, dossiers.visionneuse.chemin); }},
+    };
+    for (const auto& [nom, scenario] : scenarios) {
+        bool impossible = false;
+        const std::string ecarts = cas.sans_droits ? sans_privileges(scenario, impossible) : scenario();
+        if (impossible) {
+            GTEST_SKIP() << "impossible de quitter les droits de root (setuid " << utilisateur_sans_droits << ")";
+        }
+        EXPECT_EQ(ecarts, "") << nom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(listes, pannes_fichiers, testing::ValuesIn(cas_pannes),
+                         [](const testing::TestParamInfo<cas_panne>& info) { return std::string(info.param.nom); });
+
+// What the player picks in the chooser may change on disk before the click reaches the game.
+struct cas_changement {
+    const char* nom;
+    std::function<void(const fs::path&)> changer;
+    bool acceptee;
+    std::u16string serie_affichee;
+    std::vector<std::u16string> messages_tirage;
+    std::u16string mot_tire;
+};
+
+const std::vector<cas_changement> cas_changements = {
+    {"supprimee", [](const fs::path& c) { fs::remove(c); }, true, u"Série: autre :      mots", {epuise}, u""},
+    {"remplacee_par_un_dossier",
+     [](const fs::path& c) {
+         fs::remove(c);
+         fs::create_directory(c);
+     },
+     false, serie_initiale, {}, u"SAIN"},
+    {"remplacee_par_une_autre_liste", [](const fs::path& c) { ecrire_liste(c, "1", {"NEUVE"}); }, true,
+     u"Série: autre : 1    mots", {}, u"NEUVE"},
+};
+
+void PrintTo(const cas_changement& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+class changement_avant_le_choix : public testing::TestWithParam<cas_changement> {};
+
+TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_clic) {
+    const cas_changement& cas = GetParam();
+    dossier_temporaire dossier;
+    ecrire_liste(dossier.chemin / "general", "1", {"SAIN"});
+    const fs::path autre = dossier.chemin / "autre";
+    ecrire_liste(autre, "2", {"VIEILLE", "ANCIENNE"});
+
+    banc b;
+    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.chemin.string())); });
+    b.faire("Changer_Click", [&] { b.partie.Changer_Click(); });
+    cas.changer(autre);
+    b.faire("File1_Click", [&] { b.partie.File1_Click(u16(autre.string())); });
+
+    const etat_jeu& e = b.partie.lire_etat();
+    EXPECT_EQ(b.partie.lire_plateau().Serie, cas.serie_affichee);
+    EXPECT_FALSE(b.partie.lire_plateau().File1.visible);
+    EXPECT_EQ(e.serie, cas.acceptee ? u"autre" : u"general");
+    EXPECT_EQ(e.fichier, cas.acceptee ? u16(autre.string()) : u16((dossier.chemin / "general").string()));
+    const std::vector<std::u16string> refus =
+        cas.acceptee ? std::vector<std::u16string>{} : std::vector{message_illisible(u16(autre.string()))};
+    EXPECT_EQ(b.dialogues.messages, refus);
+
+    b.dialogues.messages.clear();
+    b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
+    EXPECT_EQ(b.dialogues.messages, cas.messages_tirage);
+    EXPECT_EQ(b.en_manche(), !cas.mot_tire.empty());
+    if (!cas.mot_tire.empty()) {
+        EXPECT_EQ(e.mot, cas.mot_tire);
+    }
+    EXPECT_EQ(b.ecarts, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(listes, changement_avant_le_choix, testing::ValuesIn(cas_changements),
+                         [](const testing::TestParamInfo<cas_changement>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace tagrol::essai
