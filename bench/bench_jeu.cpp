@@ -1,0 +1,127 @@
+// What the player waits for: the game starting up, one round, and a long session's memory.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "jeu.h"
+
+namespace {
+
+using namespace tagrol;
+namespace fs = std::filesystem;
+
+class hote_muet final : public hote {
+public:
+    void afficher_message(const std::u16string&) override {}
+    std::u16string demander_texte(const std::u16string&) override { return {}; }
+};
+
+// The shipped default list, alone in a scratch directory as beside the program.
+class dossier_general {
+public:
+    dossier_general() {
+        std::string modele = (fs::temp_directory_path() / "tagrol_bench_XXXXXX").string();
+        if (::mkdtemp(modele.data()) == nullptr) {
+            std::abort();
+        }
+        chemin = modele;
+        fs::copy_file(fs::path(TAGROL_LISTES_SOURCE) / "general", chemin / "general");
+    }
+    ~dossier_general() { fs::remove_all(chemin); }
+
+    std::u16string nom() const {
+        const std::string texte = chemin.string();
+        return {texte.begin(), texte.end()};
+    }
+    std::u16string liste() const { return nom() + u"/general"; }
+
+    fs::path chemin;
+};
+
+int tuile_de(char16_t c) {
+    if (c >= u'A' && c <= u'Z') {
+        return c - u'A';
+    }
+    return c == u' ' ? 26 : c == u'\'' ? 27 : 28;
+}
+
+// Wins a round by clicking the word's own letters; a used-up list is chosen again first.
+void manche_gagnee(jeu& partie, const dossier_general& dossier) {
+    partie.nouveau_Click();
+    if (!partie.lire_plateau().Langue) {
+        partie.File1_Click(dossier.liste());
+        partie.nouveau_Click();
+    }
+    const std::u16string mot = partie.lire_etat().mot;
+    for (const char16_t c : mot) {
+        if (!partie.lire_plateau().Langue) {
+            break;
+        }
+        if (!partie.lire_plateau().prop[tuile_de(c)].empty()) {
+            partie.prop_Click(tuile_de(c));
+        }
+    }
+}
+
+long rss_kio() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long residentes = 0;
+    statm >> pages >> residentes;
+    return residentes * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void demarrage(benchmark::State& etat) {
+    const dossier_general dossier;
+    hote_muet dialogues;
+    hasard_horloge source;
+    for (auto _ : etat) {
+        jeu partie(dialogues, source);
+        partie.Form_Load(dossier.nom());
+        partie.nouveau_Click();
+        benchmark::DoNotOptimize(partie.lire_etat().mot);
+    }
+}
+BENCHMARK(demarrage);
+
+void manche_complete(benchmark::State& etat) {
+    const dossier_general dossier;
+    hote_muet dialogues;
+    hasard_horloge source;
+    jeu partie(dialogues, source);
+    partie.Form_Load(dossier.nom());
+    for (auto _ : etat) {
+        manche_gagnee(partie, dossier);
+    }
+    etat.SetItemsProcessed(etat.iterations());
+}
+BENCHMARK(manche_complete);
+
+// Memory after 100,000 rounds against after the first thousand: it should not move.
+void session_de_100000_manches(benchmark::State& etat) {
+    const dossier_general dossier;
+    hote_muet dialogues;
+    hasard_horloge source;
+    long croissance = 0;
+    for (auto _ : etat) {
+        jeu partie(dialogues, source);
+        partie.Form_Load(dossier.nom());
+        long apres_rodage = 0;
+        for (int manche = 1; manche <= 100'000; ++manche) {
+            manche_gagnee(partie, dossier);
+            if (manche == 1'000) {
+                apres_rodage = rss_kio();
+            }
+        }
+        croissance = rss_kio() - apres_rodage;
+    }
+    etat.counters["croissance_rss_kio"] = static_cast<double>(croissance);
+}
+BENCHMARK(session_de_100000_manches)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
