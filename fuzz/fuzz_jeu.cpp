@@ -33,17 +33,28 @@ public:
         }
         const std::uint8_t choix = flux_.octet();
         switch (choix % 16) {
-            case 0: return 0.0F;
-            case 1: return 1.0F;
-            case 2: return 1.5F;
-            case 3: return -0.25F;
-            case 4: return std::numeric_limits<float>::quiet_NaN();
-            case 5: return std::numeric_limits<float>::infinity();
-            case 6: return -std::numeric_limits<float>::infinity();
-            case 7: return std::nextafter(1.0F, 0.0F);
-            case 8: return -0.0F;
-            case 9: return std::numeric_limits<float>::denorm_min();
-            case 10: return 1e30F;
+            case 0:
+                return 0.0F;
+            case 1:
+                return 1.0F;
+            case 2:
+                return 1.5F;
+            case 3:
+                return -0.25F;
+            case 4:
+                return std::numeric_limits<float>::quiet_NaN();
+            case 5:
+                return std::numeric_limits<float>::infinity();
+            case 6:
+                return -std::numeric_limits<float>::infinity();
+            case 7:
+                return std::nextafter(1.0F, 0.0F);
+            case 8:
+                return -0.0F;
+            case 9:
+                return std::numeric_limits<float>::denorm_min();
+            case 10:
+                return 1e30F;
             case 11: {
                 const std::uint32_t bits = (static_cast<std::uint32_t>(flux_.mot16()) << 16) | flux_.mot16();
                 float valeur = 0;
@@ -51,7 +62,8 @@ public:
                 std::memcpy(&valeur, &bits, sizeof valeur);
                 return valeur;
             }
-            default: return static_cast<float>(flux_.octet()) / 256.0F;
+            default:
+                return static_cast<float>(flux_.octet()) / 256.0F;
         }
     }
     void semer_depuis_horloge() override {}
@@ -104,28 +116,47 @@ void remplacer(const std::string& nom, flux_octets& flux) {
     std::error_code erreur;
     fs::remove_all(nom, erreur);
     switch (flux.octet() % 4) {
-        case 0: ecrire_fichier(nom, flux.octets(flux.mot16() % taille_liste_maximale)); break;
-        case 1: break;
-        case 2: ::mkdir(nom.c_str(), 0755); break;
-        default: ::mkfifo(nom.c_str(), 0644); break;
+        case 0:
+            ecrire_fichier(nom, flux.octets(flux.mot16() % taille_liste_maximale));
+            break;
+        case 1:
+            break;
+        case 2:
+            ::mkdir(nom.c_str(), 0755);
+            break;
+        default:
+            ::mkfifo(nom.c_str(), 0644);
+            break;
     }
 }
 
 // The names the chooser could hand over, and a few it could not.
 std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
     switch (choix % 12) {
-        case 0: return u"general";
-        case 1: return u"a";
-        case 2: return u"b";
-        case 3: return u"rep";
-        case 4: return u"fifo";
-        case 5: return u"absent";
-        case 6: return en_u16(s.dossier + "/a");
-        case 7: return u"rep/../b";
-        case 8: return u"";
-        case 9: return u"sous\\a";
-        case 10: return u"s\u00E9rie";
-        default: return u"\xD800";
+        case 0:
+            return u"general";
+        case 1:
+            return u"a";
+        case 2:
+            return u"b";
+        case 3:
+            return u"rep";
+        case 4:
+            return u"fifo";
+        case 5:
+            return u"absent";
+        case 6:
+            return en_u16(s.dossier + "/a");
+        case 7:
+            return u"rep/../b";
+        case 8:
+            return u"";
+        case 9:
+            return u"sous\\a";
+        case 10:
+            return u"s\u00E9rie";
+        default:
+            return u"\xD800";
     }
 }
 
@@ -133,8 +164,8 @@ int tuile(std::uint8_t choix) {
     if (choix < 232) {
         return choix % 29;
     }
-    constexpr std::array<int, 8> hors_plage = {-1, 29, 30, -29, 1000, -1000, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()};
+    constexpr std::array<int, 8> hors_plage = {
+        -1, 29, 30, -29, 1000, -1000, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     return hors_plage[choix % hors_plage.size()];
 }
 
@@ -245,7 +276,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                 if (libre || p.nouveau) partie.nouveau_Click();
                 break;
             case 1:
-            case 2: partie.prop_Click(tuile(flux.octet())); break;
+            case 2:
+                partie.prop_Click(tuile(flux.octet()));
+                break;
             case 3:
                 if (libre || p.Langue) partie.Langue_Click();
                 break;
@@ -265,7 +298,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                 EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(mots_par_liste) + 1);
                 break;
             }
-            default: remplacer(s.listes[flux.octet() % s.listes.size()], flux); break;
+            default:
+                remplacer(s.listes[flux.octet() % s.listes.size()], flux);
+                break;
         }
         EXIGER(nombre_descripteurs() == descripteurs);
         verifier(partie, libre);

@@ -1,8 +1,8 @@
 // What both fuzz targets share: a reader over the fuzz bytes, a scratch directory, and checks.
 #pragma once
 
-#include <sys/syscall.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -16,12 +16,12 @@
 namespace tagrol::fuzz {
 
 // A broken rule must stop the run whatever the build, so a plain assert is not enough.
-#define EXIGER(condition)                                                                        \
-    do {                                                                                         \
-        if (!(condition)) {                                                                      \
+#define EXIGER(condition)                                                                       \
+    do {                                                                                        \
+        if (!(condition)) {                                                                     \
             std::fprintf(stderr, "%s:%d: règle violée : %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                        \
-        }                                                                                        \
+            std::abort();                                                                       \
+        }                                                                                       \
     } while (false)
 
 // Reads the input front to back; once it is used up every byte reads as 0.

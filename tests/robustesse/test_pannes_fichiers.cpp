@@ -21,7 +21,8 @@ constexpr std::uint32_t utilisateur_sans_droits = 65534;
 template <typename T>
 void comparer(std::string& ecarts, const std::string& quoi, const T& obtenu, const T& attendu) {
     if (!(obtenu == attendu)) {
-        ecarts += quoi + " : " + testing::PrintToString(obtenu) + " au lieu de " + testing::PrintToString(attendu) + "\n";
+        ecarts +=
+            quoi + " : " + testing::PrintToString(obtenu) + " au lieu de " + testing::PrintToString(attendu) + "\n";
     }
 }
 
@@ -100,9 +101,9 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
         b.dialogues.messages.clear();
         b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
         if (essai == 0) {
-            const issue obtenue = b.en_manche() ? issue::mot
+            const issue obtenue = b.en_manche()                                 ? issue::mot
                                   : b.dialogues.messages == std::vector{epuise} ? issue::epuisee
-                                                                                 : issue::illisible;
+                                                                                : issue::illisible;
             comparer(b.ecarts, "premier tirage", static_cast<int>(obtenue), static_cast<int>(cas.premier_tirage));
         }
         if (!b.en_manche()) {
@@ -250,7 +251,9 @@ const std::vector<cas_panne> cas_pannes = {
      },
      true, issue::illisible},
     {"coupee_dans_un_enregistrement",
-     [](const fs::path& c) { ecrire(c, liste("3", {"UN", "DEUX"}) + "TRO"); },
+     [](const fs::path& c) {
+         ecrire(c, liste("3", {"UN", "DEUX"}) + "TRO");
+     },
      false, issue::mot, u"3   ", en_u16({"UN", "DEUX", "TRO"}), u"3"},
     {"creuse_de_4_gio",
      [](const fs::path& c) {
@@ -260,14 +263,27 @@ const std::vector<cas_panne> cas_pannes = {
          ::close(d);
      },
      false, issue::mot, u"2   ", en_u16({"UN", "DEUX"}), u"2"},
-    {"nombre_32768", [](const fs::path& c) { ecrire_liste(c, "32768", {"UN", "DEUX", "TROIS"}); }, false, issue::mot,
-     u"3276", en_u16({"UN", "DEUX", "TROIS"}), u"32768"},
-    {"nombre_negatif", [](const fs::path& c) { ecrire_liste(c, "-1", {"UN", "DEUX"}); }, false, issue::epuisee,
-     u"-1  ", {}, u"-1"},
-    {"nombre_1e9", [](const fs::path& c) { ecrire_liste(c, "1e9", {"UN", "DEUX"}); }, false, issue::mot, u"1e9 ",
-     en_u16({"UN"}), u"1"},
-    {"nombre_201", [](const fs::path& c) { ecrire_liste(c, "201", mots_numerotes(201)); }, false, issue::mot,
-     u"201 ", en_u16([] {
+    {"nombre_32768",
+     [](const fs::path& c) {
+         ecrire_liste(c, "32768", {"UN", "DEUX", "TROIS"});
+     },
+     false, issue::mot, u"3276", en_u16({"UN", "DEUX", "TROIS"}), u"32768"},
+    {"nombre_negatif",
+     [](const fs::path& c) {
+         ecrire_liste(c, "-1", {"UN", "DEUX"});
+     },
+     false,
+     issue::epuisee,
+     u"-1  ",
+     {},
+     u"-1"},
+    {"nombre_1e9",
+     [](const fs::path& c) {
+         ecrire_liste(c, "1e9", {"UN", "DEUX"});
+     },
+     false, issue::mot, u"1e9 ", en_u16({"UN"}), u"1"},
+    {"nombre_201", [](const fs::path& c) { ecrire_liste(c, "201", mots_numerotes(201)); }, false, issue::mot, u"201 ",
+     en_u16([] {
          std::vector<std::string> mots = mots_numerotes(201);
          mots.pop_back();
          return mots;
@@ -328,9 +344,16 @@ const std::vector<cas_changement> cas_changements = {
          fs::remove(c);
          fs::create_directory(c);
      },
-     false, serie_initiale, {}, u"SAIN"},
-    {"remplacee_par_une_autre_liste", [](const fs::path& c) { ecrire_liste(c, "1", {"NEUVE"}); }, true,
-     u"Série: autre : 1    mots", {}, u"NEUVE"},
+     false,
+     serie_initiale,
+     {},
+     u"SAIN"},
+    {"remplacee_par_une_autre_liste",
+     [](const fs::path& c) { ecrire_liste(c, "1", {"NEUVE"}); },
+     true,
+     u"Série: autre : 1    mots",
+     {},
+     u"NEUVE"},
 };
 
 void PrintTo(const cas_changement& cas, std::ostream* sortie) { *sortie << cas.nom; }
@@ -370,7 +393,9 @@ TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_cli
 }
 
 INSTANTIATE_TEST_SUITE_P(listes, changement_avant_le_choix, testing::ValuesIn(cas_changements),
-                         [](const testing::TestParamInfo<cas_changement>& info) { return std::string(info.param.nom); });
+                         [](const testing::TestParamInfo<cas_changement>& info) {
+                             return std::string(info.param.nom);
+                         });
 
 }  // namespace
 }  // namespace tagrol::essai
