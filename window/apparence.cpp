@@ -16,7 +16,8 @@ void preparer_apparence() {
     const QStringList familles = QFontDatabase::families();
     // Liberation Sans has Arial's metrics, so texts fill their boxes as intended.
     if (!familles.contains(QStringLiteral("Arial"))) {
-        QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     }
     if (!familles.contains(QStringLiteral("MS Sans Serif"))) {
         QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

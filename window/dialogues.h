@@ -1,10 +1,9 @@
 // The game's two modal dialogs, a message and a typed text, owned by the window.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <string>
-
-#include <QWidget>
 
 #include "hote.h"
 

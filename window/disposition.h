@@ -1,12 +1,11 @@
 // The window's layout as data: every element with its place in twips, texts, colours and font.
 #pragma once
 
+#include <QRect>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QRect>
 
 namespace tagrol::fenetre {
 
@@ -19,6 +18,14 @@ struct police {
 
 inline constexpr police police_fenetre{"MS Sans Serif", 8.25};
 
+// Ways a label sets out its text; combined with |.
+enum mise_en_page : unsigned {
+    a_gauche = 0,
+    centre = 1,
+    bordure = 2,
+    retour_ligne = 4,  // on word boundaries
+};
+
 struct element {
     std::string nom;
     genre type;
@@ -27,13 +34,11 @@ struct element {
     int haut;
     int largeur;
     int hauteur;
-    std::string texte;  // UTF-8
+    std::string texte;                  // UTF-8
     std::optional<std::uint32_t> fond;  // #RRGGBB; none keeps the style's own
     std::optional<std::uint32_t> encre;
     police fonte = police_fenetre;  // always bold
-    bool centre = false;
-    bool bordure = false;
-    bool retour_ligne = false;
+    unsigned mise_en_page = a_gauche;
 };
 
 inline constexpr int largeur_client = 9495;

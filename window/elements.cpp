@@ -18,7 +18,8 @@ void etiquette_cliquable::mousePressEvent(QMouseEvent* evenement) {
 }
 
 void etiquette_cliquable::mouseReleaseEvent(QMouseEvent* evenement) {
-    const bool clic = enfonce_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
+    const bool clic =
+        enfonce_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
     enfonce_ = false;
     evenement->accept();
     if (clic) {
@@ -61,13 +62,13 @@ QWidget* creer_etiquette(const element& e, QWidget* parent) {
     auto* etiquette = new etiquette_cliquable(parent);
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setText(QString::fromUtf8(e.texte));
-    etiquette->setAlignment((e.centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    etiquette->setWordWrap(e.retour_ligne);
+    etiquette->setAlignment(((e.mise_en_page & centre) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    etiquette->setWordWrap((e.mise_en_page & retour_ligne) != 0);
     // The text may not push the label out of its box.
     etiquette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     etiquette->setContentsMargins(0, 0, 0, 0);
     etiquette->setIndent(0);
-    if (e.bordure) {
+    if ((e.mise_en_page & bordure) != 0) {
         etiquette->setFrameStyle(QFrame::Box | QFrame::Plain);
         etiquette->setLineWidth(1);
     }
@@ -89,12 +90,12 @@ QWidget* creer_bouton(const element& e, QWidget* parent) {
     if (e.fond) {
         // Fusion pales a button's palette colour; a style sheet keeps it as given.
         const QColor fond = couleur(*e.fond);
-        bouton->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
-                                             " border-radius: 2px; }"
-                                             "QPushButton:focus { border-color: %3; }"
-                                             "QPushButton:pressed { background-color: %4; }")
-                                  .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(),
-                                       fond.darker(120).name()));
+        bouton->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
+                           " border-radius: 2px; }"
+                           "QPushButton:focus { border-color: %3; }"
+                           "QPushButton:pressed { background-color: %4; }")
+                .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(), fond.darker(120).name()));
     }
     return bouton;
 }

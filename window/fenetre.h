@@ -1,12 +1,11 @@
 // The game's window: draws the board and turns each click into one operation of the game.
 #pragma once
 
-#include <array>
-#include <memory>
-
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <memory>
 
 #include "dialogues.h"
 #include "elements.h"

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>

@@ -3,19 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "fenetre.h"
 #include "hasard.h"

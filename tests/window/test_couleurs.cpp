@@ -27,17 +27,17 @@ protected:
     }
 };
 
-constexpr QRgb cyan = 0x00FFFF, olive = 0xC0C000, brun = 0x400000, rose = 0xFFC0FF, noir = 0x000000,
-               rouge = 0xFF0000, gris = 0xC0C0C0, mauve = 0x8080FF, jaune = 0xFFFF80, vert = 0x00FF00;
+constexpr QRgb cyan = 0x00FFFF, olive = 0xC0C000, brun = 0x400000, rose = 0xFFC0FF, noir = 0x000000, rouge = 0xFF0000,
+               gris = 0xC0C0C0, mauve = 0x8080FF, jaune = 0xFFFF80, vert = 0x00FF00;
 
 TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
     ouvrir();
     const std::vector<echantillon> toujours = {
-        {"Etiquette2_1", 3, -3, cyan},   {"Etiquette2_19", 3, -3, cyan}, {"prop_0", 3, -4, olive},
-        {"prop_0", 0, 12, noir},         {"prop_26", 12, 12, olive},     {"Etiquette1", 2, -2, olive},
-        {"Etiquette4", 4, 4, rouge},     {"Etiquette4", 4, -4, rouge},   {"Etiquette7", 4, 4, gris},
-        {"Etiquette6", 1, 1, rouge},     {"Serie", 2, 2, mauve},         {"Score", 2, 2, jaune},
-        {"SCOREVALEUR", 2, -2, jaune},   {"Etiquette5", -2, -2, vert},   {"Forme1_8", 20, 4, noir},
+        {"Etiquette2_1", 3, -3, cyan}, {"Etiquette2_19", 3, -3, cyan}, {"prop_0", 3, -4, olive},
+        {"prop_0", 0, 12, noir},       {"prop_26", 12, 12, olive},     {"Etiquette1", 2, -2, olive},
+        {"Etiquette4", 4, 4, rouge},   {"Etiquette4", 4, -4, rouge},   {"Etiquette7", 4, 4, gris},
+        {"Etiquette6", 1, 1, rouge},   {"Serie", 2, 2, mauve},         {"Score", 2, 2, jaune},
+        {"SCOREVALEUR", 2, -2, jaune}, {"Etiquette5", -2, -2, vert},   {"Forme1_8", 20, 4, noir},
     };
     verifier(toujours);
     verifier({{"Forme1_0", 12, 80, brun},
@@ -51,7 +51,9 @@ TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
     repondeur r;
     cliquer_sur("nouveau");
     verifier(toujours);
-    verifier({{"Forme1_0", 12, 80, gris}, {"Forme1_1", 60, 8, gris}, {"Forme1_3", 20, 24, gris},
+    verifier({{"Forme1_0", 12, 80, gris},
+              {"Forme1_1", 60, 8, gris},
+              {"Forme1_3", 20, 24, gris},
               {"Forme1_4", 20, 20, gris}});
     EXPECT_TRUE(r.messages.empty());
 }

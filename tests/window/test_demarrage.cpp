@@ -1,10 +1,9 @@
 // The window as it opens: what it shows, where every element lies, what lies in front, the focus.
-#include <cmath>
-
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 
 #include "aides.h"
 

@@ -51,6 +51,7 @@ TEST_F(Dialogues, LaSaisieRendLeTexteOuRienSiElleEstAnnulee) {
         reponse r;
         std::u16string attendu;
     };
+    // clang-format off
     const cas table[] = {
         {{"maison", fin_saisie::entree}, u"maison"},
         {{"pomme de terre", fin_saisie::bouton_ok}, u"pomme de terre"},
@@ -59,6 +60,7 @@ TEST_F(Dialogues, LaSaisieRendLeTexteOuRienSiElleEstAnnulee) {
         {{"maison", fin_saisie::annuler}, u""},
         {{"maison", fin_saisie::fermer}, u""},
     };
+    // clang-format on
     for (const cas& c : table) {
         repondeur r({c.r});
         EXPECT_EQ(hote_.demander_texte(u"<b>invite</b>\nligne"), c.attendu) << c.r.texte.toStdString();
@@ -71,9 +73,7 @@ TEST_F(Dialogues, LaSaisieRendLeTexteOuRienSiElleEstAnnulee) {
 TEST_F(Dialogues, LInviteEstEnTexteBrut) {
     repondeur r({{"x"}});
     Qt::TextFormat format = Qt::RichText;
-    r.pendant = [&] {
-        format = QApplication::activeModalWidget()->findChild<QLabel*>("invite")->textFormat();
-    };
+    r.pendant = [&] { format = QApplication::activeModalWidget()->findChild<QLabel*>("invite")->textFormat(); };
     hote_.demander_texte(u"<b>invite</b>");
     EXPECT_EQ(format, Qt::PlainText);
 }

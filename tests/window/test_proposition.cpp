@@ -6,8 +6,9 @@ namespace {
 
 using Proposition = fenetre_test;
 
-const QString invite = "\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres au moins\n"
-                       "puis appuyez sur entrée      pour valider";
+const QString invite =
+    "\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres au moins\n"
+    "puis appuyez sur entrée      pour valider";
 
 TEST_F(Proposition, AccepteeEtJoueeSansCompterAuScore) {
     ouvrir();
