@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test: plainly, under the sanitizers, then fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,3 +8,14 @@ cd "$(dirname "$0")"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+
+# Every test again, where a leak, an overflow or undefined behaviour stops the test that met it.
+# Exported for the build too: test discovery runs the test programs.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuites_tolerees.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTAGROL_SANITISEURS=ON
+cmake --build build/asan --parallel "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)"
+
+./fuzz/lancer.sh 30

@@ -5,7 +5,7 @@ set -euo pipefail
 paquets=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev
-    libgtest-dev
+    libgtest-dev libbenchmark-dev
     fonts-liberation fonts-wine
     clang-14 libclang-rt-14-dev
 )
