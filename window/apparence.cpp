@@ -1,28 +1,30 @@
-// The look shared by the game and its tests: the style, and fonts standing in for missing ones.
+// The look shared by the game and its tests: the style, and the fonts that stand in for missing ones.
 #include "apparence.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QFontDatabase>
 #include <QStyleFactory>
 
 namespace tagrol::fenetre {
 
 void preparer_apparence() {
-    // Fusion draws button colours as given, whatever the desktop's theme.
+    // Fusion draws the same everywhere, whatever the desktop's theme.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(style);
     }
-    const QStringList familles = QFontDatabase::families();
-    // Liberation Sans has Arial's metrics, so texts fill their boxes as intended.
-    if (!familles.contains(QStringLiteral("Arial"))) {
-        QFont::insertSubstitutions(QStringLiteral("Arial"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont fonte(const police& p) {
+    const QString famille = QString::fromUtf8(p.famille);
+    QFont f(famille);
+    // A bitmap "MS Sans Serif" (as Wine ships it) has neither bold nor the large sizes, so only an
+    // outline font will do. Liberation Sans has Arial's metrics, and texts fit their boxes in it.
+    if (!QFontDatabase::isScalable(famille)) {
+        f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     }
-    if (!familles.contains(QStringLiteral("MS Sans Serif"))) {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    }
+    f.setPointSizeF(p.points);
+    f.setBold(true);
+    return f;
 }
 
 }  // namespace tagrol::fenetre

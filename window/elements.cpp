@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "apparence.h"
 #include "selecteur.h"
 
 namespace tagrol::fenetre {
@@ -45,13 +46,6 @@ void forme::paintEvent(QPaintEvent*) {
     } else {
         peintre.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-QFont fonte(const police& p) {
-    QFont f(QString::fromUtf8(p.famille));
-    f.setPointSizeF(p.points);
-    f.setBold(true);
-    return f;
 }
 
 namespace {

@@ -39,8 +39,6 @@ private:
     QColor fond_;
 };
 
-QFont fonte(const police& p);
-
 // Creates the widget for one row of the table, placed, coloured and named.
 QWidget* creer(const element& e, QWidget* parent);
 

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "apparence.h"
+
 namespace tagrol::fenetre {
 
 namespace {
@@ -48,6 +50,7 @@ jeu_du_tagrol::jeu_du_tagrol(hasard* source, const QString& dossier)
     : hasard_propre_(source != nullptr ? nullptr : std::make_unique<hasard_horloge>()),
       dialogues_(*this, [this] { dessiner(); }),
       jeu_(dialogues_, source != nullptr ? *source : *hasard_propre_) {
+    setObjectName(QStringLiteral("jeu_du_tagrol"));
     setWindowTitle(QStringLiteral("jeu_du_tagrol"));
     setFont(fonte(police_fenetre));
     setFixedSize(en_pixels(largeur_client), en_pixels(hauteur_client));
