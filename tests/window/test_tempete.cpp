@@ -1,0 +1,135 @@
+// Ten thousand clicks anywhere in the window, every dialog answered: the window always shows the board.
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <random>
+
+#include "aides.h"
+
+namespace tagrol::essais {
+namespace {
+
+constexpr int clics = 10'000;
+
+// A seeded generator: a scripted source that ran dry would draw the same word for ever.
+class hasard_graine final : public hasard {
+public:
+    explicit hasard_graine(unsigned graine) : generateur_(graine) {}
+    float tirer() override { return loi_(generateur_); }
+    void semer_depuis_horloge() override {}
+
+private:
+    std::mt19937 generateur_;
+    std::uniform_real_distribution<float> loi_{0.0F, 1.0F};
+};
+
+std::vector<reponse> reponses_au_hasard(std::mt19937& generateur, int nombre) {
+    const QString lettres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz '-09?.");
+    constexpr fin_saisie fins[] = {fin_saisie::entree, fin_saisie::entree, fin_saisie::bouton_ok, fin_saisie::annuler,
+                                   fin_saisie::fermer};
+    std::vector<reponse> reponses;
+    for (int i = 0; i < nombre; ++i) {
+        QString texte;
+        const int longueur = static_cast<int>(generateur() % 23);
+        for (int j = 0; j < longueur; ++j) {
+            texte += lettres[static_cast<int>(generateur() % lettres.size())];
+        }
+        reponses.push_back({texte, fins[generateur() % std::size(fins)]});
+    }
+    return reponses;
+}
+
+class Tempete : public fenetre_test {
+protected:
+    void ouvrir_avec_graine() {
+        ecrire(chemin("general"), liste({"ELAN", "ZOO", "PORTE-CLE", "L'AN NEUF", "ABC"}));
+        ecrire(chemin("autre"), liste({"UN", "DEUX"}));
+        ecrire(chemin("vide"), "");
+        fenetre_ = std::make_unique<fenetre::jeu_du_tagrol>(graine_, dossier_.path());
+        fenetre_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
+    }
+
+    // Every element as the board says it should be; the first difference, or nothing.
+    std::string ecart() const {
+        const plateau& p = fenetre_->partie().lire_plateau();
+        const auto qs = [](const std::u16string& t) { return QString::fromStdU16String(t); };
+        for (int i = 0; i <= 28; ++i) {
+            if (texte(QStringLiteral("prop_%1").arg(i)) != qs(p.prop[i])) return "prop_" + std::to_string(i);
+        }
+        for (int i = 1; i <= 19; ++i) {
+            if (texte(QStringLiteral("Etiquette2_%1").arg(i)) != qs(p.Etiquette2[i]))
+                return "Etiquette2_" + std::to_string(i);
+        }
+        for (int i = 0; i <= 8; ++i) {
+            if (visible(QStringLiteral("Forme1_%1").arg(i)) != p.Forme1[i]) return "Forme1_" + std::to_string(i);
+        }
+        const std::pair<const char*, bool> boutons[] = {{"nouveau", p.nouveau}, {"proposer", p.proposer},
+                                                        {"Changer", p.Changer}, {"Terminer", p.Terminer},
+                                                        {"Langue", p.Langue},   {"File1", p.File1.visible}};
+        for (const auto& [nom, attendu] : boutons) {
+            if (visible(nom) != attendu) return nom;
+        }
+        if (element("File1").isEnabled() != p.File1.actif) return "File1 actif";
+        if (texte("Serie") != qs(p.Serie)) return "Serie";
+        if (texte("SCOREVALEUR") != qs(p.SCOREVALEUR)) return "SCOREVALEUR";
+        return {};
+    }
+
+    // Anything but Terminer, which ends the program: a named element, an entry of the
+    // chooser, or any point of the window.
+    void cliquer_au_hasard(std::mt19937& generateur, const std::vector<QWidget*>& elements) {
+        const auto& liste_series = element<QListWidget>("File1");
+        const unsigned tirage = generateur() % 20;
+        if (tirage == 0 && liste_series.isVisible() && liste_series.count() > 0) {
+            QListWidgetItem* entree = liste_series.item(static_cast<int>(generateur() % liste_series.count()));
+            QTest::mouseClick(liste_series.viewport(), Qt::LeftButton, {},
+                              liste_series.visualItemRect(entree).center());
+            return;
+        }
+        const QPoint point = tirage == 1 ? QPoint(static_cast<int>(generateur() % fenetre_->width()),
+                                                  static_cast<int>(generateur() % fenetre_->height()))
+                                         : centre(*elements[generateur() % elements.size()]);
+        QWidget* cible = fenetre_->childAt(point);
+        for (QWidget* w = cible; w != nullptr; w = w->parentWidget()) {
+            if (w->objectName() == u"Terminer") return;
+        }
+        if (cible != nullptr) {
+            QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(fenetre_.get(), point));
+        }
+    }
+
+    hasard_graine graine_{20240101};
+};
+
+TEST_F(Tempete, DixMilleClicsLaFenetreSuitLePlateau) {
+    ouvrir_avec_graine();
+    std::mt19937 generateur(42);
+    repondeur r(reponses_au_hasard(generateur, clics));
+    std::string pendant_dialogue;
+    r.pendant = [&] {
+        if (pendant_dialogue.empty()) pendant_dialogue = ecart();
+    };
+
+    std::vector<QWidget*> elements;
+    for (QWidget* w : fenetre_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->objectName().isEmpty() && w->objectName() != u"Terminer") {
+            elements.push_back(w);
+        }
+    }
+    ASSERT_GT(elements.size(), 70U);
+
+    for (int clic = 1; clic <= clics; ++clic) {
+        cliquer_au_hasard(generateur, elements);
+        ASSERT_EQ(ecart(), "") << "après le clic " << clic;
+        ASSERT_EQ(pendant_dialogue, "") << "pendant un dialogue, avant le clic " << clic;
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "un dialogue est resté ouvert";
+    }
+    const etat_jeu& e = fenetre_->partie().lire_etat();
+    EXPECT_LE(e.gagnees, e.parties);
+    EXPECT_GT(r.messages.size(), 100U);
+    EXPECT_TRUE(fenetre_->isVisible());
+}
+
+}  // namespace
+}  // namespace tagrol::essais
