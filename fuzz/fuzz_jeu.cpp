@@ -132,7 +132,7 @@ void remplacer(const std::string& nom, flux_octets& flux) {
 
 // The names the chooser could hand over, and a few it could not.
 std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
-    switch (choix % 12) {
+    switch (choix % 16) {
         case 0:
             return u"general";
         case 1:
@@ -155,8 +155,17 @@ std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
             return u"sous\\a";
         case 10:
             return u"s\u00E9rie";
-        default:
+        case 11:
             return u"\xD800";
+        case 12:
+            return u"\U0001F600";
+        case 13:
+            // Missing, in a directory that is missing too: nothing can be created.
+            return u"manque/liste";
+        case 14:
+            return u"general/x";
+        default:
+            return std::u16string(300, u'n');
     }
 }
 
