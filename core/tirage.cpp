@@ -9,6 +9,9 @@ namespace tagrol {
 
 namespace {
 
+// Far beyond what a working random source needs while even one word is left in 200.
+constexpr int tirages_avant_repli = 100000;
+
 // Never outside 1..n, whatever the source returns: a float distribution can give 1.0.
 int indice_tire(float valeur, int n) {
     const double position = static_cast<double>(valeur) * n;
@@ -55,8 +58,12 @@ bool jeu::tirer_mot() {
     }
 
     int k = indice_tire(hasard_.tirer(), n);
-    while (etat_.deja[k] == 1) {
+    for (int essais = 1; etat_.deja[k] == 1 && essais < tirages_avant_repli; ++essais) {
         k = indice_tire(hasard_.tirer(), n);
+    }
+    // A source stuck on drawn words must not freeze the game: the next word still in.
+    while (etat_.deja[k] == 1) {
+        k = k % n + 1;
     }
     etat_.deja[k] = 1;
     etat_.mot = liste->mot(k);

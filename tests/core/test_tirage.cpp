@@ -79,6 +79,18 @@ TEST_F(Tirage, UnTirageAuBordResteDansLaListe) {
     EXPECT_EQ(tires, (std::vector<std::u16string>{u"TROIS", u"UN", u"DEUX"}));
 }
 
+TEST_F(Tirage, UneSourceBloqueeNeFigePasLeJeu) {
+    demarrer({"UN", "DEUX", "TROIS"});
+    // The scripted source gives 0 for ever, that is word 1 each time.
+    std::vector<std::u16string> tires;
+    for (int manche = 0; manche < 3; ++manche) {
+        le_jeu.nouveau_Click();
+        tires.push_back(etat().mot);
+        le_jeu.Langue_Click();
+    }
+    EXPECT_EQ(tires, (std::vector<std::u16string>{u"UN", u"DEUX", u"TROIS"}));
+}
+
 TEST_F(Tirage, UneListeEpuiseeNeCommencePasDeManche) {
     demarrer({});
     le_jeu.nouveau_Click();
