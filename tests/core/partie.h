@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dossier_temporaire.h"
 #include "doublures.h"
+#include "fichiers.h"
 #include "jeu.h"
 
 namespace tagrol::essais {

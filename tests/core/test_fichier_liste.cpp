@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "dossier_temporaire.h"
 #include "fichier_liste.h"
+#include "fichiers.h"
 
 namespace tagrol::essais {
 namespace {

@@ -1,7 +1,7 @@
 // The word count read from a list's first record.
 #include <gtest/gtest.h>
 
-#include "dossier_temporaire.h"
+#include "fichiers.h"
 #include "nombre_mots.h"
 
 namespace tagrol::essais {

@@ -80,13 +80,18 @@ TEST_F(Tirage, UnTirageAuBordResteDansLaListe) {
 }
 
 TEST_F(Tirage, UneSourceBloqueeNeFigePasLeJeu) {
-    demarrer({"UN", "DEUX", "TROIS"});
-    // The scripted source gives 0 for ever, that is word 1 each time.
+    struct hasard_fige final : hasard {
+        float tirer() override { return 0.0F; }
+        void semer_depuis_horloge() override {}
+    } fige;
+    jeu partie(dialogues, fige);
+    dossier.ecrire_liste("general", {"UN", "DEUX", "TROIS"});
+    partie.Form_Load(dossier.chemin_texte());
     std::vector<std::u16string> tires;
     for (int manche = 0; manche < 3; ++manche) {
-        le_jeu.nouveau_Click();
-        tires.push_back(etat().mot);
-        le_jeu.Langue_Click();
+        partie.nouveau_Click();
+        tires.push_back(partie.lire_etat().mot);
+        partie.Langue_Click();
     }
     EXPECT_EQ(tires, (std::vector<std::u16string>{u"UN", u"DEUX", u"TROIS"}));
 }

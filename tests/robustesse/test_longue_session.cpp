@@ -19,7 +19,7 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-namespace tagrol::essai {
+namespace tagrol::essais {
 namespace {
 
 constexpr int manches = 100'000;
@@ -57,8 +57,8 @@ protected:
         for (int i = 0; i < mots_par_liste; ++i) {
             mots.push_back(mot_au_hasard(generateur, true));
         }
-        ecrire(dossier.chemin / "general", liste("200", mots));
-        partie.Form_Load(u16(dossier.chemin.string()));
+        ecrire(dossier.chemin() / "general", liste("200", mots));
+        partie.Form_Load(u16(dossier.chemin().string()));
     }
 
     // Plays one round to its end: by the answer, at random, or giving up.
@@ -86,12 +86,13 @@ protected:
             if (!partie.lire_plateau().Langue) {
                 // Used up: choosing the series again makes every word drawable.
                 partie.Changer_Click();
-                partie.File1_Click(u16((dossier.chemin / "general").string()));
+                partie.File1_Click(u16((dossier.chemin() / "general").string()));
                 partie.nouveau_Click();
             }
         }
         jouer(generateur);
         dialogues.messages.clear();
+        dialogues.invites.clear();
     }
 
     dossier_temporaire dossier;
@@ -127,4 +128,4 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
 }
 
 }  // namespace
-}  // namespace tagrol::essai
+}  // namespace tagrol::essais

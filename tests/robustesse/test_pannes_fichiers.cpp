@@ -10,7 +10,7 @@
 #include "aides.h"
 #include "jeu.h"
 
-namespace tagrol::essai {
+namespace tagrol::essais {
 namespace {
 
 const std::u16string epuise = u"le fichier de mots est épuisé";
@@ -304,15 +304,15 @@ TEST_P(pannes_fichiers, chaque_operation_se_comporte_comme_convenu) {
     const cas_panne& cas = GetParam();
     dossiers_cas dossiers;
     for (const dossier_temporaire* d : {&dossiers.tirage, &dossiers.choix, &dossiers.visionneuse}) {
-        fs::create_directory(d->chemin / "sain");
-        ecrire_liste(d->chemin / "sain" / "general", "1", {"SAIN"});
-        cas.preparer(d->chemin / "general");
+        fs::create_directory(d->chemin() / "sain");
+        ecrire_liste(d->chemin() / "sain" / "general", "1", {"SAIN"});
+        cas.preparer(d->chemin() / "general");
     }
 
     const std::vector<std::pair<const char*, std::function<std::string()>>> scenarios = {
-        {"tirage", [&] { return scenario_tirage(cas, dossiers.tirage.chemin); }},
-        {"choix", [&] { return scenario_choix(cas, dossiers.choix.chemin); }},
-        {"visionneuse", [&] { return scenario_visionneuse(cas, dossiers.visionneuse.chemin); }},
+        {"tirage", [&] { return scenario_tirage(cas, dossiers.tirage.chemin()); }},
+        {"choix", [&] { return scenario_choix(cas, dossiers.choix.chemin()); }},
+        {"visionneuse", [&] { return scenario_visionneuse(cas, dossiers.visionneuse.chemin()); }},
     };
     for (const auto& [nom, scenario] : scenarios) {
         bool impossible = false;
@@ -363,12 +363,12 @@ class changement_avant_le_choix : public testing::TestWithParam<cas_changement> 
 TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_clic) {
     const cas_changement& cas = GetParam();
     dossier_temporaire dossier;
-    ecrire_liste(dossier.chemin / "general", "1", {"SAIN"});
-    const fs::path autre = dossier.chemin / "autre";
+    ecrire_liste(dossier.chemin() / "general", "1", {"SAIN"});
+    const fs::path autre = dossier.chemin() / "autre";
     ecrire_liste(autre, "2", {"VIEILLE", "ANCIENNE"});
 
     banc b;
-    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.chemin.string())); });
+    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.chemin().string())); });
     b.faire("Changer_Click", [&] { b.partie.Changer_Click(); });
     cas.changer(autre);
     b.faire("File1_Click", [&] { b.partie.File1_Click(u16(autre.string())); });
@@ -377,7 +377,7 @@ TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_cli
     EXPECT_EQ(b.partie.lire_plateau().Serie, cas.serie_affichee);
     EXPECT_FALSE(b.partie.lire_plateau().File1.visible);
     EXPECT_EQ(e.serie, cas.acceptee ? u"autre" : u"general");
-    EXPECT_EQ(e.fichier, cas.acceptee ? u16(autre.string()) : u16((dossier.chemin / "general").string()));
+    EXPECT_EQ(e.fichier, cas.acceptee ? u16(autre.string()) : u16((dossier.chemin() / "general").string()));
     const std::vector<std::u16string> refus =
         cas.acceptee ? std::vector<std::u16string>{} : std::vector{message_illisible(u16(autre.string()))};
     EXPECT_EQ(b.dialogues.messages, refus);
@@ -398,4 +398,4 @@ INSTANTIATE_TEST_SUITE_P(listes, changement_avant_le_choix, testing::ValuesIn(ca
                          });
 
 }  // namespace
-}  // namespace tagrol::essai
+}  // namespace tagrol::essais

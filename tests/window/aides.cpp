@@ -12,33 +12,10 @@
 
 namespace tagrol::essais {
 
-std::string enreg(const std::string& texte) {
-    std::string r = texte;
-    r.resize(20, ' ');
-    return r;
-}
-
-std::string liste(const std::vector<std::string>& mots) {
-    std::string octets = enreg(std::to_string(mots.size()));
-    for (const std::string& mot : mots) {
-        octets += enreg(mot);
-    }
-    return octets;
-}
-
 void ecrire(const QString& chemin, const std::string& octets) {
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) << chemin.toStdString();
     fichier.write(octets.data(), static_cast<qint64>(octets.size()));
-}
-
-float hasard_scripte::tirer() {
-    if (valeurs.empty()) {
-        return 0.0F;
-    }
-    const float v = valeurs.front();
-    valeurs.pop_front();
-    return v;
 }
 
 repondeur::repondeur(std::vector<reponse> reponses) : reponses_(reponses.begin(), reponses.end()) {

@@ -16,25 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "doublures.h"
 #include "fenetre.h"
-#include "hasard.h"
+#include "fichiers.h"
 
 namespace tagrol::essais {
 
-// A 20-byte record, padded with spaces.
-std::string enreg(const std::string& texte);
-// A whole list: the count record, then one record per word.
-std::string liste(const std::vector<std::string>& mots);
 void ecrire(const QString& chemin, const std::string& octets);
-
-// Hands out the values it was given, then 0: 0 draws word 1, 0.99 the last one.
-class hasard_scripte final : public hasard {
-public:
-    std::deque<float> valeurs;
-
-    float tirer() override;
-    void semer_depuis_horloge() override {}
-};
 
 // How the answerer closes an input box.
 enum class fin_saisie { entree, bouton_ok, annuler, fermer };

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int clics = 10'000;
 
-// A seeded generator: a scripted source that ran dry would draw the same word for ever.
-class hasard_graine final : public hasard {
-public:
-    explicit hasard_graine(unsigned graine) : generateur_(graine) {}
-    float tirer() override { return loi_(generateur_); }
-    void semer_depuis_horloge() override {}
-
-private:
-    std::mt19937 generateur_;
-    std::uniform_real_distribution<float> loi_{0.0F, 1.0F};
-};
-
 std::vector<reponse> reponses_au_hasard(std::mt19937& generateur, int nombre) {
     const QString lettres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcxyz '-09?.");
     constexpr fin_saisie fins[] = {fin_saisie::entree, fin_saisie::entree, fin_saisie::bouton_ok, fin_saisie::annuler,

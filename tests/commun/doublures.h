@@ -1,0 +1,68 @@
+// Scripted stand-ins for the window's dialogs and the random source, shared by every test suite.
+#pragma once
+
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "hasard.h"
+#include "hote.h"
+
+namespace tagrol::essais {
+
+// Records every message and prompt; answers the typed texts it was given, then cancels.
+class hote_scripte final : public hote {
+public:
+    void afficher_message(const std::u16string& texte) override { messages.push_back(texte); }
+
+    std::u16string demander_texte(const std::u16string& invite) override {
+        invites.push_back(invite);
+        if (reponses.empty()) {
+            return {};
+        }
+        std::u16string reponse = reponses.front();
+        reponses.pop_front();
+        return reponse;
+    }
+
+    std::vector<std::u16string> messages;
+    std::vector<std::u16string> invites;
+    std::deque<std::u16string> reponses;
+};
+
+// Plays the values it was given, then sweeps [0, 1) finer than 1/200 so every word is reached;
+// the sweep starts low enough that its first value draws word 1 of any list.
+class hasard_scripte final : public hasard {
+public:
+    float tirer() override {
+        if (!valeurs.empty()) {
+            const float valeur = valeurs.front();
+            valeurs.pop_front();
+            return valeur;
+        }
+        return (static_cast<float>(balayage_++ % 256) + 0.5F) / 256.0F;
+    }
+
+    void semer_depuis_horloge() override { ++semis; }
+
+    std::deque<float> valeurs;
+    int semis = 0;
+
+private:
+    unsigned balayage_ = 0;
+};
+
+// The game's own distribution under a fixed seed: a long session that replays the same.
+class hasard_graine final : public hasard {
+public:
+    explicit hasard_graine(unsigned graine) : generateur_(graine) {}
+    float tirer() override { return loi_(generateur_); }
+    void semer_depuis_horloge() override {}
+
+private:
+    std::mt19937 generateur_;
+    std::uniform_real_distribution<float> loi_{0.0F, 1.0F};
+};
+
+}  // namespace tagrol::essais
