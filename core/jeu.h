@@ -58,6 +58,8 @@ private:
     bool tirer_mot();
     void gagne();
     void perdu();
+    // A loss and a give-up end alike but for their message.
+    void finir_perdue(const std::u16string& message);
 
     void remplir_tuiles();
     void boutons_repos();

@@ -75,16 +75,14 @@ void jeu::gagne() {
     ecrire_score();
 }
 
-void jeu::perdu() {
-    hote_.afficher_message(u"C'est perdu : la réponse était " + etat_.mot);
-    effacer_jeu();
-    boutons_repos();
-    etat_.fini = 1;
-    ecrire_score();
-}
+void jeu::perdu() { finir_perdue(u"C'est perdu : la réponse était " + etat_.mot); }
 
 void jeu::Langue_Click() {
-    hote_.afficher_message(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + etat_.mot);
+    finir_perdue(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + etat_.mot);
+}
+
+void jeu::finir_perdue(const std::u16string& message) {
+    hote_.afficher_message(message);
     effacer_jeu();
     boutons_repos();
     etat_.fini = 1;
