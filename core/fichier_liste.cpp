@@ -56,10 +56,14 @@ std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin)
     return fichier_liste(descripteur, static_cast<std::uint64_t>(etat.st_size));
 }
 
-fichier_liste::fichier_liste(int descripteur, std::uint64_t taille) : descripteur_(descripteur), taille_(taille) {}
+fichier_liste::fichier_liste(int descripteur, std::uint64_t taille) : descripteur_(descripteur), taille_(taille) {
+    premier_ = lire_enreg(1);
+}
 
 fichier_liste::fichier_liste(fichier_liste&& autre) noexcept
-    : descripteur_(std::exchange(autre.descripteur_, -1)), taille_(std::exchange(autre.taille_, 0)) {}
+    : descripteur_(std::exchange(autre.descripteur_, -1)),
+      taille_(std::exchange(autre.taille_, 0)),
+      premier_(std::move(autre.premier_)) {}
 
 fichier_liste& fichier_liste::operator=(fichier_liste&& autre) noexcept {
     if (this != &autre) {
@@ -68,6 +72,7 @@ fichier_liste& fichier_liste::operator=(fichier_liste&& autre) noexcept {
         }
         descripteur_ = std::exchange(autre.descripteur_, -1);
         taille_ = std::exchange(autre.taille_, 0);
+        premier_ = std::move(autre.premier_);
     }
     return *this;
 }
@@ -100,9 +105,9 @@ std::string fichier_liste::lire_enreg(int k) const {
     return enreg;
 }
 
-nombre_lu fichier_liste::nombre() const { return lire_nombre(lire_enreg(1)); }
+nombre_lu fichier_liste::nombre() const { return lire_nombre(premier_); }
 
-std::u16string fichier_liste::texte_nombre() const { return depuis_windows_1252(lire_enreg(1).substr(0, 4)); }
+std::u16string fichier_liste::texte_nombre() const { return depuis_windows_1252(premier_.substr(0, 4)); }
 
 int fichier_liste::nombre_utilisable() const {
     const std::uint64_t enregs = (taille_ + longueur_enreg - 1) / longueur_enreg;

@@ -42,6 +42,8 @@ private:
 
     int descripteur_ = -1;
     std::uint64_t taille_ = 0;
+    // The count record, read once: the count and its text both come from it.
+    std::string premier_;
 };
 
 }  // namespace tagrol
