@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: plainly, under the sanitizers, then fuzzing.
+# Installs what is missing, builds, and runs every test: plainly, after 30 s of fuzzing per target,
+# and last under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,6 +9,8 @@ cd "$(dirname "$0")"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
+
+./fuzz/lancer.sh 30
 
 # Every test again, where a leak, an overflow or undefined behaviour stops the test that met it.
 # Exported for the build too: test discovery runs the test programs.
@@ -18,4 +21,3 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTAGROL_SANITISEURS=ON
 cmake --build build/asan --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)"
 
-./fuzz/lancer.sh 30
