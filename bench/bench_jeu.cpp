@@ -41,13 +41,6 @@ public:
     fs::path chemin;
 };
 
-int tuile_de(char16_t c) {
-    if (c >= u'A' && c <= u'Z') {
-        return c - u'A';
-    }
-    return c == u' ' ? 26 : c == u'\'' ? 27 : 28;
-}
-
 // Wins a round by clicking the word's own letters; a used-up list is chosen again first.
 void manche_gagnee(jeu& partie, const dossier_general& dossier) {
     partie.nouveau_Click();
@@ -60,8 +53,8 @@ void manche_gagnee(jeu& partie, const dossier_general& dossier) {
         if (!partie.lire_plateau().Langue) {
             break;
         }
-        if (!partie.lire_plateau().prop[tuile_de(c)].empty()) {
-            partie.prop_Click(tuile_de(c));
+        if (!partie.lire_plateau().prop[tuile_de(c).value()].empty()) {
+            partie.prop_Click(tuile_de(c).value());
         }
     }
 }

@@ -31,12 +31,9 @@ void jeu::effacer_jeu() {
 }
 
 void jeu::remplir_tuiles() {
-    for (int i = 0; i < 26; ++i) {
-        plateau_.prop[i] = std::u16string(1, static_cast<char16_t>(u'A' + i));
+    for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
+        plateau_.prop[i] = std::u16string(1, lettre_de_tuile(i));
     }
-    plateau_.prop[26] = u" ";
-    plateau_.prop[27] = u"'";
-    plateau_.prop[28] = u"-";
 }
 
 void jeu::boutons_repos() {

@@ -1,6 +1,7 @@
 // The board model: everything in the window that the game changes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tableau.h"
@@ -15,6 +16,19 @@ inline constexpr int premiere_piece = 0;
 inline constexpr int derniere_piece = 8;
 // The ground bar: always on show.
 inline constexpr int piece_sol = 8;
+
+// What tile i shows after every reset: A to Z, then space, apostrophe and hyphen.
+constexpr char16_t lettre_de_tuile(int i) { return i < 26 ? static_cast<char16_t>(u'A' + i) : u" '-"[i - 26]; }
+
+// The tile that shows c after a reset, if one does.
+constexpr std::optional<int> tuile_de(char16_t c) {
+    for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
+        if (lettre_de_tuile(i) == c) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 
 struct etat_File1 {
     bool visible = false;

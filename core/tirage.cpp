@@ -1,7 +1,4 @@
 // Drawing words without repetition, changing series, and reading a list for the viewer.
-#include <algorithm>
-#include <cmath>
-
 #include "jeu.h"
 #include "texte.h"
 

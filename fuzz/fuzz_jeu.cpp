@@ -205,8 +205,7 @@ void verifier(const jeu& partie, bool libre) {
     EXIGER(p.File1.visible == p.File1.actif);
 
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-        const char16_t lettre = i < 26 ? static_cast<char16_t>(u'A' + i) : u" '-"[i - 26];
-        EXIGER(p.prop[i].empty() || p.prop[i] == std::u16string(1, lettre));
+        EXIGER(p.prop[i].empty() || p.prop[i] == std::u16string(1, lettre_de_tuile(i)));
     }
 
     if (manche) {

@@ -33,12 +33,7 @@ protected:
         }
     }
 
-    static int tuile(char16_t c) {
-        if (c == u' ') return 26;
-        if (c == u'\'') return 27;
-        if (c == u'-') return 28;
-        return c - u'A';
-    }
+    static int tuile(char16_t c) { return tuile_de(c).value(); }
 
     const plateau& vu() const { return le_jeu.lire_plateau(); }
     const etat_jeu& etat() const { return le_jeu.lire_etat(); }

@@ -33,13 +33,6 @@ std::size_t octets_alloues() {
 #endif
 }
 
-int tuile_de(char16_t c) {
-    if (c >= u'A' && c <= u'Z') {
-        return c - u'A';
-    }
-    return c == u' ' ? 26 : c == u'\'' ? 27 : 28;
-}
-
 std::string mot_au_hasard(std::mt19937& generateur, bool permis) {
     const std::string lettres = permis ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ '-" : "abcdeXYZ019é?";
     std::string mot(3 + generateur() % 17, ' ');
@@ -69,7 +62,7 @@ protected:
             if (strategie == 9 || mot.empty() || clic > 60) {
                 partie.Langue_Click();
             } else if (strategie < 6) {
-                partie.prop_Click(tuile_de(mot[clic % mot.size()]));
+                partie.prop_Click(tuile_de(mot[clic % mot.size()]).value());
             } else {
                 partie.prop_Click(static_cast<int>(generateur() % 29));
             }

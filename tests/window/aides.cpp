@@ -106,8 +106,7 @@ fenetre::jeu_du_tagrol& fenetre_test::ouvrir(const std::vector<std::string>& mot
 }
 
 void fenetre_test::proposer_lettre(QChar lettre) {
-    int i = lettre == u' ' ? 26 : lettre == u'\'' ? 27 : lettre == u'-' ? 28 : lettre.unicode() - u'A';
-    cliquer_sur(QStringLiteral("prop_%1").arg(i));
+    cliquer_sur(QStringLiteral("prop_%1").arg(tuile_de(lettre.unicode()).value()));
 }
 
 std::vector<QString> fenetre_test::cases() const {
