@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./outils/dependances.sh
+./tools/dependances.sh
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release --target jeu_du_tagrol --parallel "$(nproc)"

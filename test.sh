@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./outils/dependances.sh
+./tools/dependances.sh
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug
 cmake --build build/test --parallel "$(nproc)"

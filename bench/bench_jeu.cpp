@@ -43,18 +43,18 @@ public:
 
 // Wins a round by clicking the word's own letters; a used-up list is chosen again first.
 void manche_gagnee(jeu& partie, const dossier_general& dossier) {
-    partie.nouveau_Click();
-    if (!partie.lire_plateau().Langue) {
-        partie.File1_Click(dossier.liste());
-        partie.nouveau_Click();
+    partie.nouvelle_manche();
+    if (!partie.lire_plateau().boutons.langue_au_chat) {
+        partie.choisir_serie(dossier.liste());
+        partie.nouvelle_manche();
     }
     const std::u16string mot = partie.lire_etat().mot;
     for (const char16_t c : mot) {
-        if (!partie.lire_plateau().Langue) {
+        if (!partie.lire_plateau().boutons.langue_au_chat) {
             break;
         }
-        if (!partie.lire_plateau().prop[tuile_de(c).value()].empty()) {
-            partie.prop_Click(tuile_de(c).value());
+        if (!partie.lire_plateau().tuiles[tuile_de(c).value()].empty()) {
+            partie.jouer_tuile(tuile_de(c).value());
         }
     }
 }
@@ -73,8 +73,8 @@ void demarrage(benchmark::State& etat) {
     hasard_horloge source;
     for (auto _ : etat) {
         jeu partie(dialogues, source);
-        partie.Form_Load(dossier.nom());
-        partie.nouveau_Click();
+        partie.demarrer(dossier.nom());
+        partie.nouvelle_manche();
         benchmark::DoNotOptimize(partie.lire_etat().mot);
     }
 }
@@ -85,7 +85,7 @@ void manche_complete(benchmark::State& etat) {
     hote_muet dialogues;
     hasard_horloge source;
     jeu partie(dialogues, source);
-    partie.Form_Load(dossier.nom());
+    partie.demarrer(dossier.nom());
     for (auto _ : etat) {
         manche_gagnee(partie, dossier);
     }
@@ -101,7 +101,7 @@ void session_de_100000_manches(benchmark::State& etat) {
     long croissance = 0;
     for (auto _ : etat) {
         jeu partie(dialogues, source);
-        partie.Form_Load(dossier.nom());
+        partie.demarrer(dossier.nom());
         long apres_rodage = 0;
         for (int manche = 1; manche <= 100'000; ++manche) {
             manche_gagnee(partie, dossier);

@@ -7,9 +7,9 @@ namespace tagrol {
 
 jeu::jeu(hote& dialogues, hasard& source) : hote_(dialogues), hasard_(source) {}
 
-void jeu::Form_Load(const std::u16string& dossier) {
-    plateau_.File1.actif = false;
-    plateau_.File1.visible = false;
+void jeu::demarrer(const std::u16string& dossier) {
+    plateau_.selecteur.actif = false;
+    plateau_.selecteur.visible = false;
     hasard_.semer_depuis_horloge();
     remplir_tuiles();
     etat_.serie = u"general";
@@ -24,39 +24,39 @@ void jeu::Form_Load(const std::u16string& dossier) {
 void jeu::effacer_jeu() {
     etat_.erreurs = -1;
     for (int i = premiere_piece; i <= derniere_piece; ++i) {
-        plateau_.Forme1[i] = i == piece_sol;
+        plateau_.pieces[i] = i == piece_sol;
     }
     remplir_tuiles();
-    plateau_.Etiquette2.remplir(u"");
+    plateau_.cases.remplir(u"");
 }
 
 void jeu::remplir_tuiles() {
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-        plateau_.prop[i] = std::u16string(1, lettre_de_tuile(i));
+        plateau_.tuiles[i] = std::u16string(1, lettre_de_tuile(i));
     }
 }
 
 void jeu::boutons_repos() {
-    plateau_.nouveau = true;
-    plateau_.Changer = true;
-    plateau_.proposer = true;
-    plateau_.Langue = false;
-    plateau_.Terminer = true;
+    plateau_.boutons.mot_ordinateur = true;
+    plateau_.boutons.changer_serie = true;
+    plateau_.boutons.proposer_mot = true;
+    plateau_.boutons.langue_au_chat = false;
+    plateau_.boutons.terminer = true;
 }
 
 void jeu::boutons_manche() {
-    plateau_.nouveau = false;
-    plateau_.Changer = false;
-    plateau_.proposer = false;
-    plateau_.Terminer = false;
-    plateau_.Langue = true;
+    plateau_.boutons.mot_ordinateur = false;
+    plateau_.boutons.changer_serie = false;
+    plateau_.boutons.proposer_mot = false;
+    plateau_.boutons.terminer = false;
+    plateau_.boutons.langue_au_chat = true;
 }
 
-void jeu::ecrire_score() { plateau_.SCOREVALEUR = en_decimal(etat_.gagnees) + u"/" + en_decimal(etat_.parties); }
+void jeu::ecrire_score() { plateau_.score = en_decimal(etat_.gagnees) + u"/" + en_decimal(etat_.parties); }
 
 void jeu::cacher_mot(std::size_t longueur) {
     for (int p = premiere_case; p < premiere_case + static_cast<int>(longueur); ++p) {
-        plateau_.Etiquette2[p] = u"*";
+        plateau_.cases[p] = u"*";
     }
 }
 

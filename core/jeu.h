@@ -39,20 +39,29 @@ public:
     const plateau& lire_plateau() const { return plateau_; }
     const etat_jeu& lire_etat() const { return etat_; }
 
-    void Form_Load(const std::u16string& dossier);
+    // Which window control calls which operation:
+    //   start-up (before the window shows)  demarrer, with the program's directory
+    //   nouveau "Mot de l'ordinateur"        nouvelle_manche
+    //   prop_0 .. prop_28, the letter tiles  jouer_tuile(0 .. 28)
+    //   Langue "Langue au chat"              abandonner
+    //   proposer "Proposer un mot"           proposer_mot
+    //   Changer "Changer de série"           ouvrir_selecteur
+    //   File1, a click on a series           choisir_serie
+    //   Label1, the area left of Serie       contenu_liste
+    void demarrer(const std::u16string& dossier);
     void effacer_jeu();
 
-    void nouveau_Click();
-    void prop_Click(int i);
-    void Langue_Click();
-    void proposer_click();
+    void nouvelle_manche();
+    void jouer_tuile(int i);
+    void abandonner();
+    void proposer_mot();
 
-    void Changer_Click();
-    void File1_Click(const std::u16string& nom);
+    void ouvrir_selecteur();
+    void choisir_serie(const std::u16string& nom);
 
     // What the word-list viewer shows, message by message: the count, then each record
     // with its padding; or only the reason the list cannot be read.
-    std::vector<std::u16string> Label1_Click() const;
+    std::vector<std::u16string> contenu_liste() const;
 
 private:
     bool tirer_mot();

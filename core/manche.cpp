@@ -15,7 +15,7 @@ void compter(std::int16_t& compteur) {
 
 }  // namespace
 
-void jeu::nouveau_Click() {
+void jeu::nouvelle_manche() {
     etat_.propose = 0;
     boutons_manche();
     etat_.fini = 0;
@@ -29,11 +29,11 @@ void jeu::nouveau_Click() {
     etat_.motcache.assign(etat_.mot.size(), u'*');
 }
 
-void jeu::prop_Click(int i) {
+void jeu::jouer_tuile(int i) {
     if (i < premiere_tuile || i > derniere_tuile) {
         return;
     }
-    const std::u16string c = plateau_.prop[i];
+    const std::u16string c = plateau_.tuiles[i];
     if (c.empty()) {
         hote_.afficher_message(u"lettre déjà proposée");
         return;
@@ -42,12 +42,12 @@ void jeu::prop_Click(int i) {
         return;
     }
 
-    plateau_.prop[i].clear();
+    plateau_.tuiles[i].clear();
     bool trouvee = false;
     const std::size_t longueur = std::min(etat_.mot.size(), etat_.motcache.size());
     for (std::size_t p = 0; p < longueur; ++p) {
         if (etat_.mot[p] == c[0]) {
-            plateau_.Etiquette2[premiere_case + static_cast<int>(p)] = c;
+            plateau_.cases[premiere_case + static_cast<int>(p)] = c;
             etat_.motcache[p] = c[0];
             trouvee = true;
         }
@@ -57,7 +57,7 @@ void jeu::prop_Click(int i) {
     }
     if (!trouvee) {
         ++etat_.erreurs;
-        plateau_.Forme1[etat_.erreurs] = true;
+        plateau_.pieces[etat_.erreurs] = true;
     }
     if (etat_.erreurs == erreurs_permises) {
         perdu();
@@ -77,7 +77,7 @@ void jeu::gagne() {
 
 void jeu::perdu() { finir_perdue(u"C'est perdu : la réponse était " + etat_.mot); }
 
-void jeu::Langue_Click() {
+void jeu::abandonner() {
     finir_perdue(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + etat_.mot);
 }
 

@@ -30,35 +30,44 @@ constexpr std::optional<int> tuile_de(char16_t c) {
     return std::nullopt;
 }
 
-struct etat_File1 {
+// The series chooser: hidden until the player asks to change series.
+struct etat_selecteur {
     bool visible = false;
     bool actif = true;
     std::u16string motif = u"*.*";
 
-    friend bool operator==(const etat_File1&, const etat_File1&) = default;
+    friend bool operator==(const etat_selecteur&, const etat_selecteur&) = default;
+};
+
+// Which command buttons show: the idle set or the round set.
+struct boutons_visibles {
+    bool mot_ordinateur = true;
+    bool proposer_mot = true;
+    bool changer_serie = true;
+    bool terminer = true;
+    bool langue_au_chat = false;
+
+    friend bool operator==(const boutons_visibles&, const boutons_visibles&) = default;
 };
 
 struct plateau {
     plateau() {
-        prop.remplir(u"A");
-        Forme1.remplir(true);
+        tuiles.remplir(u"A");
+        pieces.remplir(true);
     }
 
     // A tile holds one character; empty once proposed in this round.
-    tableau<std::u16string, premiere_tuile, derniere_tuile> prop;
-    tableau<std::u16string, premiere_case, derniere_case> Etiquette2;
-    tableau<bool, premiere_piece, derniere_piece> Forme1;
+    tableau<std::u16string, premiere_tuile, derniere_tuile> tuiles;
+    // The word's cells, from 1: "*" while hidden, the letter once found, empty past the word.
+    tableau<std::u16string, premiere_case, derniere_case> cases;
+    // Gallows pieces on show, from the first miss to the ground bar.
+    tableau<bool, premiere_piece, derniere_piece> pieces;
 
-    bool nouveau = true;
-    bool proposer = true;
-    bool Changer = true;
-    bool Terminer = true;
-    bool Langue = false;
+    boutons_visibles boutons;
+    etat_selecteur selecteur;
 
-    etat_File1 File1;
-
-    std::u16string Serie = u"Série: général: 98 mots";
-    std::u16string SCOREVALEUR = u"0/0";
+    std::u16string texte_serie = u"Série: général: 98 mots";
+    std::u16string score = u"0/0";
 
     friend bool operator==(const plateau&, const plateau&) = default;
 };

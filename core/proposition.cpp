@@ -30,7 +30,7 @@ std::optional<std::u16string> refus(const std::u16string& mot) {
 
 }  // namespace
 
-void jeu::proposer_click() {
+void jeu::proposer_mot() {
     const std::u16string mot_avant = etat_.mot;
     const std::int16_t propose_avant = etat_.propose;
 

@@ -30,7 +30,7 @@ std::u16string message_illisible(const std::u16string& fichier) {
 std::optional<fichier_liste> jeu::ouvrir_liste() const { return fichier_liste::ouvrir(etat_.fichier); }
 
 void jeu::ecrire_serie(const std::u16string& texte_nombre) {
-    plateau_.Serie = u"Série: " + etat_.serie + u" : " + texte_nombre + u" mots";
+    plateau_.texte_serie = u"Série: " + etat_.serie + u" : " + texte_nombre + u" mots";
 }
 
 bool jeu::tirer_mot() {
@@ -69,15 +69,15 @@ bool jeu::tirer_mot() {
     return true;
 }
 
-void jeu::Changer_Click() {
-    plateau_.File1.visible = true;
-    plateau_.File1.actif = true;
-    plateau_.File1.motif = u"*.";
+void jeu::ouvrir_selecteur() {
+    plateau_.selecteur.visible = true;
+    plateau_.selecteur.actif = true;
+    plateau_.selecteur.motif = u"*.";
 }
 
-void jeu::File1_Click(const std::u16string& nom) {
-    plateau_.File1.visible = false;
-    plateau_.File1.actif = false;
+void jeu::choisir_serie(const std::u16string& nom) {
+    plateau_.selecteur.visible = false;
+    plateau_.selecteur.actif = false;
 
     // Opened before anything changes, so a list that cannot be read leaves the series as it was.
     const std::optional<fichier_liste> liste = fichier_liste::ouvrir(nom);
@@ -94,7 +94,7 @@ void jeu::File1_Click(const std::u16string& nom) {
     etat_.deja.remplir(0);
 }
 
-std::vector<std::u16string> jeu::Label1_Click() const {
+std::vector<std::u16string> jeu::contenu_liste() const {
     const std::optional<fichier_liste> liste = ouvrir_liste();
     if (!liste) {
         return {message_illisible(etat_.fichier)};

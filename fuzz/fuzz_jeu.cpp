@@ -197,27 +197,29 @@ void verifier(const jeu& partie, bool libre) {
     }
     const std::size_t coupure = e.fichier.find_last_of(u"\\/");
     EXIGER(e.serie == (coupure == std::u16string::npos ? e.fichier : e.fichier.substr(coupure + 1)));
-    EXIGER(commence_par(p.Serie, u"Série: "));
+    EXIGER(commence_par(p.texte_serie, u"Série: "));
 
-    const bool repos = p.nouveau && p.Changer && p.proposer && p.Terminer && !p.Langue;
-    const bool manche = !p.nouveau && !p.Changer && !p.proposer && !p.Terminer && p.Langue;
+    const bool repos = p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot &&
+                       p.boutons.terminer && !p.boutons.langue_au_chat;
+    const bool manche = !p.boutons.mot_ordinateur && !p.boutons.changer_serie && !p.boutons.proposer_mot &&
+                        !p.boutons.terminer && p.boutons.langue_au_chat;
     EXIGER(repos || manche);
-    EXIGER(p.File1.visible == p.File1.actif);
+    EXIGER(p.selecteur.visible == p.selecteur.actif);
 
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-        EXIGER(p.prop[i].empty() || p.prop[i] == std::u16string(1, lettre_de_tuile(i)));
+        EXIGER(p.tuiles[i].empty() || p.tuiles[i] == std::u16string(1, lettre_de_tuile(i)));
     }
 
     if (manche) {
         EXIGER(e.fini == 0);
         for (int i = premiere_piece; i < piece_sol; ++i) {
-            EXIGER(p.Forme1[i] == (i <= e.erreurs));
+            EXIGER(p.pieces[i] == (i <= e.erreurs));
         }
-        EXIGER(p.Forme1[piece_sol]);
+        EXIGER(p.pieces[piece_sol]);
         for (int c = premiere_case; c <= derniere_case; ++c) {
             const auto position = static_cast<std::size_t>(c - premiere_case);
             const std::u16string attendu = position < e.mot.size() ? std::u16string(1, e.motcache[position]) : u"";
-            EXIGER(p.Etiquette2[c] == attendu);
+            EXIGER(p.cases[c] == attendu);
         }
         for (std::size_t i = 0; i < e.mot.size(); ++i) {
             EXIGER(e.motcache[i] == u'*' || e.motcache[i] == e.mot[i]);
@@ -226,11 +228,11 @@ void verifier(const jeu& partie, bool libre) {
 
     if (!libre) {
         if (repos) {
-            EXIGER(p.SCOREVALEUR == score(e.gagnees, e.parties));
+            EXIGER(p.score == score(e.gagnees, e.parties));
         } else {
             // A computer round is counted when it starts and shown when it ends.
-            EXIGER(p.SCOREVALEUR == score(e.gagnees, e.parties) ||
-                   (e.propose == 0 && p.SCOREVALEUR == score(e.gagnees, e.parties - 1)));
+            EXIGER(p.score == score(e.gagnees, e.parties) ||
+                   (e.propose == 0 && p.score == score(e.gagnees, e.parties - 1)));
         }
         if (repos && e.fini == 0) {
             EXIGER(e.mot.empty());
@@ -273,7 +275,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     hasard_fuzz source(flux);
     jeu partie(dialogues, source);
     const int descripteurs = nombre_descripteurs();
-    partie.Form_Load(en_u16(s.dossier));
+    partie.demarrer(en_u16(s.dossier));
     verifier(partie, libre);
 
     for (int pas = 0; pas < pas_maximum && !flux.vide(); ++pas) {
@@ -281,28 +283,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         const std::uint8_t operation = flux.octet();
         switch (operation % 9) {
             case 0:
-                if (libre || p.nouveau) partie.nouveau_Click();
+                if (libre || p.boutons.mot_ordinateur) partie.nouvelle_manche();
                 break;
             case 1:
             case 2:
-                partie.prop_Click(tuile(flux.octet()));
+                partie.jouer_tuile(tuile(flux.octet()));
                 break;
             case 3:
-                if (libre || p.Langue) partie.Langue_Click();
+                if (libre || p.boutons.langue_au_chat) partie.abandonner();
                 break;
             case 4:
-                if (libre || p.proposer) partie.proposer_click();
+                if (libre || p.boutons.proposer_mot) partie.proposer_mot();
                 break;
             case 5:
-                if (libre || p.Changer) partie.Changer_Click();
+                if (libre || p.boutons.changer_serie) partie.ouvrir_selecteur();
                 break;
             case 6: {
                 const std::u16string nom = nom_choisi(s, flux.octet());
-                if (libre || p.File1.visible) partie.File1_Click(nom);
+                if (libre || p.selecteur.visible) partie.choisir_serie(nom);
                 break;
             }
             case 7: {
-                const std::vector<std::u16string> vus = partie.Label1_Click();
+                const std::vector<std::u16string> vus = partie.contenu_liste();
                 EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(mots_par_liste) + 1);
                 break;
             }

@@ -72,17 +72,17 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
     hote_muet dialogues;
     hasard_balayage source;
     jeu partie(dialogues, source);
-    partie.Form_Load(en_u16(dossier));
-    partie.Changer_Click();
-    partie.File1_Click(en_u16(chemin));
+    partie.demarrer(en_u16(dossier));
+    partie.ouvrir_selecteur();
+    partie.choisir_serie(en_u16(chemin));
     EXIGER(dialogues.dernier.empty());
 
     const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
     EXIGER(liste.has_value());
     const int n = liste->nombre_utilisable();
-    EXIGER(partie.lire_plateau().Serie == u"Série: liste : " + liste->texte_nombre() + u" mots");
+    EXIGER(partie.lire_plateau().texte_serie == u"Série: liste : " + liste->texte_nombre() + u" mots");
 
-    const std::vector<std::u16string> vus = partie.Label1_Click();
+    const std::vector<std::u16string> vus = partie.contenu_liste();
     EXIGER(vus.size() == static_cast<std::size_t>(n) + 1);
     for (std::size_t i = 1; i < vus.size(); ++i) {
         EXIGER(vus[i].size() == static_cast<std::size_t>(longueur_enreg));
@@ -92,15 +92,15 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
     std::array<bool, mots_par_liste + 1> tires{};
     int nombre_tires = 0;
     for (int tirage = 0; tirage <= n; ++tirage) {
-        partie.nouveau_Click();
+        partie.nouvelle_manche();
         const plateau& p = partie.lire_plateau();
-        if (!p.Langue) {
+        if (!p.boutons.langue_au_chat) {
             break;
         }
         const std::u16string& mot = partie.lire_etat().mot;
         EXIGER(mot.size() <= static_cast<std::size_t>(longueur_mot));
         for (int c = premiere_case; c <= derniere_case; ++c) {
-            EXIGER(p.Etiquette2[c] == (c <= static_cast<int>(mot.size()) ? u"*" : u""));
+            EXIGER(p.cases[c] == (c <= static_cast<int>(mot.size()) ? u"*" : u""));
         }
         int nouveaux = 0;
         for (int k = 1; k <= n; ++k) {
@@ -112,7 +112,7 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
         }
         EXIGER(nouveaux == 1);
         ++nombre_tires;
-        partie.Langue_Click();
+        partie.abandonner();
     }
     EXIGER(nombre_tires == n);
     for (int k = n + 1; k <= mots_par_liste; ++k) {

@@ -56,7 +56,7 @@ jeu_du_tagrol::jeu_du_tagrol(hasard* source, const QString& dossier)
     setFixedSize(en_pixels(largeur_client), en_pixels(hauteur_client));
     construire();
     relier();
-    jeu_.Form_Load(dossier.toStdU16String());
+    jeu_.demarrer(dossier.toStdU16String());
     dessiner();
     Terminer_->setFocus();
 }
@@ -107,49 +107,49 @@ void jeu_du_tagrol::relier() {
     };
     for (int i = 0; i <= 28; ++i) {
         connect(prop_[static_cast<std::size_t>(i)], &etiquette_cliquable::clique, this,
-                apres([this, i] { jeu_.prop_Click(i); }));
+                apres([this, i] { jeu_.jouer_tuile(i); }));
     }
-    connect(nouveau_, &QPushButton::clicked, this, apres([this] { jeu_.nouveau_Click(); }));
-    connect(proposer_, &QPushButton::clicked, this, apres([this] { jeu_.proposer_click(); }));
-    connect(Langue_, &QPushButton::clicked, this, apres([this] { jeu_.Langue_Click(); }));
+    connect(nouveau_, &QPushButton::clicked, this, apres([this] { jeu_.nouvelle_manche(); }));
+    connect(proposer_, &QPushButton::clicked, this, apres([this] { jeu_.proposer_mot(); }));
+    connect(Langue_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
     connect(Changer_, &QPushButton::clicked, this, apres([this] {
-                jeu_.Changer_Click();
-                File1_->rafraichir(QString::fromStdU16String(jeu_.lire_plateau().File1.motif));
+                jeu_.ouvrir_selecteur();
+                File1_->rafraichir(QString::fromStdU16String(jeu_.lire_plateau().selecteur.motif));
             }));
     connect(File1_, &selecteur::choisi, this, [this](const QString& nom) {
-        jeu_.File1_Click(nom.toStdU16String());
+        jeu_.choisir_serie(nom.toStdU16String());
         dessiner();
     });
-    connect(boutonbaide_, &QPushButton::clicked, this, [this] { boutonbaide_Click(); });
-    connect(Terminer_, &QPushButton::clicked, this, [this] { terminer_click(); });
-    connect(Label1_, &etiquette_cliquable::clique, this, [this] { Label1_Click(); });
+    connect(boutonbaide_, &QPushButton::clicked, this, [this] { montrer_aide(); });
+    connect(Terminer_, &QPushButton::clicked, this, [this] { terminer(); });
+    connect(Label1_, &etiquette_cliquable::clique, this, [this] { montrer_liste(); });
 }
 
 void jeu_du_tagrol::dessiner() {
     const plateau& p = jeu_.lire_plateau();
     for (int i = 0; i <= 28; ++i) {
         QLabel& tuile = *prop_[static_cast<std::size_t>(i)];
-        ecrire(tuile, p.prop[i]);
+        ecrire(tuile, p.tuiles[i]);
         tuile.setAccessibleName(nom_accessible(tuile.text()));
     }
     for (int i = 1; i <= 19; ++i) {
-        ecrire(*Etiquette2_[static_cast<std::size_t>(i - 1)], p.Etiquette2[i]);
+        ecrire(*Etiquette2_[static_cast<std::size_t>(i - 1)], p.cases[i]);
     }
     for (int i = 0; i <= 8; ++i) {
-        Forme1_[static_cast<std::size_t>(i)]->setVisible(p.Forme1[i]);
+        Forme1_[static_cast<std::size_t>(i)]->setVisible(p.pieces[i]);
     }
-    nouveau_->setVisible(p.nouveau);
-    proposer_->setVisible(p.proposer);
-    Changer_->setVisible(p.Changer);
-    Terminer_->setVisible(p.Terminer);
-    Langue_->setVisible(p.Langue);
-    File1_->setVisible(p.File1.visible);
-    File1_->setEnabled(p.File1.actif);
-    ecrire(*Serie_, p.Serie);
-    ecrire(*SCOREVALEUR_, p.SCOREVALEUR);
+    nouveau_->setVisible(p.boutons.mot_ordinateur);
+    proposer_->setVisible(p.boutons.proposer_mot);
+    Changer_->setVisible(p.boutons.changer_serie);
+    Terminer_->setVisible(p.boutons.terminer);
+    Langue_->setVisible(p.boutons.langue_au_chat);
+    File1_->setVisible(p.selecteur.visible);
+    File1_->setEnabled(p.selecteur.actif);
+    ecrire(*Serie_, p.texte_serie);
+    ecrire(*SCOREVALEUR_, p.score);
 }
 
-void jeu_du_tagrol::boutonbaide_Click() {
+void jeu_du_tagrol::montrer_aide() {
     dialogues_.afficher_message(
         u"Pour commmencer à jouer, il faut cliquer soit sur Mot de l'ordinateur, soit sur Proposer un mot");
     dialogues_.afficher_message(
@@ -157,13 +157,13 @@ void jeu_du_tagrol::boutonbaide_Click() {
         u"après avoir cliqué Changer de série");
 }
 
-void jeu_du_tagrol::terminer_click() {
+void jeu_du_tagrol::terminer() {
     close();
     QCoreApplication::quit();
 }
 
-void jeu_du_tagrol::Label1_Click() {
-    for (const std::u16string& message : jeu_.Label1_Click()) {
+void jeu_du_tagrol::montrer_liste() {
+    for (const std::u16string& message : jeu_.contenu_liste()) {
         dialogues_.afficher_message(message);
     }
 }

@@ -36,9 +36,9 @@ private:
     // Shows the board as the game holds it now.
     void dessiner();
 
-    void boutonbaide_Click();
-    void terminer_click();
-    void Label1_Click();
+    void montrer_aide();
+    void terminer();
+    void montrer_liste();
 
     std::unique_ptr<hasard> hasard_propre_;
     dialogues dialogues_;

@@ -19,7 +19,7 @@ protected:
     // Writes the default list, then starts the game as the window would.
     void demarrer(const std::vector<std::string>& mots) {
         dossier.ecrire_liste("general", mots);
-        le_jeu.Form_Load(dossier.chemin_texte());
+        le_jeu.demarrer(dossier.chemin_texte());
     }
 
     // The index of the value that draws word k from a list of n.
@@ -29,7 +29,7 @@ protected:
 
     void cliquer(const std::u16string& lettres) {
         for (const char16_t c : lettres) {
-            le_jeu.prop_Click(tuile(c));
+            le_jeu.jouer_tuile(tuile(c));
         }
     }
 
@@ -39,22 +39,24 @@ protected:
     const etat_jeu& etat() const { return le_jeu.lire_etat(); }
 
     bool boutons_au_repos() const {
-        return vu().nouveau && vu().Changer && vu().proposer && vu().Terminer && !vu().Langue;
+        return vu().boutons.mot_ordinateur && vu().boutons.changer_serie && vu().boutons.proposer_mot &&
+               vu().boutons.terminer && !vu().boutons.langue_au_chat;
     }
     bool boutons_en_manche() const {
-        return !vu().nouveau && !vu().Changer && !vu().proposer && !vu().Terminer && vu().Langue;
+        return !vu().boutons.mot_ordinateur && !vu().boutons.changer_serie && !vu().boutons.proposer_mot &&
+               !vu().boutons.terminer && vu().boutons.langue_au_chat;
     }
     std::vector<bool> pieces() const {
         std::vector<bool> visibles;
         for (int i = 0; i <= 8; ++i) {
-            visibles.push_back(vu().Forme1[i]);
+            visibles.push_back(vu().pieces[i]);
         }
         return visibles;
     }
     std::u16string cases() const {
         std::u16string texte;
         for (int i = 1; i <= 19; ++i) {
-            texte += vu().Etiquette2[i].empty() ? u"." : vu().Etiquette2[i];
+            texte += vu().cases[i].empty() ? u"." : vu().cases[i];
         }
         return texte;
     }

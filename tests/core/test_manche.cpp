@@ -10,42 +10,42 @@ const std::vector<bool> pendu_vide = {false, false, false, false, false, false, 
 
 TEST_F(Manche, UneLettreDecouvreToutesSesPlacesSansErreur) {
     demarrer({"ANANAS"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"A");
     EXPECT_EQ(cases(), u"A*A*A*.............");
     EXPECT_EQ(etat().motcache, u"A*A*A*");
-    EXPECT_EQ(vu().prop[0], u"");
+    EXPECT_EQ(vu().tuiles[0], u"");
     EXPECT_EQ(etat().erreurs, -1);
     EXPECT_EQ(pieces(), pendu_vide);
 }
 
 TEST_F(Manche, UneMancheGagneeMontreLeMotCompteEtRemetLePlateau) {
     demarrer({"CHAT"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"CZHA");
-    EXPECT_EQ(vu().SCOREVALEUR, u"0/0");
+    EXPECT_EQ(vu().score, u"0/0");
     cliquer(u"T");
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"C'est gagné !!\n\nla réponse est bien\n\nCHAT"});
     EXPECT_EQ(etat().gagnees, 1);
     EXPECT_EQ(etat().parties, 1);
-    EXPECT_EQ(vu().SCOREVALEUR, u"1/1");
+    EXPECT_EQ(vu().score, u"1/1");
     EXPECT_EQ(etat().fini, 1);
     EXPECT_EQ(etat().erreurs, -1);
     EXPECT_EQ(pieces(), pendu_vide);
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
-    EXPECT_EQ(vu().prop[tuile(u'T')], u"T");
+    EXPECT_EQ(vu().tuiles[tuile(u'T')], u"T");
     EXPECT_TRUE(boutons_au_repos());
 
     // The round is over: tiles no longer play.
     cliquer(u"C");
     EXPECT_EQ(dialogues.messages.size(), 1U);
-    EXPECT_EQ(vu().prop[tuile(u'C')], u"C");
+    EXPECT_EQ(vu().tuiles[tuile(u'C')], u"C");
 }
 
 TEST_F(Manche, SeptErreursMontrentSeptPiecesLaHuitiemePerd) {
     demarrer({"CHAT", "LOUP"});
     tirer_ensuite(1, 2);
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"BDEFGIJ");
     EXPECT_EQ(pieces(), std::vector<bool>({true, true, true, true, true, true, true, false, true}));
     EXPECT_EQ(etat().erreurs, 6);
@@ -56,14 +56,14 @@ TEST_F(Manche, SeptErreursMontrentSeptPiecesLaHuitiemePerd) {
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"C'est perdu : la réponse était CHAT"});
     EXPECT_EQ(pieces(), pendu_vide);
     EXPECT_EQ(etat().fini, 1);
-    EXPECT_EQ(vu().SCOREVALEUR, u"0/1");
+    EXPECT_EQ(vu().score, u"0/1");
     EXPECT_TRUE(boutons_au_repos());
 
     // One win and one loss.
     tirer_ensuite(2, 2);
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"LOUP");
-    EXPECT_EQ(vu().SCOREVALEUR, u"1/2");
+    EXPECT_EQ(vu().score, u"1/2");
 }
 
 TEST_F(Manche, LeDernierCoupEstSurLePlateauQuandLeMessageParait) {
@@ -80,24 +80,24 @@ TEST_F(Manche, LeDernierCoupEstSurLePlateauQuandLeMessageParait) {
     jeu partie(regard, source);
     observe = &partie;
     dossier.ecrire_liste("general", {"OS"});
-    partie.Form_Load(dossier.chemin_texte());
-    partie.nouveau_Click();
+    partie.demarrer(dossier.chemin_texte());
+    partie.nouvelle_manche();
     for (const int i : {0, 1, 2, 3, 4, 5, 6, 7}) {
-        partie.prop_Click(i);
+        partie.jouer_tuile(i);
     }
     ASSERT_EQ(regard.vus.size(), 1U);
-    EXPECT_TRUE(regard.vus[0].Forme1[7]);
-    EXPECT_EQ(partie.lire_plateau().Forme1[7], false);
+    EXPECT_TRUE(regard.vus[0].pieces[7]);
+    EXPECT_EQ(partie.lire_plateau().pieces[7], false);
 }
 
 TEST_F(Manche, AbandonnerCompteUnePartiePerdue) {
     demarrer({"CHAT"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"C");
-    le_jeu.Langue_Click();
+    le_jeu.abandonner();
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{
                                       u"Vous avez donné votre langue au chat: C'est perdu : la réponse était CHAT"});
-    EXPECT_EQ(vu().SCOREVALEUR, u"0/1");
+    EXPECT_EQ(vu().score, u"0/1");
     EXPECT_EQ(etat().fini, 1);
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
     EXPECT_TRUE(boutons_au_repos());
@@ -105,7 +105,7 @@ TEST_F(Manche, AbandonnerCompteUnePartiePerdue) {
 
 TEST_F(Manche, EspacesApostrophesEtTraitsSeDecouvrentParLeursTuiles) {
     demarrer({"L'ARC-EN CIEL"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(cases(), u"*************......");
     cliquer(u"LARCENI");
     EXPECT_TRUE(dialogues.messages.empty());
@@ -117,7 +117,7 @@ TEST_F(Manche, EspacesApostrophesEtTraitsSeDecouvrentParLeursTuiles) {
 
 TEST_F(Manche, UneTuileDejaProposeeLeDitEtNeChangeRien) {
     demarrer({"CHAT"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"CZ");
     const plateau avant = vu();
     const std::int16_t erreurs = etat().erreurs;
@@ -130,8 +130,8 @@ TEST_F(Manche, UneTuileDejaProposeeLeDitEtNeChangeRien) {
 
 TEST_F(Manche, UnMotQueLesTuilesNePeuventFinirSePerd) {
     dossier.ecrire("general", enreg("1") + enreg("\xC9T\xC9"));
-    le_jeu.Form_Load(dossier.chemin_texte());
-    le_jeu.nouveau_Click();
+    le_jeu.demarrer(dossier.chemin_texte());
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"ÉTÉ");
     cliquer(u"T");
     EXPECT_EQ(cases(), u"*T*................");
@@ -141,15 +141,15 @@ TEST_F(Manche, UnMotQueLesTuilesNePeuventFinirSePerd) {
 
 TEST_F(Manche, LesCompteursSArretentAuPlusGrand16Bits) {
     dossier.ecrire("general", enreg("1") + enreg("A"));
-    le_jeu.Form_Load(dossier.chemin_texte());
+    le_jeu.demarrer(dossier.chemin_texte());
     for (int manche = 0; manche < 32770; ++manche) {
-        le_jeu.nouveau_Click();
-        le_jeu.prop_Click(0);
-        le_jeu.File1_Click(etat().fichier);
+        le_jeu.nouvelle_manche();
+        le_jeu.jouer_tuile(0);
+        le_jeu.choisir_serie(etat().fichier);
     }
     EXPECT_EQ(etat().parties, 32767);
     EXPECT_EQ(etat().gagnees, 32767);
-    EXPECT_EQ(vu().SCOREVALEUR, u"32767/32767");
+    EXPECT_EQ(vu().score, u"32767/32767");
 }
 
 }  // namespace

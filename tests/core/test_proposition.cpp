@@ -17,7 +17,7 @@ class Propositions : public Partie, public testing::WithParamInterface<cas_propo
 TEST_P(Propositions, SontAccepteesOuRefusees) {
     demarrer({"CHAT"});
     dialogues.reponses.push_back(GetParam().tape);
-    le_jeu.proposer_click();
+    le_jeu.proposer_mot();
     if (GetParam().message.empty()) {
         EXPECT_TRUE(dialogues.messages.empty());
         EXPECT_EQ(etat().mot, GetParam().mot);
@@ -29,8 +29,8 @@ TEST_P(Propositions, SontAccepteesOuRefusees) {
         EXPECT_EQ(etat().mot, u"");
         EXPECT_TRUE(boutons_au_repos());
         // The refused text is never played against.
-        le_jeu.prop_Click(0);
-        EXPECT_EQ(vu().prop[0], u"A");
+        le_jeu.jouer_tuile(0);
+        EXPECT_EQ(vu().tuiles[0], u"A");
     }
 }
 
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Proposition, DemandeLeMotAvecSonInvite) {
     demarrer({"CHAT"});
-    le_jeu.proposer_click();
+    le_jeu.proposer_mot();
     EXPECT_EQ(dialogues.invites, std::vector<std::u16string>{
                                      u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres "
                                      u"au moins\npuis appuyez sur entrée      pour valider"});
@@ -61,11 +61,11 @@ TEST_F(Proposition, DemandeLeMotAvecSonInvite) {
 TEST_F(Proposition, UneMancheProposeeNeCompteDansAucunScore) {
     demarrer({"CHAT"});
     dialogues.reponses = {u"loup", u"ours"};
-    le_jeu.proposer_click();
+    le_jeu.proposer_mot();
     cliquer(u"LOUP");
     EXPECT_EQ(dialogues.messages.back(), u"C'est gagné !!\n\nla réponse est bien\n\nLOUP");
-    EXPECT_EQ(vu().SCOREVALEUR, u"0/0");
-    le_jeu.proposer_click();
+    EXPECT_EQ(vu().score, u"0/0");
+    le_jeu.proposer_mot();
     cliquer(u"ABCDEFGH");
     EXPECT_EQ(dialogues.messages.back(), u"C'est perdu : la réponse était OURS");
     EXPECT_EQ(etat().parties, 0);
@@ -75,7 +75,7 @@ TEST_F(Proposition, UneMancheProposeeNeCompteDansAucunScore) {
 TEST_F(Proposition, TroisEspacesSeGagnentParLaTuileEspace) {
     demarrer({"CHAT"});
     dialogues.reponses = {u"   "};
-    le_jeu.proposer_click();
+    le_jeu.proposer_mot();
     EXPECT_EQ(cases(), u"***................");
     cliquer(u" ");
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"C'est gagné !!\n\nla réponse est bien\n\n   "});
@@ -83,17 +83,17 @@ TEST_F(Proposition, TroisEspacesSeGagnentParLaTuileEspace) {
 
 TEST_F(Proposition, UnRefusApresUneMancheRendLeJeuAuRepos) {
     demarrer({"CHAT"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"CHAT");
     dialogues.reponses = {u"no"};
-    le_jeu.proposer_click();
+    le_jeu.proposer_mot();
     EXPECT_EQ(etat().mot, u"CHAT");
     EXPECT_EQ(etat().propose, 0);
     EXPECT_EQ(etat().fini, 1);
     EXPECT_TRUE(boutons_au_repos());
-    le_jeu.prop_Click(tuile(u'C'));
-    EXPECT_EQ(vu().prop[tuile(u'C')], u"C");
-    EXPECT_EQ(vu().SCOREVALEUR, u"1/1");
+    le_jeu.jouer_tuile(tuile(u'C'));
+    EXPECT_EQ(vu().tuiles[tuile(u'C')], u"C");
+    EXPECT_EQ(vu().score, u"1/1");
 }
 
 }  // namespace

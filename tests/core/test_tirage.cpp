@@ -14,36 +14,36 @@ const std::u16string epuise = u"le fichier de mots est épuisé";
 TEST_F(Tirage, UnMotTireSeMontreEnEtoilesEtRecritLaSerie) {
     demarrer({"UN", "CHOU-FLEUR", "TROIS"});
     tirer_ensuite(2, 3);
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"CHOU-FLEUR");
     EXPECT_EQ(etat().motcache, u"**********");
     EXPECT_EQ(cases(), u"**********.........");
-    EXPECT_EQ(vu().Serie, u"Série: general : 3    mots");
+    EXPECT_EQ(vu().texte_serie, u"Série: general : 3    mots");
     EXPECT_TRUE(boutons_en_manche());
     EXPECT_EQ(etat().deja[2], 1);
 }
 
 TEST_F(Tirage, LaListeParDefautAfficheSonNombre) {
     dossier.ecrire("general", enreg("98") + std::string(98 * 20, 'A'));
-    le_jeu.Form_Load(dossier.chemin_texte());
-    le_jeu.nouveau_Click();
-    EXPECT_EQ(vu().Serie, u"Série: general : 98   mots");
+    le_jeu.demarrer(dossier.chemin_texte());
+    le_jeu.nouvelle_manche();
+    EXPECT_EQ(vu().texte_serie, u"Série: general : 98   mots");
 }
 
 TEST_F(Tirage, AvecUnSeulMotLeSecondTirageEstEpuise) {
     demarrer({"SEUL"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"SEUL");
-    le_jeu.Langue_Click();
-    le_jeu.nouveau_Click();
+    le_jeu.abandonner();
+    le_jeu.nouvelle_manche();
     ASSERT_EQ(dialogues.messages.size(), 2U);
     EXPECT_EQ(dialogues.messages[1], epuise);
     EXPECT_TRUE(boutons_au_repos());
 
     // Picking the same series again makes its words drawable again.
-    le_jeu.Changer_Click();
-    le_jeu.File1_Click(dossier.chemin_texte() + u"/general");
-    le_jeu.nouveau_Click();
+    le_jeu.ouvrir_selecteur();
+    le_jeu.choisir_serie(dossier.chemin_texte() + u"/general");
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"SEUL");
     EXPECT_EQ(dialogues.messages.size(), 2U);
 }
@@ -56,13 +56,13 @@ TEST_F(Tirage, TroisMotsSortentChacunUneFois) {
     }
     std::set<std::u16string> tires;
     for (int manche = 0; manche < 3; ++manche) {
-        le_jeu.nouveau_Click();
+        le_jeu.nouvelle_manche();
         tires.insert(etat().mot);
-        le_jeu.Langue_Click();
+        le_jeu.abandonner();
     }
     EXPECT_EQ(tires, (std::set<std::u16string>{u"UN", u"DEUX", u"TROIS"}));
     EXPECT_TRUE(source.valeurs.empty());
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(dialogues.messages.back(), epuise);
 }
 
@@ -72,9 +72,9 @@ TEST_F(Tirage, UnTirageAuBordResteDansLaListe) {
     source.valeurs = {1.0F, 2.5F, -0.5F, std::numeric_limits<float>::quiet_NaN(), 0.5F};
     std::vector<std::u16string> tires;
     for (int manche = 0; manche < 3; ++manche) {
-        le_jeu.nouveau_Click();
+        le_jeu.nouvelle_manche();
         tires.push_back(etat().mot);
-        le_jeu.Langue_Click();
+        le_jeu.abandonner();
     }
     EXPECT_EQ(tires, (std::vector<std::u16string>{u"TROIS", u"UN", u"DEUX"}));
 }
@@ -86,65 +86,65 @@ TEST_F(Tirage, UneSourceBloqueeNeFigePasLeJeu) {
     } fige;
     jeu partie(dialogues, fige);
     dossier.ecrire_liste("general", {"UN", "DEUX", "TROIS"});
-    partie.Form_Load(dossier.chemin_texte());
+    partie.demarrer(dossier.chemin_texte());
     std::vector<std::u16string> tires;
     for (int manche = 0; manche < 3; ++manche) {
-        partie.nouveau_Click();
+        partie.nouvelle_manche();
         tires.push_back(partie.lire_etat().mot);
-        partie.Langue_Click();
+        partie.abandonner();
     }
     EXPECT_EQ(tires, (std::vector<std::u16string>{u"UN", u"DEUX", u"TROIS"}));
 }
 
 TEST_F(Tirage, UneListeEpuiseeNeCommencePasDeManche) {
     demarrer({});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{epuise});
     EXPECT_EQ(etat().parties, 0);
     EXPECT_EQ(etat().fini, 1);
     EXPECT_EQ(etat().motcache, u"");
     EXPECT_TRUE(boutons_au_repos());
     EXPECT_EQ(pieces(), std::vector<bool>({false, false, false, false, false, false, false, false, true}));
-    EXPECT_EQ(vu().Serie, u"Série: general : 0    mots");
-    le_jeu.prop_Click(0);
+    EXPECT_EQ(vu().texte_serie, u"Série: general : 0    mots");
+    le_jeu.jouer_tuile(0);
     EXPECT_EQ(dialogues.messages.size(), 1U);
-    EXPECT_EQ(vu().prop[0], u"A");
+    EXPECT_EQ(vu().tuiles[0], u"A");
 }
 
 TEST_F(Tirage, UneListeEpuiseeApresUneMancheNeRejouePasLAncienMot) {
     demarrer({"CHAT"});
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     cliquer(u"CHAT");
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(dialogues.messages.back(), epuise);
     EXPECT_EQ(etat().parties, 1);
-    le_jeu.prop_Click(tuile(u'C'));
+    le_jeu.jouer_tuile(tuile(u'C'));
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
-    EXPECT_EQ(vu().prop[tuile(u'C')], u"C");
+    EXPECT_EQ(vu().tuiles[tuile(u'C')], u"C");
 }
 
 TEST_F(Tirage, LeSelecteurSOuvreEtSeFermeSurUnChoix) {
     demarrer({"CHAT"});
     dossier.ecrire_liste("plantes", {"ROSE", "LYS"});
-    le_jeu.nouveau_Click();
-    le_jeu.Changer_Click();
-    EXPECT_TRUE(vu().File1.visible);
-    EXPECT_TRUE(vu().File1.actif);
-    EXPECT_EQ(vu().File1.motif, u"*.");
+    le_jeu.nouvelle_manche();
+    le_jeu.ouvrir_selecteur();
+    EXPECT_TRUE(vu().selecteur.visible);
+    EXPECT_TRUE(vu().selecteur.actif);
+    EXPECT_EQ(vu().selecteur.motif, u"*.");
     EXPECT_TRUE(boutons_en_manche());
 
     // During a round the series changes, but the round goes on with its word.
-    le_jeu.File1_Click(dossier.chemin_texte() + u"/plantes");
-    EXPECT_FALSE(vu().File1.visible);
-    EXPECT_FALSE(vu().File1.actif);
+    le_jeu.choisir_serie(dossier.chemin_texte() + u"/plantes");
+    EXPECT_FALSE(vu().selecteur.visible);
+    EXPECT_FALSE(vu().selecteur.actif);
     EXPECT_EQ(etat().serie, u"plantes");
-    EXPECT_EQ(vu().Serie, u"Série: plantes : 2    mots");
+    EXPECT_EQ(vu().texte_serie, u"Série: plantes : 2    mots");
     EXPECT_EQ(etat().mot, u"CHAT");
     EXPECT_EQ(etat().deja[1], 0);
     cliquer(u"CHAT");
 
     tirer_ensuite(2, 2);
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"LYS");
 }
 
@@ -152,7 +152,7 @@ TEST_F(Tirage, LeNomDeSerieQuitteSesDossiers) {
     demarrer({"CHAT"});
     const std::u16string ici = dossier.chemin_texte() + u"/";
     for (const std::u16string& nom : {ici + u"a\\b\\plantes", ici + u"plantes"}) {
-        le_jeu.File1_Click(nom);
+        le_jeu.choisir_serie(nom);
         EXPECT_EQ(etat().serie, u"plantes");
         EXPECT_EQ(etat().fichier, nom);
     }
@@ -161,35 +161,35 @@ TEST_F(Tirage, LeNomDeSerieQuitteSesDossiers) {
 TEST_F(Tirage, UneListeIllisibleNeChangePasLaSerie) {
     demarrer({"CHAT"});
     std::filesystem::create_directory(dossier.chemin() / "dossier");
-    le_jeu.nouveau_Click();
+    le_jeu.nouvelle_manche();
     const etat_jeu avant = etat();
-    const std::u16string serie_avant = vu().Serie;
-    le_jeu.Changer_Click();
+    const std::u16string serie_avant = vu().texte_serie;
+    le_jeu.ouvrir_selecteur();
     const std::u16string nom = dossier.chemin_texte() + u"/dossier";
-    le_jeu.File1_Click(nom);
+    le_jeu.choisir_serie(nom);
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + nom});
-    EXPECT_FALSE(vu().File1.visible);
+    EXPECT_FALSE(vu().selecteur.visible);
     EXPECT_EQ(etat().fichier, avant.fichier);
     EXPECT_EQ(etat().serie, avant.serie);
     EXPECT_EQ(etat().deja, avant.deja);
-    EXPECT_EQ(vu().Serie, serie_avant);
+    EXPECT_EQ(vu().texte_serie, serie_avant);
 }
 
 TEST_F(Tirage, UnTirageSurUneListeIllisibleNeCommencePasDeManche) {
     std::filesystem::create_directory(dossier.chemin() / "general");
-    le_jeu.Form_Load(dossier.chemin_texte());
-    le_jeu.nouveau_Click();
+    le_jeu.demarrer(dossier.chemin_texte());
+    le_jeu.nouvelle_manche();
     EXPECT_EQ(dialogues.messages,
               std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + etat().fichier});
     EXPECT_EQ(etat().parties, 0);
     EXPECT_EQ(etat().fini, 1);
     EXPECT_TRUE(boutons_au_repos());
-    EXPECT_EQ(vu().Serie, u"Série: général: 98 mots");
+    EXPECT_EQ(vu().texte_serie, u"Série: général: 98 mots");
 }
 
 TEST_F(Tirage, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
     demarrer({"UN", "POMME DE TERRE"});
-    EXPECT_EQ(le_jeu.Label1_Click(),
+    EXPECT_EQ(le_jeu.contenu_liste(),
               (std::vector<std::u16string>{u"2", u"UN                  ", u"POMME DE TERRE      "}));
 
     struct cas {
@@ -204,7 +204,7 @@ TEST_F(Tirage, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
     };
     for (const cas& c : table) {
         dossier.ecrire("general", c.octets);
-        EXPECT_EQ(le_jeu.Label1_Click(), c.messages);
+        EXPECT_EQ(le_jeu.contenu_liste(), c.messages);
     }
     EXPECT_TRUE(dialogues.messages.empty());
     EXPECT_EQ(etat().deja[1], 0);
@@ -212,8 +212,8 @@ TEST_F(Tirage, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
 
 TEST_F(Tirage, LaVisionneuseDitQuandLaListeEstIllisible) {
     std::filesystem::create_directory(dossier.chemin() / "general");
-    le_jeu.Form_Load(dossier.chemin_texte());
-    EXPECT_EQ(le_jeu.Label1_Click(),
+    le_jeu.demarrer(dossier.chemin_texte());
+    EXPECT_EQ(le_jeu.contenu_liste(),
               std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + etat().fichier});
 }
 

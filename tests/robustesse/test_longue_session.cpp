@@ -51,20 +51,20 @@ protected:
             mots.push_back(mot_au_hasard(generateur, true));
         }
         ecrire(dossier.chemin() / "general", liste("200", mots));
-        partie.Form_Load(u16(dossier.chemin().string()));
+        partie.demarrer(u16(dossier.chemin().string()));
     }
 
     // Plays one round to its end: by the answer, at random, or giving up.
     void jouer(std::mt19937& generateur) {
         const int strategie = static_cast<int>(generateur() % 10);
-        for (int clic = 0; partie.lire_plateau().Langue; ++clic) {
+        for (int clic = 0; partie.lire_plateau().boutons.langue_au_chat; ++clic) {
             const std::u16string& mot = partie.lire_etat().mot;
             if (strategie == 9 || mot.empty() || clic > 60) {
-                partie.Langue_Click();
+                partie.abandonner();
             } else if (strategie < 6) {
-                partie.prop_Click(tuile_de(mot[clic % mot.size()]).value());
+                partie.jouer_tuile(tuile_de(mot[clic % mot.size()]).value());
             } else {
-                partie.prop_Click(static_cast<int>(generateur() % 29));
+                partie.jouer_tuile(static_cast<int>(generateur() % 29));
             }
         }
     }
@@ -73,14 +73,14 @@ protected:
         dialogues.messages.clear();
         if (generateur() % 10 == 0) {
             dialogues.reponses.push_back(u16(mot_au_hasard(generateur, generateur() % 2 == 0)));
-            partie.proposer_click();
+            partie.proposer_mot();
         } else {
-            partie.nouveau_Click();
-            if (!partie.lire_plateau().Langue) {
+            partie.nouvelle_manche();
+            if (!partie.lire_plateau().boutons.langue_au_chat) {
                 // Used up: choosing the series again makes every word drawable.
-                partie.Changer_Click();
-                partie.File1_Click(u16((dossier.chemin() / "general").string()));
-                partie.nouveau_Click();
+                partie.ouvrir_selecteur();
+                partie.choisir_serie(u16((dossier.chemin() / "general").string()));
+                partie.nouvelle_manche();
             }
         }
         jouer(generateur);
@@ -103,9 +103,11 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
 
         const etat_jeu& e = partie.lire_etat();
         const plateau& p = partie.lire_plateau();
-        ASSERT_TRUE(p.nouveau && p.Changer && p.proposer && p.Terminer && !p.Langue) << "manche " << manche;
+        ASSERT_TRUE(p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot &&
+                    p.boutons.terminer && !p.boutons.langue_au_chat)
+            << "manche " << manche;
         ASSERT_LE(e.gagnees, e.parties);
-        ASSERT_EQ(p.SCOREVALEUR, en_decimal(e.gagnees) + u"/" + en_decimal(e.parties)) << "manche " << manche;
+        ASSERT_EQ(p.score, en_decimal(e.gagnees) + u"/" + en_decimal(e.parties)) << "manche " << manche;
         if (manche == 1'000) {
             apres_rodage = octets_alloues();
         }
@@ -114,7 +116,7 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
     const etat_jeu& e = partie.lire_etat();
     EXPECT_EQ(e.parties, compteur_maximal);
     EXPECT_EQ(e.gagnees, compteur_maximal);
-    EXPECT_EQ(partie.lire_plateau().SCOREVALEUR, u"32767/32767");
+    EXPECT_EQ(partie.lire_plateau().score, u"32767/32767");
     EXPECT_EQ(nombre_descripteurs(), descripteurs);
     // Strings may settle on other capacities; a leak per round would add megabytes.
     EXPECT_LT(octets_alloues(), apres_rodage + 64 * 1024);

@@ -39,10 +39,11 @@ struct banc {
         comparer(ecarts, "descripteurs après " + quoi, nombre_descripteurs(), avant);
     }
 
-    bool en_manche() const { return partie.lire_plateau().Langue; }
+    bool en_manche() const { return partie.lire_plateau().boutons.langue_au_chat; }
     bool au_repos() const {
         const plateau& p = partie.lire_plateau();
-        return p.nouveau && p.Changer && p.proposer && p.Terminer && !p.Langue;
+        return p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot && p.boutons.terminer &&
+               !p.boutons.langue_au_chat;
     }
 };
 
@@ -93,13 +94,13 @@ struct dossiers_cas {
 std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
     banc b;
     const fs::path chemin = dossier / "general";
-    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.string())); });
+    b.faire("demarrer", [&] { b.partie.demarrer(u16(dossier.string())); });
 
     std::vector<std::u16string> tires;
     std::vector<std::u16string> messages_fin;
     for (int essai = 0; essai <= mots_par_liste + 1; ++essai) {
         b.dialogues.messages.clear();
-        b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
+        b.faire("nouvelle_manche", [&] { b.partie.nouvelle_manche(); });
         if (essai == 0) {
             const issue obtenue = b.en_manche()                                 ? issue::mot
                                   : b.dialogues.messages == std::vector{epuise} ? issue::epuisee
@@ -114,10 +115,10 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
         tires.push_back(e.mot);
         comparer(b.ecarts, "longueur du mot", e.mot.size() <= static_cast<std::size_t>(longueur_mot), true);
         for (int c = premiere_case; c <= derniere_case; ++c) {
-            comparer(b.ecarts, "case " + std::to_string(c), b.partie.lire_plateau().Etiquette2[c],
+            comparer(b.ecarts, "case " + std::to_string(c), b.partie.lire_plateau().cases[c],
                      std::u16string(c <= static_cast<int>(e.mot.size()) ? u"*" : u""));
         }
-        b.faire("Langue_Click", [&] { b.partie.Langue_Click(); });
+        b.faire("abandonner", [&] { b.partie.abandonner(); });
     }
     std::sort(tires.begin(), tires.end());
 
@@ -129,7 +130,7 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
     comparer(b.ecarts, "parties", static_cast<int>(e.parties), static_cast<int>(tires.size()));
     comparer(b.ecarts, "fini", static_cast<int>(e.fini), 1);
     comparer(b.ecarts, "boutons au repos", b.au_repos(), true);
-    comparer(b.ecarts, "Serie", b.partie.lire_plateau().Serie,
+    comparer(b.ecarts, "Serie", b.partie.lire_plateau().texte_serie,
              lisible ? u"Série: general : " + cas.texte_nombre + u" mots" : serie_initiale);
 
     struct stat etat {};
@@ -146,26 +147,26 @@ std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
     banc b;
     const fs::path sain = dossier / "sain";
     const fs::path chemin = dossier / "general";
-    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(sain.string())); });
-    b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
-    b.faire("Langue_Click", [&] { b.partie.Langue_Click(); });
-    b.faire("Changer_Click", [&] { b.partie.Changer_Click(); });
+    b.faire("demarrer", [&] { b.partie.demarrer(u16(sain.string())); });
+    b.faire("nouvelle_manche", [&] { b.partie.nouvelle_manche(); });
+    b.faire("abandonner", [&] { b.partie.abandonner(); });
+    b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
     const plateau avant = b.partie.lire_plateau();
     b.dialogues.messages.clear();
-    b.faire("File1_Click", [&] { b.partie.File1_Click(u16(chemin.string())); });
+    b.faire("choisir_serie", [&] { b.partie.choisir_serie(u16(chemin.string())); });
 
     const etat_jeu& e = b.partie.lire_etat();
     const plateau& p = b.partie.lire_plateau();
-    comparer(b.ecarts, "chooser closed", p.File1.visible || p.File1.actif, false);
+    comparer(b.ecarts, "chooser closed", p.selecteur.visible || p.selecteur.actif, false);
     if (cas.premier_tirage == issue::illisible) {
         comparer(b.ecarts, "messages", b.dialogues.messages, std::vector{message_illisible(u16(chemin.string()))});
         comparer(b.ecarts, "fichier", e.fichier, u16((sain / "general").string()));
-        comparer(b.ecarts, "Serie", p.Serie, avant.Serie);
+        comparer(b.ecarts, "Serie", p.texte_serie, avant.texte_serie);
         comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 1);
     } else {
         comparer(b.ecarts, "messages", b.dialogues.messages, std::vector<std::u16string>{});
         comparer(b.ecarts, "fichier", e.fichier, u16(chemin.string()));
-        comparer(b.ecarts, "Serie", p.Serie, u"Série: general : " + cas.texte_nombre + u" mots");
+        comparer(b.ecarts, "Serie", p.texte_serie, u"Série: general : " + cas.texte_nombre + u" mots");
         comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 0);
     }
     comparer(b.ecarts, "serie", e.serie, std::u16string(u"general"));
@@ -174,9 +175,9 @@ std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
 
 std::string scenario_visionneuse(const cas_panne& cas, const fs::path& dossier) {
     banc b;
-    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.string())); });
+    b.faire("demarrer", [&] { b.partie.demarrer(u16(dossier.string())); });
     std::vector<std::u16string> vus;
-    b.faire("Label1_Click", [&] { vus = b.partie.Label1_Click(); });
+    b.faire("contenu_liste", [&] { vus = b.partie.contenu_liste(); });
     if (cas.premier_tirage == issue::illisible) {
         comparer(b.ecarts, "visionneuse", vus, std::vector{message_illisible(u16((dossier / "general").string()))});
         return b.ecarts;
@@ -368,14 +369,14 @@ TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_cli
     ecrire_liste(autre, "2", {"VIEILLE", "ANCIENNE"});
 
     banc b;
-    b.faire("Form_Load", [&] { b.partie.Form_Load(u16(dossier.chemin().string())); });
-    b.faire("Changer_Click", [&] { b.partie.Changer_Click(); });
+    b.faire("demarrer", [&] { b.partie.demarrer(u16(dossier.chemin().string())); });
+    b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
     cas.changer(autre);
-    b.faire("File1_Click", [&] { b.partie.File1_Click(u16(autre.string())); });
+    b.faire("choisir_serie", [&] { b.partie.choisir_serie(u16(autre.string())); });
 
     const etat_jeu& e = b.partie.lire_etat();
-    EXPECT_EQ(b.partie.lire_plateau().Serie, cas.serie_affichee);
-    EXPECT_FALSE(b.partie.lire_plateau().File1.visible);
+    EXPECT_EQ(b.partie.lire_plateau().texte_serie, cas.serie_affichee);
+    EXPECT_FALSE(b.partie.lire_plateau().selecteur.visible);
     EXPECT_EQ(e.serie, cas.acceptee ? u"autre" : u"general");
     EXPECT_EQ(e.fichier, cas.acceptee ? u16(autre.string()) : u16((dossier.chemin() / "general").string()));
     const std::vector<std::u16string> refus =
@@ -383,7 +384,7 @@ TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_cli
     EXPECT_EQ(b.dialogues.messages, refus);
 
     b.dialogues.messages.clear();
-    b.faire("nouveau_Click", [&] { b.partie.nouveau_Click(); });
+    b.faire("nouvelle_manche", [&] { b.partie.nouvelle_manche(); });
     EXPECT_EQ(b.dialogues.messages, cas.messages_tirage);
     EXPECT_EQ(b.en_manche(), !cas.mot_tire.empty());
     if (!cas.mot_tire.empty()) {

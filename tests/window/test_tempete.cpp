@@ -43,24 +43,25 @@ protected:
         const plateau& p = fenetre_->partie().lire_plateau();
         const auto qs = [](const std::u16string& t) { return QString::fromStdU16String(t); };
         for (int i = 0; i <= 28; ++i) {
-            if (texte(QStringLiteral("prop_%1").arg(i)) != qs(p.prop[i])) return "prop_" + std::to_string(i);
+            if (texte(QStringLiteral("prop_%1").arg(i)) != qs(p.tuiles[i])) return "prop_" + std::to_string(i);
         }
         for (int i = 1; i <= 19; ++i) {
-            if (texte(QStringLiteral("Etiquette2_%1").arg(i)) != qs(p.Etiquette2[i]))
+            if (texte(QStringLiteral("Etiquette2_%1").arg(i)) != qs(p.cases[i]))
                 return "Etiquette2_" + std::to_string(i);
         }
         for (int i = 0; i <= 8; ++i) {
-            if (visible(QStringLiteral("Forme1_%1").arg(i)) != p.Forme1[i]) return "Forme1_" + std::to_string(i);
+            if (visible(QStringLiteral("Forme1_%1").arg(i)) != p.pieces[i]) return "Forme1_" + std::to_string(i);
         }
-        const std::pair<const char*, bool> boutons[] = {{"nouveau", p.nouveau}, {"proposer", p.proposer},
-                                                        {"Changer", p.Changer}, {"Terminer", p.Terminer},
-                                                        {"Langue", p.Langue},   {"File1", p.File1.visible}};
+        const std::pair<const char*, bool> boutons[] = {
+            {"nouveau", p.boutons.mot_ordinateur}, {"proposer", p.boutons.proposer_mot},
+            {"Changer", p.boutons.changer_serie},  {"Terminer", p.boutons.terminer},
+            {"Langue", p.boutons.langue_au_chat},  {"File1", p.selecteur.visible}};
         for (const auto& [nom, attendu] : boutons) {
             if (visible(nom) != attendu) return nom;
         }
-        if (element("File1").isEnabled() != p.File1.actif) return "File1 actif";
-        if (texte("Serie") != qs(p.Serie)) return "Serie";
-        if (texte("SCOREVALEUR") != qs(p.SCOREVALEUR)) return "SCOREVALEUR";
+        if (element("File1").isEnabled() != p.selecteur.actif) return "File1 actif";
+        if (texte("Serie") != qs(p.texte_serie)) return "Serie";
+        if (texte("SCOREVALEUR") != qs(p.score)) return "SCOREVALEUR";
         return {};
     }
 
