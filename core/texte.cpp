@@ -97,4 +97,17 @@ std::u16string en_decimal(long valeur) {
     return {chiffres.begin(), chiffres.end()};
 }
 
+std::u16string nom_visible(std::u16string nom) {
+    for (char16_t& c : nom) {
+        if (c < 0x20) {
+            c = static_cast<char16_t>(0x2400 + c);
+        } else if (c == 0x7F) {
+            c = 0x2421;
+        } else if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+            c = 0xFFFD;
+        }
+    }
+    return nom;
+}
+
 }  // namespace tagrol

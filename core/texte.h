@@ -21,4 +21,8 @@ std::size_t nombre_de_caracteres(std::u16string_view texte);
 
 std::u16string en_decimal(long valeur);
 
+// A file name as it may be shown: control characters become their control pictures and
+// bidirectional controls U+FFFD, so a name can neither break a line nor reorder a label.
+std::u16string nom_visible(std::u16string nom);
+
 }  // namespace tagrol
