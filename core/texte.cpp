@@ -53,6 +53,65 @@ std::u16string depuis_windows_1252(std::string_view octets) {
     return texte;
 }
 
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of octets and its code point, or 0.
+std::pair<std::size_t, char32_t> sequence_utf8(std::string_view octets) {
+    const auto octet = [&](std::size_t i) { return static_cast<unsigned char>(octets[i]); };
+    const unsigned char tete = octet(0);
+    std::size_t longueur = 0;
+    char32_t point = 0;
+    char32_t minimum = 0;
+    if (tete < 0x80) {
+        return {1, tete};
+    } else if (tete >= 0xC2 && tete <= 0xDF) {
+        longueur = 2, point = tete & 0x1F, minimum = 0x80;
+    } else if (tete >= 0xE0 && tete <= 0xEF) {
+        longueur = 3, point = tete & 0x0F, minimum = 0x800;
+    } else if (tete >= 0xF0 && tete <= 0xF4) {
+        longueur = 4, point = tete & 0x07, minimum = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (octets.size() < longueur) {
+        return {0, 0};
+    }
+    for (std::size_t i = 1; i < longueur; ++i) {
+        if ((octet(i) & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        point = (point << 6) | (octet(i) & 0x3F);
+    }
+    // Overlong forms, encoded surrogates and points past U+10FFFF are not UTF-8.
+    if (point < minimum || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF) {
+        return {0, 0};
+    }
+    return {longueur, point};
+}
+
+}  // namespace
+
+std::u16string depuis_utf8(std::string_view octets) {
+    std::u16string texte;
+    texte.reserve(octets.size());
+    while (!octets.empty()) {
+        const auto [longueur, point] = sequence_utf8(octets);
+        if (longueur == 0) {
+            texte += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(octets.front()));
+            octets.remove_prefix(1);
+            continue;
+        }
+        if (point >= 0x10000) {
+            texte += static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+            texte += static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            texte += static_cast<char16_t>(point);
+        }
+        octets.remove_prefix(longueur);
+    }
+    return texte;
+}
+
 std::string vers_utf8(std::u16string_view texte) {
     std::string sortie;
     sortie.reserve(texte.size());
@@ -63,6 +122,8 @@ std::string vers_utf8(std::u16string_view texte) {
                 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (static_cast<char32_t>(texte[i + 1]) - 0xDC00);
             ajouter_utf8(sortie, point);
             ++i;
+        } else if (est_octet_brut(c)) {
+            sortie += static_cast<char>(c - 0xDC00);
         } else if (est_premiere_moitie(c) || est_seconde_moitie(c)) {
             ajouter_utf8(sortie, 0xFFFD);
         } else {

@@ -10,8 +10,13 @@ namespace tagrol {
 char16_t depuis_windows_1252(unsigned char octet);
 std::u16string depuis_windows_1252(std::string_view octets);
 
-// File names reach the system as UTF-8; a lone surrogate becomes U+FFFD.
+// File names and text files are UTF-8, but a path may hold any bytes: each byte that is not
+// part of valid UTF-8 becomes a lone surrogate U+DC80..U+DCFF, and turns back into that byte,
+// so a path survives the trip byte for byte. Any other lone surrogate becomes U+FFFD.
+std::u16string depuis_utf8(std::string_view octets);
 std::string vers_utf8(std::u16string_view texte);
+// The characters that depuis_utf8 makes of bytes that are not UTF-8.
+constexpr bool est_octet_brut(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
 // Only a to z change, so a text never changes length and no other character becomes a letter.
 std::u16string en_majuscules(std::u16string texte);

@@ -27,3 +27,36 @@ INSTANTIATE_TEST_SUITE_P(Noms, NomVisible,
 
 }  // namespace
 }  // namespace tagrol
+
+namespace tagrol {
+namespace {
+
+struct cas_utf8 {
+    std::string octets;
+    std::u16string texte;
+};
+
+class Utf8 : public testing::TestWithParam<cas_utf8> {};
+
+// Paths hold any bytes: whatever is not UTF-8 must come back as the very bytes it was.
+TEST_P(Utf8, SeDecodeEtRevientOctetPourOctet) {
+    EXPECT_EQ(depuis_utf8(GetParam().octets), GetParam().texte);
+    EXPECT_EQ(vers_utf8(depuis_utf8(GetParam().octets)), GetParam().octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Octets, Utf8,
+    testing::Values(cas_utf8{"general", u"general"}, cas_utf8{"s\xC3\xA9rie", u"série"},
+                    cas_utf8{"\xF0\x9F\x98\x80", u"\U0001F600"}, cas_utf8{"inv\xE9lide", u"inv\xDCE9lide"},
+                    // Overlong, an encoded surrogate, past U+10FFFF, cut short, a stray continuation byte.
+                    cas_utf8{"\xC0\xAF", u"\xDCC0\xDCAF"}, cas_utf8{"\xED\xA0\x80", u"\xDCED\xDCA0\xDC80"},
+                    cas_utf8{"\xF4\x90\x80\x80", u"\xDCF4\xDC90\xDC80\xDC80"}, cas_utf8{"a\xE2\x82", u"a\xDCE2\xDC82"},
+                    cas_utf8{"\x80z", u"\xDC80z"}));
+
+TEST(Utf8, UneMoitieIsoleeQuiNEstPasUnOctetDevientUnRemplacant) {
+    EXPECT_EQ(vers_utf8(u"\xD800"), "\xEF\xBF\xBD");
+    EXPECT_EQ(vers_utf8(u"\xDC7F"), "\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace tagrol
