@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Start-up and series chooser of the game against their floor programs, measured in the same run;
+# prints one table. Usage: bench/lancer.sh [game program]   (RONDES=n sets the paired runs, 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+racine=$PWD
+rondes=${RONDES:-15}
+
+paquets=(xvfb valgrind)
+manquants=()
+for paquet in "${paquets[@]}"; do
+    dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$paquet")
+done
+if ((${#manquants[@]} > 0)); then
+    sudo_si_besoin=()
+    [[ $(id -u) -ne 0 ]] && sudo_si_besoin=(sudo)
+    "${sudo_si_besoin[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+./tools/dependances.sh
+
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/bench --parallel 6 --target jeu_du_tagrol bench_jeu tagrol_arret_premiere_image \
+    plancher_fenetre plancher_selecteur >/dev/null
+jeu=$(realpath "${1:-build/bench/jeu/jeu_du_tagrol}")
+arret=$racine/build/bench/bench/libtagrol_arret_premiere_image.so
+plancher_fenetre=$racine/build/bench/bench/plancher_fenetre
+plancher_selecteur=$racine/build/bench/bench/plancher_selecteur
+
+travail=$(mktemp -d)
+xvfb_pid=
+nettoyer() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$travail"
+}
+trap nettoyer EXIT
+
+# A display of our own, kept between clients so each run finds the same server.
+ecran=:$((90 + RANDOM % 400))
+Xvfb "$ecran" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    xdpyinfo -display "$ecran" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+
+# One run under the stop library: prints "wall_ms rss_kio clic_ms" (clic_ms as reported, or -).
+executer() {
+    local sortie debut fin
+    debut=$EPOCHREALTIME
+    sortie=$(DISPLAY=$ecran QT_QPA_PLATFORM=xcb LD_PRELOAD=$arret timeout 120 "$@" 2>&1 || true)
+    fin=$EPOCHREALTIME
+    local rss clic
+    rss=$(grep -o 'rss_kio=[0-9]*' <<<"$sortie" | cut -d= -f2 || true)
+    clic=$(grep -o 'clic_ms=[0-9.]*' <<<"$sortie" | cut -d= -f2 || true)
+    if [[ -z $rss ]]; then
+        echo "échec : $* : $sortie" >&2
+        exit 1
+    fi
+    awk -v d="$debut" -v f="$fin" -v r="$rss" -v c="${clic:--}" 'BEGIN { printf "%.3f %s %s\n", (f - d) * 1000, r, c }'
+}
+
+lignes=()
+# Padded by characters, not bytes: the labels are French.
+export LC_ALL=C.UTF-8
+colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
+ligne() {
+    lignes+=("| $1$(colonne '' $((54 - ${#1}))) | $(colonne "$2" 10) | $(colonne "$3" 10) | $(colonne "$4" 7) |")
+}
+ligne "mesure" "jeu" "plancher" "rapport"
+ligne "---" "---:" "---:" "---:"
+
+# Start-up, paired runs alternating game and floor, from the program's own directory.
+(cd "$(dirname "$jeu")" && executer "$jeu" >/dev/null && executer "$plancher_fenetre" >/dev/null)
+: >"$travail/jeu" && : >"$travail/plancher"
+for _ in $(seq "$rondes"); do
+    (cd "$(dirname "$jeu")" && executer "$jeu") >>"$travail/jeu"
+    (cd "$(dirname "$jeu")" && executer "$plancher_fenetre") >>"$travail/plancher"
+done
+mur_jeu=$(cut -d' ' -f1 "$travail/jeu" | mediane)
+mur_plancher=$(cut -d' ' -f1 "$travail/plancher" | mediane)
+rss_jeu=$(cut -d' ' -f2 "$travail/jeu" | mediane)
+rss_plancher=$(cut -d' ' -f2 "$travail/plancher" | mediane)
+ligne "temps jusqu'à la première image, Xvfb (ms)" "$mur_jeu" "$mur_plancher" "$(rapport "$mur_jeu" "$mur_plancher")"
+ligne "pic de mémoire résidente (kio)" "$rss_jeu" "$rss_plancher" "$(rapport "$rss_jeu" "$rss_plancher")"
+
+# Instructions to the first frame: deterministic enough for one run each.
+instructions() {
+    (cd "$(dirname "$jeu")" && QT_QPA_PLATFORM=offscreen LD_PRELOAD=$arret \
+        valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" "$1" >/dev/null 2>&1 || true)
+    grep -E '^(summary|totals):' "$travail/callgrind.out" | head -1 | awk '{ print $2 }'
+}
+ins_jeu=$(instructions "$jeu")
+ins_plancher=$(instructions "$plancher_fenetre")
+ligne "instructions jusqu'à la première image, offscreen (M)" "$(rapport "$ins_jeu" 1e6)" \
+    "$(rapport "$ins_plancher" 1e6)" "$(rapport "$ins_jeu" "$ins_plancher")"
+
+# The chooser, from the click to the list painted, in a directory made for it.
+for nombre in 1000 10000 100000; do
+    dossier=$travail/dossier_$nombre
+    mkdir "$dossier"
+    (cd "$dossier" && seq -f 'serie_%06g' "$nombre" | xargs touch)
+    : >"$travail/clic_jeu" && : >"$travail/clic_plancher"
+    for _ in $(seq "$rondes"); do
+        (cd "$dossier" && TAGROL_BANC_MODE=selecteur executer "$jeu") | cut -d' ' -f3 >>"$travail/clic_jeu"
+        (cd "$dossier" && executer "$plancher_selecteur") | cut -d' ' -f3 >>"$travail/clic_plancher"
+    done
+    clic_jeu=$(mediane <"$travail/clic_jeu")
+    clic_plancher=$(mediane <"$travail/clic_plancher")
+    ligne "« Changer de série », $nombre fichiers (ms)" "$clic_jeu" "$clic_plancher" \
+        "$(rapport "$clic_jeu" "$clic_plancher")"
+    rm -rf "$dossier"
+done
+
+manche=$(build/bench/bench/bench_jeu --benchmark_filter='^manche_complete$' --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '/manche_complete_median/ { printf "%.2f", $4 / 1000 }')
+ligne "une manche complète, bench_jeu (us)" "$manche" "" ""
+
+echo "médianes de $rondes exécutions appariées ; programme mesuré : $jeu"
+printf '%s\n' "${lignes[@]}"
