@@ -1,6 +1,7 @@
 // Character helpers: list-file bytes to characters, file names to bytes, upper case.
 #include "texte.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tagrol {
@@ -158,17 +159,33 @@ std::u16string en_decimal(long valeur) {
     return {chiffres.begin(), chiffres.end()};
 }
 
+namespace {
+
+// Control characters become their control pictures, bidirectional controls U+FFFD.
+constexpr char16_t substitut_visible(char16_t c) {
+    if (c < 0x20) {
+        return static_cast<char16_t>(0x2400 + c);
+    }
+    if (c == 0x7F) {
+        return 0x2421;
+    }
+    if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+        return 0xFFFD;
+    }
+    return c;
+}
+
+}  // namespace
+
 std::u16string nom_visible(std::u16string nom) {
     for (char16_t& c : nom) {
-        if (c < 0x20) {
-            c = static_cast<char16_t>(0x2400 + c);
-        } else if (c == 0x7F) {
-            c = 0x2421;
-        } else if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
-            c = 0xFFFD;
-        }
+        c = substitut_visible(c);
     }
     return nom;
+}
+
+bool visible_tel_quel(std::u16string_view nom) {
+    return std::all_of(nom.begin(), nom.end(), [](char16_t c) { return substitut_visible(c) == c; });
 }
 
 }  // namespace tagrol

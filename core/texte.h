@@ -29,5 +29,7 @@ std::u16string en_decimal(long valeur);
 // A file name as it may be shown: control characters become their control pictures and
 // bidirectional controls U+FFFD, so a name can neither break a line nor reorder a label.
 std::u16string nom_visible(std::u16string nom);
+// Whether nom_visible would leave this name as it is.
+bool visible_tel_quel(std::u16string_view nom);
 
 }  // namespace tagrol

@@ -1,15 +1,30 @@
 // The series chooser: the list of extensionless files of the current directory.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
+#include <optional>
 
 namespace tagrol::fenetre {
 
-// Names in dossier that match motif, sorted; only regular files and links to them, never
-// the program itself. "*." stands for names without a dot.
-QStringList fichiers_listes(const QString& dossier, const QString& motif, const QString& programme);
+// Which file a path leads to, links followed.
+struct identite_fichier {
+    dev_t appareil;
+    ino_t inode;
+
+    friend bool operator==(const identite_fichier&, const identite_fichier&) = default;
+};
+
+std::optional<identite_fichier> identite(const std::filesystem::path& chemin);
+
+// Names in dossier that match motif, sorted; only regular files and links to them, never the
+// file programme, and only names that are UTF-8. "*." stands for names without a dot.
+QStringList fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
+                            std::optional<identite_fichier> programme);
 
 class selecteur : public QListWidget {
     Q_OBJECT
@@ -21,6 +36,7 @@ public:
     void rafraichir(const QString& motif);
 
 signals:
+    // The file's real name, whatever the list shows for it.
     void choisi(const QString& nom);
 
 protected:

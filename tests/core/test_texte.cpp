@@ -15,6 +15,7 @@ class NomVisible : public testing::TestWithParam<cas_nom> {};
 
 TEST_P(NomVisible, MontreChaqueControleSansLeLaisserAgir) {
     EXPECT_EQ(nom_visible(GetParam().nom), GetParam().visible);
+    EXPECT_EQ(visible_tel_quel(GetParam().nom), GetParam().nom == GetParam().visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, NomVisible,

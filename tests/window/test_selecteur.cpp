@@ -1,5 +1,6 @@
 // The series chooser: which entries of the current directory it lists, and switching series.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +24,7 @@ protected:
         return noms;
     }
 
+    // nom as the list shows it.
     void choisir(const QString& nom) {
         const QList<QListWidgetItem*> trouves = File1().findItems(nom, Qt::MatchExactly);
         ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
@@ -114,6 +116,90 @@ TEST_F(Selecteur, UnNomDeFichierSAfficheTelQuel) {
     choisir("<b>X");
     EXPECT_EQ(texte("Serie"), "Série: <b>X : 1    mots");
     EXPECT_EQ(element<QLabel>("Serie").textFormat(), Qt::PlainText);
+}
+
+TEST_F(Selecteur, UnNomQuiCasseraitLaLigneSAfficheAvecDesSubstitutsEtOuvreLeVraiFichier) {
+    const struct {
+        std::string reel;
+        QString montre;
+        int mots;
+    } cas[] = {
+        {"ligne\nfin", QString::fromUtf16(u"ligne\u240Afin"), 2},
+        {"droite\u202Egauche", QString::fromUtf16(u"droite\uFFFDgauche"), 3},
+    };
+    for (const auto& c : cas) {
+        ecrire(dossier_.filePath(QString::fromStdString(c.reel)), liste(std::vector<std::string>(c.mots, "UN")));
+    }
+    ouvrir();
+    repondeur r;
+    for (const auto& c : cas) {
+        cliquer_sur("Changer");
+        EXPECT_EQ(entrees(), (QStringList{cas[1].montre, "general", cas[0].montre}));
+        choisir(c.montre);
+        EXPECT_EQ(fenetre_->partie().lire_etat().fichier, QString::fromStdString(c.reel).toStdU16String());
+        EXPECT_TRUE(texte("Serie").endsWith(QStringLiteral(": %1    mots").arg(c.mots)))
+            << texte("Serie").toStdString();
+    }
+    EXPECT_TRUE(r.messages.empty());
+}
+
+TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8ResteDehors) {
+    // Past U+FFFF, UTF-16 and UTF-8 order apart; a leading byte order mark would be dropped on the way.
+    const QStringList noms{
+        "b", "a", "ab", "Z", "é", "e", QString::fromUtf16(u"\uE000"), QString::fromUtf16(u"\U0001F600")};
+    for (const QString& nom : noms) {
+        ecrire(chemin(nom), liste({"UN"}));
+    }
+    std::vector<fs::path> illisibles;
+    for (const char* octets : {"inv\xE9lide", "\xEF\xBB\xBFmarque", "\xC0\xAF"}) {
+        illisibles.push_back(fs::path(dossier_.path().toStdString()) / octets);
+        ecrire(illisibles.back(), liste({"UN"}));
+    }
+    ouvrir();
+    repondeur r;
+    cliquer_sur("Changer");
+    QStringList attendus = noms;
+    attendus.append("general");
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(entrees(), attendus);
+    // Qt could not remove them with the directory.
+    for (const fs::path& chemin : illisibles) {
+        fs::remove(chemin);
+    }
+}
+
+// A directory whose name is not UTF-8, made and left by the bytes of its path.
+class dossier_non_utf8 {
+public:
+    explicit dossier_non_utf8(const QString& parent)
+        : chemin_(fs::path(parent.toStdString()) / "inv\xE9lide"), ancien_(fs::current_path()) {
+        fs::create_directory(chemin_);
+        fs::current_path(chemin_);
+    }
+    ~dossier_non_utf8() {
+        fs::current_path(ancien_);
+        fs::remove_all(chemin_);
+    }
+
+private:
+    fs::path chemin_;
+    fs::path ancien_;
+};
+
+TEST_F(Selecteur, UnDossierCourantDontLeNomNEstPasUtf8ListeSesSeries) {
+    const dossier_non_utf8 courant(dossier_.path());
+    ecrire(fs::path("alpha"), liste({"ZOO"}));
+    ecrire(fs::path("beta"), liste({"UN", "DEUX"}));
+    ouvrir({"ELAN"});
+    repondeur r;
+    cliquer_sur("Changer");
+    EXPECT_EQ(entrees(), (QStringList{"alpha", "beta"}));
+    choisir("alpha");
+    EXPECT_EQ(texte("Serie"), "Série: alpha : 1    mots");
+    cliquer_sur("nouveau");
+    cliquer_sur("Langue");
+    ASSERT_FALSE(r.messages.empty());
+    EXPECT_EQ(r.messages.back(), "Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO");
 }
 
 }  // namespace
