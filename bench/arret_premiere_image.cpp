@@ -1,5 +1,6 @@
 // Preloaded into a Qt program by the benchmark: stops it once its first frame is on screen, or
 // clicks "Changer de série" first and stops once the series list is painted, and says what it cost.
+// TAGROL_BANC_CAPTURE names a PNG file for the first frame.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 #include <chrono>
@@ -63,6 +65,9 @@ public:
 
 private:
     void apres_premiere_image(QWidget& fenetre) {
+        if (const char* capture = std::getenv("TAGROL_BANC_CAPTURE")) {
+            fenetre.grab().save(QString::fromLocal8Bit(capture));
+        }
         if (!mesure_du_selecteur()) {
             finir("demarrage");
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up and series chooser of the game against their floor programs, measured in the same run;
-# prints one table. Usage: bench/lancer.sh [game program]   (RONDES=n sets the paired runs, 15)
+# prints one table. Usage: bench/lancer.sh [game program [reference program]]
+# RONDES=n sets the paired runs (15); with a reference, the first frames are compared pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
@@ -21,7 +22,7 @@ fi
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --parallel 6 --target jeu_du_tagrol bench_jeu tagrol_arret_premiere_image \
-    plancher_fenetre plancher_selecteur >/dev/null
+    plancher_fenetre plancher_selecteur comparer_images >/dev/null
 jeu=$(realpath "${1:-build/bench/jeu/jeu_du_tagrol}")
 arret=$racine/build/bench/bench/libtagrol_arret_premiere_image.so
 plancher_fenetre=$racine/build/bench/bench/plancher_fenetre
@@ -120,5 +121,15 @@ manche=$(build/bench/bench/bench_jeu --benchmark_filter='^manche_complete$' --be
     awk -F, '/manche_complete_median/ { printf "%.2f", $4 / 1000 }')
 ligne "une manche complète, bench_jeu (us)" "$manche" "" ""
 
+if [[ -n ${2:-} ]]; then
+    reference=$(realpath "$2")
+    capturer() {
+        (cd "$(dirname "$1")" && QT_QPA_PLATFORM=offscreen LD_PRELOAD=$arret TAGROL_BANC_CAPTURE=$2 "$1" 2>/dev/null)
+    }
+    capturer "$reference" "$travail/reference.png"
+    capturer "$jeu" "$travail/jeu.png"
+    echo "première image contre $reference : $(build/bench/bench/comparer_images "$travail/reference.png" \
+        "$travail/jeu.png" || true)"
+fi
 echo "médianes de $rondes exécutions appariées ; programme mesuré : $jeu"
 printf '%s\n' "${lignes[@]}"

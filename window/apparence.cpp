@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStyleFactory>
+#include <utility>
+#include <vector>
 
 namespace tagrol::fenetre {
 
@@ -14,12 +16,28 @@ void preparer_apparence() {
     }
 }
 
+namespace {
+
+// Asked once a family: the font database answers slowly, and most widgets share a family.
+bool redimensionnable(const QString& famille) {
+    static std::vector<std::pair<QString, bool>> connues;
+    for (const auto& [nom, reponse] : connues) {
+        if (nom == famille) {
+            return reponse;
+        }
+    }
+    connues.emplace_back(famille, QFontDatabase::isScalable(famille));
+    return connues.back().second;
+}
+
+}  // namespace
+
 QFont fonte(const police& p) {
     const QString famille = QString::fromUtf8(p.famille);
     QFont f(famille);
     // A bitmap "MS Sans Serif" (as Wine ships it) has neither bold nor the large sizes, so only an
     // outline font will do. Liberation Sans has Arial's metrics, and texts fit their boxes in it.
-    if (!QFontDatabase::isScalable(famille)) {
+    if (!redimensionnable(famille)) {
         f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     }
     f.setPointSizeF(p.points);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cstring>
 
 #include "apparence.h"
 #include "selecteur.h"
@@ -115,7 +116,10 @@ QWidget* creer(const element& e, QWidget* parent) {
     }
     w->setObjectName(QString::fromStdString(e.nom));
     w->setGeometry(en_pixels(e));
-    w->setFont(fonte(e.fonte));
+    // The window font comes from the window: set on each widget, it costs for nothing.
+    if (std::strcmp(e.fonte.famille, police_fenetre.famille) != 0 || e.fonte.points != police_fenetre.points) {
+        w->setFont(fonte(e.fonte));
+    }
     return w;
 }
 
