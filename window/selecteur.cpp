@@ -63,6 +63,11 @@ bool utf8_sans_perte(std::string_view nom) {
     return QString::fromUtf8(nom).toUtf8() == QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
+// Below U+E000 (lead byte EE), UTF-8 bytes and UTF-16 code units sort alike.
+bool au_dela_de_u_e000(std::string_view nom) {
+    return std::any_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xEE; });
+}
+
 // QString's order, that of UTF-16 code units, on the UTF-8 bytes, which compare faster: it is the
 // bytes' order but for U+E000..U+FFFF (lead bytes EE and EF), which come after the astral planes.
 bool avant_en_utf16(std::string_view a, std::string_view b) {
@@ -107,15 +112,21 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
     // Short names stay inside their std::string, and the texts are made in order once sorted:
     // what follows then reads them from memory in order, which counts in a big directory.
     std::vector<std::string> lus;
+    bool ordre_des_octets = true;
     while (const dirent* entree = ::readdir(flux)) {
         const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
         const std::string_view nom(entree->d_name);
         if (fichier && fichier != programme && retenu(nom) && utf8_sans_perte(nom)) {
             lus.emplace_back(nom);
+            ordre_des_octets = ordre_des_octets && !au_dela_de_u_e000(nom);
         }
     }
     ::closedir(flux);
-    std::sort(lus.begin(), lus.end(), avant_en_utf16);
+    if (ordre_des_octets) {
+        std::sort(lus.begin(), lus.end());
+    } else {
+        std::sort(lus.begin(), lus.end(), avant_en_utf16);
+    }
     noms.reserve(static_cast<qsizetype>(lus.size()));
     for (const std::string& nom : lus) {
         noms.append(QString::fromUtf8(nom));
