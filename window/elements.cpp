@@ -4,7 +4,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <cstring>
 
 #include "apparence.h"
@@ -49,6 +51,49 @@ void forme::paintEvent(QPaintEvent*) {
     }
 }
 
+bouton_colore::bouton_colore(const QString& texte, QColor fond, QWidget* parent)
+    : QPushButton(texte, parent), fond_(fond) {}
+
+void bouton_colore::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    const qreal largeur = width();
+    const qreal hauteur = height();
+    const QColor bord = hasFocus() ? fond_.darker(300) : fond_.darker(160);
+    peintre.setRenderHint(QPainter::Antialiasing);
+    // The fill reaches the middle of the border; the border's corners have a radius of 2.
+    QPainterPath interieur;
+    interieur.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
+    peintre.fillPath(interieur, isDown() ? fond_.darker(120) : fond_);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(bord);
+    peintre.drawRect(QRectF(2, hauteur - 1, largeur - 4, 1));
+    peintre.drawRect(QRectF(largeur - 1, 2, 1, hauteur - 4));
+    peintre.drawRect(QRectF(0, 2, 1, hauteur - 4));
+    peintre.drawRect(QRectF(2, 0, largeur - 4, 1));
+    // Each corner in two eighths of a circle, one from each side that meets there, in this order:
+    // the overlaps blend, and this is the look the game has always had.
+    struct huitieme {
+        QPointF coin;
+        int debut;
+        int etendue;
+    };
+    const qreal droite = largeur - 3.5;
+    const qreal bas = hauteur - 3.5;
+    const huitieme huitiemes[] = {{{0.5, bas}, 270, -45},   {{droite, bas}, 270, 45}, {{droite, 0.5}, 45, -45},
+                                  {{droite, bas}, 315, 45}, {{0.5, 0.5}, 135, 45},    {{0.5, bas}, 180, 45},
+                                  {{0.5, 0.5}, 135, -45},   {{droite, 0.5}, 45, 45}};
+    peintre.setPen(QPen(bord, 1, Qt::SolidLine, Qt::SquareCap));
+    peintre.setBrush(Qt::NoBrush);
+    for (const huitieme& h : huitiemes) {
+        peintre.drawArc(QRectF(h.coin, QSizeF(3, 3)), h.debut * 16, h.etendue * 16);
+    }
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = rect().adjusted(1, 1, -1, -1);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &peintre, this);
+}
+
 namespace {
 
 QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
@@ -80,18 +125,9 @@ QWidget* creer_etiquette(const element& e, QWidget* parent) {
 }
 
 QWidget* creer_bouton(const element& e, QWidget* parent) {
-    auto* bouton = new QPushButton(QString::fromUtf8(e.texte), parent);
+    const QString texte = QString::fromUtf8(e.texte);
+    QPushButton* bouton = e.fond ? new bouton_colore(texte, couleur(*e.fond), parent) : new QPushButton(texte, parent);
     bouton->setAutoDefault(false);
-    if (e.fond) {
-        // Fusion pales a button's palette colour; a style sheet keeps it as given.
-        const QColor fond = couleur(*e.fond);
-        bouton->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
-                           " border-radius: 2px; }"
-                           "QPushButton:focus { border-color: %3; }"
-                           "QPushButton:pressed { background-color: %4; }")
-                .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(), fond.darker(120).name()));
-    }
     return bouton;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "disposition.h"
@@ -36,6 +37,20 @@ protected:
 
 private:
     bool cercle_;
+    QColor fond_;
+};
+
+// A push button in a colour of its own, flat, with a thin border rounded at the corners, darker
+// with the focus and while pressed. Fusion would pale a palette colour; a style sheet would keep
+// it, but loads the whole style sheet engine for two buttons.
+class bouton_colore : public QPushButton {
+public:
+    bouton_colore(const QString& texte, QColor fond, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
     QColor fond_;
 };
 
