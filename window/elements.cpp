@@ -51,6 +51,37 @@ void forme::paintEvent(QPaintEvent*) {
     }
 }
 
+namespace {
+
+// An eighth of the circle of diameter 3 about centre, from the angle droit (a multiple of 90
+// degrees, counter-clockwise with y down) towards droit + 90 * sens: the first half of the usual
+// cubic quarter circle, so that no sine or cosine is paged in for it.
+QPainterPath huitieme(QPointF centre, int droit, int sens) {
+    constexpr qreal rayon = 1.5;
+    constexpr qreal kappa = 0.5522847498307936;
+    auto point = [centre](int degres) {
+        switch ((degres % 360 + 360) % 360) {
+            case 0:
+                return centre + QPointF(rayon, 0);
+            case 90:
+                return centre + QPointF(0, -rayon);
+            case 180:
+                return centre + QPointF(-rayon, 0);
+            default:
+                return centre + QPointF(0, rayon);
+        }
+    };
+    const QPointF p0 = point(droit);
+    const QPointF p3 = point(droit + 90 * sens);
+    const QPointF p1 = p0 + kappa * (p3 - centre);
+    const QPointF p2 = p3 + kappa * (p0 - centre);
+    QPainterPath chemin(p0);
+    chemin.cubicTo((p0 + p1) / 2, (p0 + 2 * p1 + p2) / 4, (p0 + 3 * p1 + 3 * p2 + p3) / 8);
+    return chemin;
+}
+
+}  // namespace
+
 bouton_colore::bouton_colore(const QString& texte, QColor fond, QWidget* parent)
     : QPushButton(texte, parent), fond_(fond) {}
 
@@ -72,20 +103,22 @@ void bouton_colore::paintEvent(QPaintEvent*) {
     peintre.drawRect(QRectF(2, 0, largeur - 4, 1));
     // Each corner in two eighths of a circle, one from each side that meets there, in this order:
     // the overlaps blend, and this is the look the game has always had.
-    struct huitieme {
-        QPointF coin;
-        int debut;
-        int etendue;
+    struct morceau {
+        QPointF centre;
+        int droit;
+        int sens;
     };
-    const qreal droite = largeur - 3.5;
-    const qreal bas = hauteur - 3.5;
-    const huitieme huitiemes[] = {{{0.5, bas}, 270, -45},   {{droite, bas}, 270, 45}, {{droite, 0.5}, 45, -45},
-                                  {{droite, bas}, 315, 45}, {{0.5, 0.5}, 135, 45},    {{0.5, bas}, 180, 45},
-                                  {{0.5, 0.5}, 135, -45},   {{droite, 0.5}, 45, 45}};
+    const QPointF haut_gauche(2, 2);
+    const QPointF haut_droit(largeur - 2, 2);
+    const QPointF bas_gauche(2, hauteur - 2);
+    const QPointF bas_droit(largeur - 2, hauteur - 2);
+    const morceau morceaux[] = {{bas_gauche, 270, -1}, {bas_droit, 270, 1},    {haut_droit, 0, 1},
+                                {bas_droit, 0, -1},    {haut_gauche, 180, -1}, {bas_gauche, 180, 1},
+                                {haut_gauche, 90, 1},  {haut_droit, 90, -1}};
     peintre.setPen(QPen(bord, 1, Qt::SolidLine, Qt::SquareCap));
     peintre.setBrush(Qt::NoBrush);
-    for (const huitieme& h : huitiemes) {
-        peintre.drawArc(QRectF(h.coin, QSizeF(3, 3)), h.debut * 16, h.etendue * 16);
+    for (const morceau& m : morceaux) {
+        peintre.drawPath(huitieme(m.centre, m.droit, m.sens));
     }
     peintre.setRenderHint(QPainter::Antialiasing, false);
     QStyleOptionButton option;

@@ -1,4 +1,6 @@
 // The window's colours, read back from pixels of its picture at start-up and after a reset.
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "aides.h"
@@ -68,6 +70,40 @@ TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     cliquer_sur("nouveau");
     image = fenetre_->grab().toImage();
     EXPECT_EQ(pixel(image, element("Langue").geometry().topLeft() + bord), mauve);
+}
+
+// Drawn by the game, a mauve button looks as it did when a style sheet drew it, in every state.
+TEST_F(Couleurs, LesBoutonsMauvesGardentLeurAspect) {
+    ouvrir();
+    QApplication::setActiveWindow(fenetre_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
+    auto& terminer = element<QPushButton>("Terminer");
+    const QColor fond(mauve);
+    QPushButton modele(terminer.text(), fenetre_.get());
+    modele.setGeometry(terminer.geometry());
+    modele.setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
+                       " border-radius: 2px; }"
+                       "QPushButton:focus { border-color: %3; }"
+                       "QPushButton:pressed { background-color: %4; }")
+            .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(), fond.darker(120).name()));
+    enum class etat { repos, focus, enfonce };
+    auto image = [&](QPushButton& montre, QPushButton& cache, etat e) {
+        cache.hide();
+        montre.show();
+        if (e == etat::repos) {
+            element("Changer").setFocus();
+        } else {
+            montre.setFocus();
+        }
+        montre.setDown(e == etat::enfonce);
+        QApplication::processEvents();
+        return fenetre_->grab(terminer.geometry()).toImage();
+    };
+    for (const etat e : {etat::repos, etat::focus, etat::enfonce}) {
+        const QImage attendue = image(modele, terminer, e);
+        EXPECT_TRUE(image(terminer, modele, e) == attendue) << "état " << static_cast<int>(e);
+    }
 }
 
 }  // namespace
