@@ -1,6 +1,7 @@
 // The game's icon, painted from the gallows of the layout table: no image file to find or decode.
 #include "icone.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -14,16 +15,15 @@ namespace {
 
 QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
-// The grey panel, made square, with every piece of the gallows on it.
-QPixmap peindre(int cote) {
+// The grey panel, made square, with every piece of the gallows on it, fitted into the box.
+void peindre(QPainter& peintre, const QRect& boite_icone) {
     const element& panneau = trouver("Etiquette7");
     const int carre = std::max(panneau.largeur, panneau.hauteur);
     const QRect fond(panneau.gauche - (carre - panneau.largeur) / 2, panneau.haut - (carre - panneau.hauteur) / 2,
                      carre, carre);
-    QPixmap image(cote, cote);
-    image.fill(Qt::transparent);
-    QPainter peintre(&image);
-    peintre.setRenderHint(QPainter::Antialiasing);
+    const int cote = std::min(boite_icone.width(), boite_icone.height());
+    peintre.save();
+    peintre.translate(boite_icone.center() - QPoint(cote / 2, cote / 2));
     peintre.scale(static_cast<double>(cote) / carre, static_cast<double>(cote) / carre);
     peintre.translate(-fond.topLeft());
     peintre.setPen(Qt::NoPen);
@@ -39,22 +39,38 @@ QPixmap peindre(int cote) {
             const int diametre = std::min(piece.largeur, piece.hauteur);
             QRect cadre(0, 0, diametre, diametre);
             cadre.moveCenter(boite.center());
+            // Smoothing only here: on the straight edges it would cost most of the painting.
+            peintre.setRenderHint(QPainter::Antialiasing);
             peintre.drawEllipse(cadre);
+            peintre.setRenderHint(QPainter::Antialiasing, false);
         } else {
             peintre.drawRect(boite);
         }
     }
-    return image;
+    peintre.restore();
 }
+
+// Paints only when a size is asked for: where nothing shows the icon, starting costs nothing.
+class moteur_icone final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new moteur_icone; }
+
+    void paint(QPainter* peintre, const QRect& boite, QIcon::Mode, QIcon::State) override { peindre(*peintre, boite); }
+
+    QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
+        QPixmap image(taille);
+        image.fill(Qt::transparent);
+        QPainter peintre(&image);
+        peindre(peintre, image.rect());
+        return image;
+    }
+
+    // The sizes window managers ask for, each painted at its own size rather than scaled down.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {64, 64}}; }
+};
 
 }  // namespace
 
-QIcon icone_du_jeu() {
-    QIcon icone;
-    for (const int cote : {16, 32, 48, 64}) {
-        icone.addPixmap(peindre(cote));
-    }
-    return icone;
-}
+QIcon icone_du_jeu() { return QIcon(new moteur_icone); }
 
 }  // namespace tagrol::fenetre
