@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 
 ./tools/dependances.sh
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/release --target jeu_du_tagrol --parallel "$(nproc)"
 
 # The series chooser lists the current directory: the one that holds the lists.
