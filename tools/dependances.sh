@@ -11,7 +11,7 @@ if [[ ${1:-} == essais ]]; then
     paquets+=(
         libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
-        dpkg-dev lintian desktop-file-utils appstream
+        dpkg-dev file lintian desktop-file-utils appstream
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi
