@@ -29,7 +29,7 @@ void peindre(QPainter& peintre, const QRect& boite_icone) {
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(couleur(panneau.fond.value_or(0xC0C0C0)));
     peintre.drawRect(fond);
-    peintre.setPen(QPen(Qt::black, 0));
+    // No outline: at these sizes the window's one-pixel border would be thicker than a rope.
     for (int i = 0; i <= 8; ++i) {
         const element& piece = trouver("Forme1_" + std::to_string(i));
         peintre.setBrush(couleur(piece.fond.value_or(0)));
@@ -57,16 +57,28 @@ public:
 
     void paint(QPainter* peintre, const QRect& boite, QIcon::Mode, QIcon::State) override { peindre(*peintre, boite); }
 
+    // The window system may ask for the same size more than once: each is painted once.
     QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override {
+        for (const QPixmap& image : peintes_) {
+            if (image.size() == taille) {
+                return image;
+            }
+        }
         QPixmap image(taille);
         image.fill(Qt::transparent);
-        QPainter peintre(&image);
-        peindre(peintre, image.rect());
+        {
+            QPainter peintre(&image);
+            peindre(peintre, image.rect());
+        }
+        peintes_.push_back(image);
         return image;
     }
 
     // The sizes window managers ask for, each painted at its own size rather than scaled down.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {{16, 16}, {32, 32}, {48, 48}, {64, 64}}; }
+
+private:
+    QList<QPixmap> peintes_;
 };
 
 }  // namespace
