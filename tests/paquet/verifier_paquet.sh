@@ -15,6 +15,11 @@ cmake -S . -B "$construction" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DC
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_FLAGS="$drapeaux_cxx" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$construction" --parallel "$(nproc)"
+# The game alone: its build must not even look for the test tools.
+if grep -E '^(GTest|benchmark)_DIR' "$construction/CMakeCache.txt"; then
+    echo "la construction du jeu seul cherche les outils de test" >&2
+    exit 1
+fi
 rm -f "$construction"/*.deb
 (cd "$construction" && cpack -G DEB)
 paquet="$construction/jeu-du-tagrol_1.0.0_amd64.deb"
