@@ -16,8 +16,9 @@ inline constexpr int longueur_mot = longueur_enreg - 1;
 
 class fichier_liste {
 public:
-    // Empty when the name is not a regular file that can be read. A missing file is
-    // created empty; where even that fails, the list is simply empty.
+    // Empty when the name is not a regular file that can be read, a link to nothing
+    // included. A missing file is created empty; where even that fails, the list is
+    // simply empty.
     static std::optional<fichier_liste> ouvrir(const std::u16string& chemin);
 
     fichier_liste(fichier_liste&& autre) noexcept;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "fichier_liste.h"
 #include "fichiers.h"
@@ -87,6 +88,44 @@ TEST(FichierListe, UnFichierAbsentEstCreeVideSansRienEcraser) {
     dossier.ecrire_liste("pleine", {"UN"});
     { const auto liste = ouvrir(dossier.chemin() / "pleine"); }
     EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "pleine"), 40U);
+}
+
+// Names directly in the directory, links not followed.
+std::set<std::string> noms(const std::filesystem::path& dossier) {
+    std::set<std::string> trouves;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+        trouves.insert(entree.path().filename().string());
+    }
+    return trouves;
+}
+
+TEST(FichierListe, UnLienSeLitSaCibleSansJamaisLaCreer) {
+    struct cas {
+        const char* cible;
+        // Words of the list read through the link; none when it cannot be opened.
+        std::optional<int> utilisable;
+    };
+    const cas table[] = {
+        {"vraie", 2},
+        {"nulle_part", std::nullopt},
+        {"absent/nulle_part", std::nullopt},
+        {"relais", std::nullopt},  // a link to a dangling link
+    };
+    for (const cas& c : table) {
+        dossier_temporaire dossier;
+        dossier.ecrire_liste("vraie", {"UN", "DEUX"});
+        std::filesystem::create_symlink("nulle_part", dossier.chemin() / "relais");
+        std::filesystem::create_symlink(c.cible, dossier.chemin() / "lien");
+        const std::set<std::string> avant = noms(dossier.chemin());
+
+        const auto liste = ouvrir(dossier.chemin() / "lien");
+        ASSERT_EQ(liste.has_value(), c.utilisable.has_value()) << c.cible;
+        if (liste) {
+            EXPECT_EQ(liste->nombre_utilisable(), *c.utilisable) << c.cible;
+        }
+        EXPECT_EQ(noms(dossier.chemin()), avant) << c.cible;
+        EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "vraie"), 60U) << c.cible;
+    }
 }
 
 TEST(FichierListe, UnDossierNeSOuvrePas) {
