@@ -248,15 +248,7 @@ std::string sans_privileges(const std::function<std::string()>& scenario, bool& 
         ::_exit(0);
     }
     ::close(tube[1]);
-    std::string ecarts;
-    char tampon[4096];
-    ssize_t n = 0;
-    while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0) {
-        ecarts.append(tampon, static_cast<std::size_t>(n));
-    }
-    ::close(tube[0]);
-    int statut = 0;
-    ::waitpid(enfant, &statut, 0);
+    auto [ecarts, statut] = attendre_enfant(tube[0], enfant);
     impossible = WIFEXITED(statut) && WEXITSTATUS(statut) == 77;
     if (!WIFEXITED(statut) || (WEXITSTATUS(statut) != 0 && !impossible)) {
         ecarts += "l'enfant sans droits s'est mal terminé\n";

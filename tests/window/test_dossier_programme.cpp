@@ -36,19 +36,11 @@ std::string lancer(const fs::path& programme, const fs::path& ici) {
         ::_exit(127);
     }
     ::close(tube[1]);
-    std::string sortie;
-    char tampon[4096];
-    ssize_t n = 0;
-    while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0) {
-        sortie.append(tampon, static_cast<std::size_t>(n));
+    fin_enfant fin = attendre_enfant(tube[0], enfant);
+    if (!WIFEXITED(fin.statut) || WEXITSTATUS(fin.statut) != 0) {
+        fin.sortie += "statut " + std::to_string(fin.statut);
     }
-    ::close(tube[0]);
-    int statut = 0;
-    ::waitpid(enfant, &statut, 0);
-    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) {
-        sortie += "statut " + std::to_string(statut);
-    }
-    return sortie;
+    return fin.sortie;
 }
 
 struct nom_de_dossier {
