@@ -19,17 +19,18 @@ namespace {
 // keeps a FIFO or a device named like a list from stalling the game.
 constexpr int mode_ouverture = O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 
-int ouvrir_sans_interruption(const std::string& chemin) {
+int ouvrir_sans_interruption(const std::string& chemin, si_absente absente) {
+    const int mode = absente == si_absente::creer ? mode_ouverture : mode_ouverture & ~O_CREAT;
     int descripteur = -1;
     do {
-        descripteur = ::open(chemin.c_str(), mode_ouverture, 0666);
+        descripteur = ::open(chemin.c_str(), mode, 0666);
     } while (descripteur < 0 && errno == EINTR);
     return descripteur;
 }
 
 }  // namespace
 
-std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin) {
+std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin, si_absente absente) {
     const std::string nom = vers_utf8(chemin);
     if (nom.empty()) {
         return std::nullopt;
@@ -39,7 +40,10 @@ std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin)
     if (::stat(nom.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
         return std::nullopt;
     }
-    const int descripteur = ouvrir_sans_interruption(nom);
+    const int descripteur = ouvrir_sans_interruption(nom, absente);
+    if (descripteur < 0 && absente == si_absente::refuser) {
+        return std::nullopt;
+    }
     if (descripteur < 0) {
         struct stat etat {};
         const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;

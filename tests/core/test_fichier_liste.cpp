@@ -89,6 +89,18 @@ TEST(FichierListe, UnFichierAbsentEstCreeVideSansRienEcraser) {
     EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "pleine"), 40U);
 }
 
+TEST(FichierListe, SansCreationUnFichierAbsentResteAbsent) {
+    dossier_temporaire dossier;
+    const auto chemin = dossier.chemin() / "absente";
+    EXPECT_FALSE(fichier_liste::ouvrir(chemin.u16string(), si_absente::refuser));
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+
+    const auto liste = fichier_liste::ouvrir(dossier.ecrire_liste("pleine", {"UN"}).u16string(), si_absente::refuser);
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->mot(1), u"UN");
+    EXPECT_EQ(liste->taille(), 40U);
+}
+
 TEST(FichierListe, UnDossierNeSOuvrePas) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "sous");
