@@ -111,7 +111,7 @@ TEST(FichierListe, UnDossierNeSOuvrePas) {
 class ListesLivrees : public testing::TestWithParam<const char*> {};
 
 TEST_P(ListesLivrees, SontBienFormees) {
-    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_SOURCE) / GetParam();
+    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_LIVREES) / GetParam();
     const auto liste = ouvrir(chemin);
     ASSERT_TRUE(liste);
     const int n = liste->nombre_utilisable();
@@ -135,7 +135,7 @@ TEST_P(ListesLivrees, SontBienFormees) {
 INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::Values("general", "plantes", "prenom"));
 
 TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
-    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_SOURCE) / "general");
+    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_LIVREES) / "general");
     ASSERT_TRUE(liste);
     EXPECT_EQ(liste->nombre_utilisable(), 98);
     EXPECT_EQ(liste->texte_nombre(), u"98  ");
