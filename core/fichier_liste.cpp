@@ -46,7 +46,7 @@ int ouvrir_ou_creer(const std::string& chemin) {
 
 }  // namespace
 
-std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin) {
+std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin, si_absente absente) {
     const std::string nom = vers_utf8(chemin);
     if (nom.empty()) {
         return std::nullopt;
@@ -56,7 +56,11 @@ std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin)
     if (::stat(nom.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
         return std::nullopt;
     }
-    const int descripteur = ouvrir_ou_creer(nom);
+    const int descripteur =
+        absente == si_absente::creer ? ouvrir_ou_creer(nom) : ouvrir_sans_interruption(nom, mode_lecture);
+    if (descripteur < 0 && absente == si_absente::refuser) {
+        return std::nullopt;
+    }
     if (descripteur < 0) {
         struct stat etat {};
         const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;

@@ -128,6 +128,18 @@ TEST(FichierListe, UnLienSeLitSaCibleSansJamaisLaCreer) {
     }
 }
 
+TEST(FichierListe, SansCreationUnFichierAbsentResteAbsent) {
+    dossier_temporaire dossier;
+    const auto chemin = dossier.chemin() / "absente";
+    EXPECT_FALSE(fichier_liste::ouvrir(chemin.u16string(), si_absente::refuser));
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+
+    const auto liste = fichier_liste::ouvrir(dossier.ecrire_liste("pleine", {"UN"}).u16string(), si_absente::refuser);
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->mot(1), u"UN");
+    EXPECT_EQ(liste->taille(), 40U);
+}
+
 TEST(FichierListe, UnDossierNeSOuvrePas) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "sous");
@@ -138,7 +150,7 @@ TEST(FichierListe, UnDossierNeSOuvrePas) {
 class ListesLivrees : public testing::TestWithParam<const char*> {};
 
 TEST_P(ListesLivrees, SontBienFormees) {
-    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_SOURCE) / GetParam();
+    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_LIVREES) / GetParam();
     const auto liste = ouvrir(chemin);
     ASSERT_TRUE(liste);
     const int n = liste->nombre_utilisable();
@@ -162,7 +174,7 @@ TEST_P(ListesLivrees, SontBienFormees) {
 INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::Values("general", "plantes", "prenom"));
 
 TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
-    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_SOURCE) / "general");
+    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_LIVREES) / "general");
     ASSERT_TRUE(liste);
     EXPECT_EQ(liste->nombre_utilisable(), 98);
     EXPECT_EQ(liste->texte_nombre(), u"98  ");
