@@ -91,7 +91,8 @@ texte_lu lire_texte(const std::string& chemin) {
 std::optional<std::string> ecrire_liste(const std::string& chemin, std::string_view contenu, bool remplacer) {
     std::string dossier = std::filesystem::path(chemin).parent_path().string();
     if (dossier.empty()) {
-        dossier = ".";
+        // A character, not a literal: GCC 12 warns falsely (-Wrestrict) on assigning the literal here.
+        dossier.assign(1, '.');
     }
     // A dot keeps the temporary file out of the game's series chooser.
     std::string temporaire = dossier + "/.tagrol-liste-XXXXXX";
