@@ -18,7 +18,7 @@ if ((${#manquants[@]} > 0)); then
     "${sudo_si_besoin[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
 fi
-./tools/dependances.sh
+./tools/dependances.sh essais
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --parallel 6 --target jeu_du_tagrol bench_jeu tagrol_arret_premiere_image \

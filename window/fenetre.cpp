@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "apparence.h"
+#include "programme.h"
 
 namespace tagrol::fenetre {
 
@@ -42,7 +43,7 @@ void ecrire(QLabel& etiquette, const std::u16string& texte) {
 
 }  // namespace
 
-jeu_du_tagrol::jeu_du_tagrol() : jeu_du_tagrol(nullptr, QCoreApplication::applicationDirPath()) {}
+jeu_du_tagrol::jeu_du_tagrol() : jeu_du_tagrol(nullptr, QString::fromStdU16String(dossier_du_programme())) {}
 
 jeu_du_tagrol::jeu_du_tagrol(hasard& source, const QString& dossier) : jeu_du_tagrol(&source, dossier) {}
 
