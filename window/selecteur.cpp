@@ -2,7 +2,6 @@
 #include "selecteur.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <QRegularExpression>
@@ -32,7 +31,7 @@ std::function<bool(std::string_view)> filtre(const QString& motif) {
     };
 }
 
-std::optional<identite_fichier> identite(const struct stat& etat) { return identite_fichier{etat.st_dev, etat.st_ino}; }
+identite_fichier identite(const struct stat& etat) { return {etat.st_dev, etat.st_ino}; }
 
 // The entry's own type and inode serve where they can: a stat per entry is most of the cost in a
 // big directory. Only links, and file systems that do not give the type, need one.
@@ -50,9 +49,7 @@ std::optional<identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, c
     return identite(etat);
 }
 
-std::u16string_view vue(const QString& nom) {
-    return {reinterpret_cast<const char16_t*>(nom.utf16()), static_cast<std::size_t>(nom.size())};
-}
+std::u16string_view vue(const QString& nom) { return {QStringView(nom).utf16(), static_cast<std::size_t>(nom.size())}; }
 
 // Plain ASCII needs no check; any other name must survive the trip through text, or it would
 // open another file (invalid bytes and a leading byte order mark do not).
@@ -114,9 +111,13 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
     std::vector<std::string> lus;
     bool ordre_des_octets = true;
     while (const dirent* entree = ::readdir(flux)) {
-        const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
+        // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
-        if (fichier && fichier != programme && retenu(nom) && utf8_sans_perte(nom)) {
+        if (!retenu(nom) || !utf8_sans_perte(nom)) {
+            continue;
+        }
+        const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
+        if (fichier && fichier != programme) {
             lus.emplace_back(nom);
             ordre_des_octets = ordre_des_octets && !au_dela_de_u_e000(nom);
         }
