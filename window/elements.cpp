@@ -1,10 +1,12 @@
 // The widgets that draw the layout table: clickable labels, gallows shapes, and their making.
 #include "elements.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleHints>
 
 #include "apparence.h"
 #include "selecteur.h"
@@ -14,18 +16,38 @@ namespace tagrol::fenetre {
 etiquette_cliquable::etiquette_cliquable(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void etiquette_cliquable::mousePressEvent(QMouseEvent* evenement) {
-    enfonce_ = evenement->button() == Qt::LeftButton;
+    appui_.reset();
+    if (evenement->button() == Qt::LeftButton) {
+        appui_ = evenement->timestamp();
+    }
     evenement->accept();
 }
 
 void etiquette_cliquable::mouseReleaseEvent(QMouseEvent* evenement) {
     const bool clic =
-        enfonce_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
-    enfonce_ = false;
+        appui_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
+    if (clic) {
+        dernier_clic_ = appui_;
+    }
+    appui_.reset();
     evenement->accept();
     if (clic) {
         emit clique();
     }
+}
+
+void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
+    // Qt turns a double click's second press into this event. Right after a click here it adds
+    // nothing; after a click on a neighbour, or none, it is this label's own press.
+    const bool suite_d_un_clic_ici =
+        evenement->button() == Qt::LeftButton && dernier_clic_ &&
+        evenement->timestamp() - *dernier_clic_ <=
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (suite_d_un_clic_ici) {
+        evenement->accept();
+        return;
+    }
+    mousePressEvent(evenement);
 }
 
 forme::forme(bool cercle, QColor fond, QWidget* parent) : QWidget(parent), cercle_(cercle), fond_(fond) {
