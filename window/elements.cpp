@@ -1,12 +1,14 @@
 // The widgets that draw the layout table: clickable labels, gallows shapes, and their making.
 #include "elements.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QTextLayout>
 
 #include "apparence.h"
 #include "selecteur.h"
@@ -74,6 +76,25 @@ namespace {
 
 QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+// Two lines of the window font are a pixel taller than the boxes that wrap them. Where the font
+// leaves a blank row above the first line's tallest letter, the text can start a row higher and
+// keep its descenders.
+bool place_au_dessus(const element& e) {
+    if ((e.mise_en_page & retour_ligne) == 0) {
+        return false;
+    }
+    const QString texte = QString::fromUtf8(e.texte);
+    const QFont police = fonte(e.fonte);
+    QTextLayout mise_en_lignes(texte, police);
+    mise_en_lignes.beginLayout();
+    QTextLine premiere = mise_en_lignes.createLine();
+    premiere.setLineWidth(en_pixels(e).width());
+    mise_en_lignes.endLayout();
+    const QFontMetrics mesures(police);
+    return mesures.ascent() + mesures.tightBoundingRect(texte.mid(premiere.textStart(), premiere.textLength())).top() >=
+           1;
+}
+
 QWidget* creer_etiquette(const element& e, QWidget* parent) {
     auto* etiquette = new etiquette_cliquable(parent);
     etiquette->setTextFormat(Qt::PlainText);
@@ -83,6 +104,12 @@ QWidget* creer_etiquette(const element& e, QWidget* parent) {
     // The text may not push the label out of its box.
     etiquette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     etiquette->setContentsMargins(0, 0, 0, 0);
+    if (place_au_dessus(e)) {
+        // Qt takes no negative contents margin. A text margin of -1 all round, with side contents
+        // margins of 1 that give the width back, moves the top edge alone.
+        etiquette->setContentsMargins(1, 0, 1, 0);
+        etiquette->setMargin(-1);
+    }
     etiquette->setIndent(0);
     if ((e.mise_en_page & bordure) != 0) {
         etiquette->setFrameStyle(QFrame::Box | QFrame::Plain);
