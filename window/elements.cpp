@@ -97,6 +97,8 @@ bool place_au_dessus(const element& e) {
 
 QWidget* creer_etiquette(const element& e, QWidget* parent) {
     auto* etiquette = new etiquette_cliquable(parent);
+    // Named before its text: Qt builds a label's accessible interface, once, at that first change.
+    etiquette->setObjectName(QString::fromStdString(e.nom));
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setText(QString::fromUtf8(e.texte));
     etiquette->setAlignment(((e.mise_en_page & centre) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
