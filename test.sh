@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: plainly, after 30 s of fuzzing per target,
-# and last under the sanitizers.
+# Installs what is missing, builds, and runs every test: plainly, then 30 s of fuzzing per target,
+# the Debian package's check, and last every test again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./tools/dependances.sh
+./tools/dependances.sh essais
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test --parallel "$(nproc)"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build/test --output-on-failure --parallel "$(nproc)"
 
 ./fuzz/lancer.sh 30
+
+# The .deb as a Debian user gets it: built, linted, unpacked and played in.
+tests/paquet/verifier_paquet.sh build/test/tests/paquet/pilote_paquet.so
 
 # Every test again, where a leak, an overflow or undefined behaviour stops the test that met it.
 # Exported for the build too: test discovery runs the test programs.

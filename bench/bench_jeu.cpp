@@ -28,7 +28,7 @@ public:
             std::abort();
         }
         chemin = modele;
-        fs::copy_file(fs::path(TAGROL_LISTES_SOURCE) / "general", chemin / "general");
+        fs::copy_file(fs::path(TAGROL_LISTES_LIVREES) / "general", chemin / "general");
     }
     ~dossier_general() { fs::remove_all(chemin); }
 

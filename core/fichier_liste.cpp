@@ -15,21 +15,38 @@ namespace tagrol {
 
 namespace {
 
-// O_CREAT makes a missing list without ever opening it for writing, and O_NONBLOCK
-// keeps a FIFO or a device named like a list from stalling the game.
-constexpr int mode_ouverture = O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+// O_NONBLOCK keeps a FIFO or a device named like a list from stalling the game.
+constexpr int mode_lecture = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+// A missing list is made only as a new file at that very name: O_EXCL neither follows a
+// final link nor takes a file that appeared meanwhile, and the list is still never opened
+// for writing.
+constexpr int mode_creation = mode_lecture | O_CREAT | O_EXCL;
 
-int ouvrir_sans_interruption(const std::string& chemin) {
+int ouvrir_sans_interruption(const std::string& chemin, int mode) {
     int descripteur = -1;
     do {
-        descripteur = ::open(chemin.c_str(), mode_ouverture, 0666);
+        descripteur = ::open(chemin.c_str(), mode, 0666);
     } while (descripteur < 0 && errno == EINTR);
     return descripteur;
 }
 
+// The list as it is, or made empty if nothing at all bears its name.
+int ouvrir_ou_creer(const std::string& chemin) {
+    const int descripteur = ouvrir_sans_interruption(chemin, mode_lecture);
+    if (descripteur >= 0 || errno != ENOENT) {
+        return descripteur;
+    }
+    const int cree = ouvrir_sans_interruption(chemin, mode_creation);
+    if (cree >= 0 || errno != EEXIST) {
+        return cree;
+    }
+    // A dangling link stays dangling; a file that appeared since is read as it is.
+    return ouvrir_sans_interruption(chemin, mode_lecture);
+}
+
 }  // namespace
 
-std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin) {
+std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin, si_absente absente) {
     const std::string nom = vers_utf8(chemin);
     if (nom.empty()) {
         return std::nullopt;
@@ -39,7 +56,11 @@ std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin)
     if (::stat(nom.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
         return std::nullopt;
     }
-    const int descripteur = ouvrir_sans_interruption(nom);
+    const int descripteur =
+        absente == si_absente::creer ? ouvrir_ou_creer(nom) : ouvrir_sans_interruption(nom, mode_lecture);
+    if (descripteur < 0 && absente == si_absente::refuser) {
+        return std::nullopt;
+    }
     if (descripteur < 0) {
         struct stat etat {};
         const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;

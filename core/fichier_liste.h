@@ -14,11 +14,15 @@ inline constexpr int mots_par_liste = 200;
 // The last byte of a word record is padding, whatever it holds.
 inline constexpr int longueur_mot = longueur_enreg - 1;
 
+// The game makes a missing list, as it always has; a tool that only looks at lists must not.
+enum class si_absente { creer, refuser };
+
 class fichier_liste {
 public:
-    // Empty when the name is not a regular file that can be read. A missing file is
-    // created empty; where even that fails, the list is simply empty.
-    static std::optional<fichier_liste> ouvrir(const std::u16string& chemin);
+    // Empty when the name is not a regular file that can be read, a link to nothing
+    // included. A missing file is created empty, unless refused; where even that fails,
+    // the list is simply empty.
+    static std::optional<fichier_liste> ouvrir(const std::u16string& chemin, si_absente absente = si_absente::creer);
 
     fichier_liste(fichier_liste&& autre) noexcept;
     fichier_liste& operator=(fichier_liste&& autre) noexcept;
@@ -28,6 +32,9 @@ public:
 
     // The raw bytes of record k, from 1; what lies past the end of the file reads as spaces.
     std::string lire_enreg(int k) const;
+
+    // The file's length in bytes, as it was when opened.
+    std::uint64_t taille() const { return taille_; }
 
     nombre_lu nombre() const;
     // The first four characters of record 1, as stored.

@@ -56,7 +56,8 @@ void jeu::ecrire_score() { plateau_.score = en_decimal(etat_.gagnees) + u"/" + e
 
 void jeu::cacher_mot(std::size_t longueur) {
     for (int p = premiere_case; p < premiere_case + static_cast<int>(longueur); ++p) {
-        plateau_.cases[p] = u"*";
+        // A character, not a literal: GCC 12 warns falsely (-Wrestrict) on assigning the literal here.
+        plateau_.cases[p].assign(1, u'*');
     }
 }
 

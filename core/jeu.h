@@ -27,6 +27,8 @@ struct etat_jeu {
     std::int16_t propose = 0;
     std::int16_t parties = 0;
     std::int16_t gagnees = 0;
+    // Whether the computer round in progress is in parties, and so its win goes into gagnees.
+    bool manche_comptee = false;
     // Index 0 is never used: words count from 1.
     tableau<std::int16_t, 0, mots_par_liste> deja;
 };

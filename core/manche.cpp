@@ -5,16 +5,6 @@
 
 namespace tagrol {
 
-namespace {
-
-void compter(std::int16_t& compteur) {
-    if (compteur < compteur_maximal) {
-        ++compteur;
-    }
-}
-
-}  // namespace
-
 void jeu::nouvelle_manche() {
     etat_.propose = 0;
     boutons_manche();
@@ -25,7 +15,12 @@ void jeu::nouvelle_manche() {
         etat_.fini = 1;
         return;
     }
-    compter(etat_.parties);
+    // The score counts whole rounds: once full it stops, the win of the round that filled it
+    // still counted, so the ratio shown stays true.
+    etat_.manche_comptee = etat_.parties < compteur_maximal;
+    if (etat_.manche_comptee) {
+        ++etat_.parties;
+    }
     etat_.motcache.assign(etat_.mot.size(), u'*');
 }
 
@@ -66,8 +61,8 @@ void jeu::jouer_tuile(int i) {
 
 void jeu::gagne() {
     hote_.afficher_message(u"C'est gagné !!\n\nla réponse est bien\n\n" + etat_.mot);
-    if (etat_.propose == 0) {
-        compter(etat_.gagnees);
+    if (etat_.propose == 0 && etat_.manche_comptee) {
+        ++etat_.gagnees;
     }
     etat_.fini = 1;
     effacer_jeu();

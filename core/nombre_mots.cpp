@@ -67,7 +67,9 @@ nombre_lu lire_nombre(std::string_view enregistrement) {
     }
 
     const bool nul = entiers.empty() && fraction.empty();
-    std::string texte = (negatif && !nul ? "-" : "") + (entiers.empty() ? std::string("0") : entiers);
+    // Appended rather than joined with +: GCC 12 warns falsely (-Wrestrict) on "literal" + string.
+    std::string texte = negatif && !nul ? "-" : "";
+    texte += entiers.empty() ? std::string("0") : entiers;
     if (!fraction.empty()) {
         texte += "." + fraction;
     }

@@ -53,6 +53,18 @@ std::u16string depuis_windows_1252(std::string_view octets) {
     return texte;
 }
 
+std::optional<unsigned char> vers_windows_1252(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return static_cast<unsigned char>(c);
+    }
+    for (std::size_t i = 0; i < zone_80_9f.size(); ++i) {
+        if (zone_80_9f[i] == c) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return std::nullopt;
+}
+
 namespace {
 
 // The length of the valid UTF-8 sequence at the start of octets and its code point, or 0.

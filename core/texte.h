@@ -1,6 +1,7 @@
 // Character helpers: list-file bytes to characters, file names to bytes, upper case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ namespace tagrol {
 // One byte of a list file is one character of the Windows-1252 code page.
 char16_t depuis_windows_1252(unsigned char octet);
 std::u16string depuis_windows_1252(std::string_view octets);
+// The byte that stands for c in a list file, if the code page has one.
+std::optional<unsigned char> vers_windows_1252(char16_t c);
 
 // File names and text files are UTF-8, but a path may hold any bytes: each byte that is not
 // part of valid UTF-8 becomes a lone surrogate U+DC80..U+DCFF, and turns back into that byte,

@@ -30,7 +30,8 @@ std::u16string message_illisible(const std::u16string& fichier) {
 std::optional<fichier_liste> jeu::ouvrir_liste() const { return fichier_liste::ouvrir(etat_.fichier); }
 
 void jeu::ecrire_serie(const std::u16string& texte_nombre) {
-    plateau_.texte_serie = u"Série: " + etat_.serie + u" : " + texte_nombre + u" mots";
+    // The name is the file's: it must neither break the label nor reorder it.
+    plateau_.texte_serie = u"Série: " + nom_visible(etat_.serie) + u" : " + texte_nombre + u" mots";
 }
 
 bool jeu::tirer_mot() {

@@ -130,9 +130,16 @@ void remplacer(const std::string& nom, flux_octets& flux) {
     }
 }
 
+// A directory whose name is not UTF-8, holding a link to the list general beside it: a
+// program started there reads that list, or is refused it once general is gone.
+constexpr const char* dossier_hors_utf8 = "inv\xE9lide";
+// A link to nothing: no operation may ever make its target.
+constexpr const char* lien_pendant = "lien";
+constexpr const char* cible_absente = "nulle_part";
+
 // The names the chooser could hand over, and a few it could not.
 std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
-    switch (choix % 16) {
+    switch (choix % 19) {
         case 0:
             return u"general";
         case 1:
@@ -164,8 +171,15 @@ std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
             return u"manque/liste";
         case 14:
             return u"general/x";
-        default:
+        case 15:
             return std::u16string(300, u'n');
+        case 16:
+            return en_u16(lien_pendant);
+        case 17:
+            return depuis_utf8(std::string(dossier_hors_utf8) + "/general");
+        default:
+            // Characters that would break or reorder the series label.
+            return u"\u202Estom\n1\u2066";
     }
 }
 
@@ -198,6 +212,18 @@ void verifier(const jeu& partie, bool libre) {
     const std::size_t coupure = e.fichier.find_last_of(u"\\/");
     EXIGER(e.serie == (coupure == std::u16string::npos ? e.fichier : e.fichier.substr(coupure + 1)));
     EXIGER(commence_par(p.texte_serie, u"Série: "));
+    // Past the first draw the label is "Série: ", the name, " : ", four characters of the list, " mots":
+    // the name, as long as the real one, holds nothing that would break or reorder the label.
+    const std::u16string_view avant_nom = u"Série: ";
+    const std::size_t autour_du_nom =
+        avant_nom.size() + std::u16string_view(u" : ").size() + 4 + std::u16string_view(u" mots").size();
+    if (p.texte_serie != plateau().texte_serie) {
+        EXIGER(p.texte_serie.size() == autour_du_nom + e.serie.size());
+        for (const char16_t c : std::u16string_view(p.texte_serie).substr(avant_nom.size(), e.serie.size())) {
+            EXIGER(c >= 0x20 && c != 0x7F && c != 0x200E && c != 0x200F && !(c >= 0x202A && c <= 0x202E) &&
+                   !(c >= 0x2066 && c <= 0x2069));
+        }
+    }
 
     const bool repos = p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot &&
                        p.boutons.terminer && !p.boutons.langue_au_chat;
@@ -254,6 +280,9 @@ void preparer(scene& s, flux_octets& flux) {
     ::mkdir("rep", 0755);
     ::mkdir("sous", 0755);
     ::mkfifo("fifo", 0644);
+    ::mkdir(dossier_hors_utf8, 0755);
+    EXIGER(::symlink("../general", (std::string(dossier_hors_utf8) + "/general").c_str()) == 0);
+    EXIGER(::symlink(cible_absente, lien_pendant) == 0);
 }
 
 }  // namespace
@@ -267,7 +296,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     EXIGER(::chdir(dossier.chemin.c_str()) == 0);
 
     flux_octets flux(donnees, taille);
-    const bool libre = (flux.octet() & 1) != 0;
+    const std::uint8_t mode = flux.octet();
+    const bool libre = (mode & 1) != 0;
+    // The program's directory: the scratch directory, or the one in it that is not UTF-8.
+    const std::string programme = (mode & 2) != 0 ? dossier.chemin + "/" + dossier_hors_utf8 : dossier.chemin;
     scene s{dossier.chemin};
     preparer(s, flux);
 
@@ -275,7 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     hasard_fuzz source(flux);
     jeu partie(dialogues, source);
     const int descripteurs = nombre_descripteurs();
-    partie.demarrer(en_u16(s.dossier));
+    partie.demarrer(depuis_utf8(programme));
     verifier(partie, libre);
 
     for (int pas = 0; pas < pas_maximum && !flux.vide(); ++pas) {
@@ -315,6 +347,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         EXIGER(nombre_descripteurs() == descripteurs);
         verifier(partie, libre);
     }
+    // Nothing in the session removes it: checked once, it holds for every step.
+    struct stat cible {};
+    EXIGER(::lstat(cible_absente, &cible) != 0);
     EXIGER(::fchdir(origine) == 0);
     return 0;
 }

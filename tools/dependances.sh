@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs, from Debian, whatever the build, the game and the tests still lack.
+# Installs, from Debian, what building and playing still lack; with "essais", what the tests,
+# the fuzzers and the package check add.
+# Usage: tools/dependances.sh [essais]
 set -euo pipefail
 
-paquets=(
-    cmake g++ make pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-wine
-    clang-14 libclang-rt-14-dev
-)
+# Qt's development package brings the OpenGL headers and the platform plugins along.
+paquets=(cmake g++ make qt6-base-dev fonts-liberation)
+quoi="pour construire et lancer le jeu"
+if [[ ${1:-} == essais ]]; then
+    paquets+=(
+        libgtest-dev libbenchmark-dev
+        clang-14 libclang-rt-14-dev
+        dpkg-dev file lintian desktop-file-utils appstream
+    )
+    quoi="pour construire le jeu, le tester et en faire un paquet"
+fi
 
 manquants=()
 for paquet in "${paquets[@]}"; do
@@ -16,13 +22,19 @@ for paquet in "${paquets[@]}"; do
         manquants+=("$paquet")
     fi
 done
-
-if ((${#manquants[@]} > 0)); then
-    echo "Installation de : ${manquants[*]}"
-    sudo_si_besoin=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo_si_besoin=(sudo)
-    fi
-    "${sudo_si_besoin[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+if ((${#manquants[@]} == 0)); then
+    exit 0
 fi
+
+commande=(apt-get install -y --no-install-recommends "${manquants[@]}")
+avant=()
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Il manque des paquets $quoi ; en root, lancez : ${commande[*]}" >&2
+        exit 1
+    fi
+    avant=(sudo)
+fi
+echo "Installation des paquets Debian qui manquent $quoi : ${manquants[*]}"
+"${avant[@]}" apt-get update -qq
+"${avant[@]}" env DEBIAN_FRONTEND=noninteractive "${commande[@]}" -qq

@@ -5,6 +5,7 @@
 
 #include "accessibilite.h"
 #include "apparence.h"
+#include "programme.h"
 
 namespace tagrol::fenetre {
 
@@ -33,7 +34,7 @@ void nommer(QWidget& element, const QString& nom) {
 
 }  // namespace
 
-jeu_du_tagrol::jeu_du_tagrol() : jeu_du_tagrol(nullptr, QCoreApplication::applicationDirPath()) {}
+jeu_du_tagrol::jeu_du_tagrol() : jeu_du_tagrol(nullptr, QString::fromStdU16String(dossier_du_programme())) {}
 
 jeu_du_tagrol::jeu_du_tagrol(hasard& source, const QString& dossier) : jeu_du_tagrol(&source, dossier) {}
 

@@ -21,7 +21,8 @@ class jeu_du_tagrol : public QWidget {
 public:
     // Clock-seeded, with the default list beside the program.
     jeu_du_tagrol();
-    // source must outlive the window; dossier stands for the program's directory.
+    // source must outlive the window; dossier stands for the program's directory, any byte
+    // of it that is not UTF-8 held as depuis_utf8 holds it.
     jeu_du_tagrol(hasard& source, const QString& dossier);
     ~jeu_du_tagrol() override;
 

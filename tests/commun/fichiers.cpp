@@ -1,8 +1,10 @@
-// Scratch directories, list files written into them, and the process's open descriptors.
+// Scratch directories, list files written into them, the process's open descriptors, child processes.
 #include "fichiers.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -69,6 +71,18 @@ int nombre_descripteurs() {
         ++nombre;
     }
     return nombre;
+}
+
+fin_enfant attendre_enfant(int lecture, pid_t enfant) {
+    fin_enfant fin;
+    char tampon[4096];
+    ssize_t n = 0;
+    while ((n = ::read(lecture, tampon, sizeof tampon)) > 0) {
+        fin.sortie.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(lecture);
+    ::waitpid(enfant, &fin.statut, 0);
+    return fin;
 }
 
 }  // namespace tagrol::essais

@@ -1,5 +1,7 @@
-// Scratch directories, list files written into them, and the process's open descriptors.
+// Scratch directories, list files written into them, the process's open descriptors, child processes.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -38,5 +40,13 @@ std::string liste(const std::vector<std::string>& mots);
 void ecrire(const fs::path& chemin, const std::string& octets);
 
 int nombre_descripteurs();
+
+// What a child process wrote into a pipe, read to its end, and how the child ended.
+struct fin_enfant {
+    std::string sortie;
+    int statut = 0;
+};
+// Closes the reading end once the child has closed the other, and reaps the child.
+fin_enfant attendre_enfant(int lecture, pid_t enfant);
 
 }  // namespace tagrol::essais

@@ -1,5 +1,8 @@
 // Start-up and the board reset.
+#include <iterator>
+
 #include "partie.h"
+#include "texte.h"
 
 namespace tagrol::essais {
 namespace {
@@ -42,6 +45,23 @@ TEST_F(Demarrage, UnDossierFiniParUnSeparateurNeLeDoublePas) {
     EXPECT_EQ(etat().fichier, u"/opt/jeu/general");
     le_jeu.demarrer(u"/opt/jeu");
     EXPECT_EQ(etat().fichier, u"/opt/jeu/general");
+}
+
+TEST_F(Demarrage, UnDossierQuiNEstPasEnUtf8EstAtteintOctetPourOctet) {
+    for (const std::string nom : {"inv\xE9lide", "coup\xC3", "\xFF\xFE\x80"}) {
+        const fs::path ici = dossier.chemin() / nom;
+        fs::create_directory(ici);
+        ecrire(ici / "general", liste({"ELAN"}));
+        le_jeu.demarrer(depuis_utf8(ici.string()));
+        EXPECT_EQ(vers_utf8(etat().fichier), (ici / "general").string());
+
+        le_jeu.nouvelle_manche();
+        EXPECT_EQ(etat().mot, u"ELAN");
+        EXPECT_EQ(vu().texte_serie, u"Série: general : 1    mots");
+        le_jeu.abandonner();
+        EXPECT_EQ(std::distance(fs::directory_iterator(ici), fs::directory_iterator()), 1);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier.chemin()), fs::directory_iterator()), 3);
 }
 
 TEST_F(Demarrage, UneTuileAvantToutePartieNeFaitRien) {

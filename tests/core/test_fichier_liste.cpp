@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "fichier_liste.h"
 #include "fichiers.h"
@@ -89,6 +90,56 @@ TEST(FichierListe, UnFichierAbsentEstCreeVideSansRienEcraser) {
     EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "pleine"), 40U);
 }
 
+// Names directly in the directory, links not followed.
+std::set<std::string> noms(const std::filesystem::path& dossier) {
+    std::set<std::string> trouves;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+        trouves.insert(entree.path().filename().string());
+    }
+    return trouves;
+}
+
+TEST(FichierListe, UnLienSeLitSaCibleSansJamaisLaCreer) {
+    struct cas {
+        const char* cible;
+        // Words of the list read through the link; none when it cannot be opened.
+        std::optional<int> utilisable;
+    };
+    const cas table[] = {
+        {"vraie", 2},
+        {"nulle_part", std::nullopt},
+        {"absent/nulle_part", std::nullopt},
+        {"relais", std::nullopt},  // a link to a dangling link
+    };
+    for (const cas& c : table) {
+        dossier_temporaire dossier;
+        dossier.ecrire_liste("vraie", {"UN", "DEUX"});
+        std::filesystem::create_symlink("nulle_part", dossier.chemin() / "relais");
+        std::filesystem::create_symlink(c.cible, dossier.chemin() / "lien");
+        const std::set<std::string> avant = noms(dossier.chemin());
+
+        const auto liste = ouvrir(dossier.chemin() / "lien");
+        ASSERT_EQ(liste.has_value(), c.utilisable.has_value()) << c.cible;
+        if (liste) {
+            EXPECT_EQ(liste->nombre_utilisable(), *c.utilisable) << c.cible;
+        }
+        EXPECT_EQ(noms(dossier.chemin()), avant) << c.cible;
+        EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "vraie"), 60U) << c.cible;
+    }
+}
+
+TEST(FichierListe, SansCreationUnFichierAbsentResteAbsent) {
+    dossier_temporaire dossier;
+    const auto chemin = dossier.chemin() / "absente";
+    EXPECT_FALSE(fichier_liste::ouvrir(chemin.u16string(), si_absente::refuser));
+    EXPECT_FALSE(std::filesystem::exists(chemin));
+
+    const auto liste = fichier_liste::ouvrir(dossier.ecrire_liste("pleine", {"UN"}).u16string(), si_absente::refuser);
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->mot(1), u"UN");
+    EXPECT_EQ(liste->taille(), 40U);
+}
+
 TEST(FichierListe, UnDossierNeSOuvrePas) {
     dossier_temporaire dossier;
     std::filesystem::create_directory(dossier.chemin() / "sous");
@@ -99,7 +150,7 @@ TEST(FichierListe, UnDossierNeSOuvrePas) {
 class ListesLivrees : public testing::TestWithParam<const char*> {};
 
 TEST_P(ListesLivrees, SontBienFormees) {
-    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_SOURCE) / GetParam();
+    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_LIVREES) / GetParam();
     const auto liste = ouvrir(chemin);
     ASSERT_TRUE(liste);
     const int n = liste->nombre_utilisable();
@@ -123,7 +174,7 @@ TEST_P(ListesLivrees, SontBienFormees) {
 INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::Values("general", "plantes", "prenom"));
 
 TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
-    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_SOURCE) / "general");
+    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_LIVREES) / "general");
     ASSERT_TRUE(liste);
     EXPECT_EQ(liste->nombre_utilisable(), 98);
     EXPECT_EQ(liste->texte_nombre(), u"98  ");

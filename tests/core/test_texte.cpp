@@ -60,3 +60,31 @@ TEST(Utf8, UneMoitieIsoleeQuiNEstPasUnOctetDevientUnRemplacant) {
 
 }  // namespace
 }  // namespace tagrol
+
+namespace tagrol {
+namespace {
+
+// Every byte a list may hold must come back from the character it shows as.
+TEST(Windows1252, ChaqueOctetRevientDeSonCaractere) {
+    for (int octet = 0; octet <= 0xFF; ++octet) {
+        const char16_t c = depuis_windows_1252(static_cast<unsigned char>(octet));
+        EXPECT_EQ(vers_windows_1252(c), octet) << octet;
+    }
+}
+
+TEST(Windows1252, UnCaractereHorsDeLaPageNAPasDOctet) {
+    struct cas {
+        char16_t caractere;
+        std::optional<unsigned char> octet;
+    };
+    const cas table[] = {
+        {u'A', 'A'},     {u'\'', '\''}, {u'é', 0xE9},  {u'€', 0x80}, {u'œ', 0x9C}, {u'’', 0x92},    {u'Ÿ', 0x9F},
+        {u'\x81', 0x81}, {u'\x80', {}}, {u'\x9C', {}}, {u'Ā', {}},   {u'ı', {}},   {u'\uFEFF', {}}, {u'\xDCE9', {}},
+    };
+    for (const cas& c : table) {
+        EXPECT_EQ(vers_windows_1252(c.caractere), c.octet) << static_cast<int>(c.caractere);
+    }
+}
+
+}  // namespace
+}  // namespace tagrol

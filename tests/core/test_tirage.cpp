@@ -3,6 +3,7 @@
 #include <set>
 
 #include "partie.h"
+#include "texte.h"
 
 namespace tagrol::essais {
 namespace {
@@ -155,6 +156,33 @@ TEST_F(Tirage, LeNomDeSerieQuitteSesDossiers) {
         le_jeu.choisir_serie(nom);
         EXPECT_EQ(etat().serie, u"plantes");
         EXPECT_EQ(etat().fichier, nom);
+    }
+}
+
+TEST_F(Tirage, LeLibelleMontreLesCaracteresQuiGouverneraientLeTexte) {
+    demarrer({"CHAT"});
+    struct cas {
+        std::string nom;
+        std::u16string vu;
+    };
+    const cas table[] = {
+        {"\xE2\x80\xAEstom", u"\uFFFDstom"},
+        {"deux\nlignes", u"deux\u240Alignes"},
+        {"\tonglet\x7F", u"\u2409onglet\u2421"},
+        {"\xE2\x81\xA6isole\xE2\x80\x8F", u"\uFFFDisole\uFFFD"},
+    };
+    for (const cas& c : table) {
+        dossier.ecrire_liste(c.nom, {"LYS"});
+        const std::u16string nom = depuis_utf8(dossier.chemin().string() + "/" + c.nom);
+        le_jeu.choisir_serie(nom);
+        EXPECT_EQ(vu().texte_serie, u"Série: " + c.vu + u" : 1    mots");
+        EXPECT_EQ(etat().serie, depuis_utf8(c.nom));
+        EXPECT_EQ(etat().fichier, nom);
+        // The word still comes from the file of that very name.
+        le_jeu.nouvelle_manche();
+        EXPECT_EQ(etat().mot, u"LYS");
+        EXPECT_EQ(vu().texte_serie, u"Série: " + c.vu + u" : 1    mots");
+        le_jeu.abandonner();
     }
 }
 

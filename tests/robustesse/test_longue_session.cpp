@@ -1,4 +1,5 @@
-// A hundred thousand rounds in one run: counters stop at their cap and memory stays flat.
+// A hundred thousand rounds in one run: the score stops whole at its cap and memory stays flat.
+#include <optional>
 #include <random>
 
 #include "aides.h"
@@ -76,6 +77,7 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
     std::mt19937 generateur(11);
     const int descripteurs = nombre_descripteurs();
     std::size_t apres_rodage = 0;
+    std::optional<std::u16string> au_plafond;
     for (int manche = 1; manche <= manches; ++manche) {
         une_manche(generateur);
 
@@ -86,6 +88,13 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
             << "manche " << manche;
         ASSERT_LE(e.gagnees, e.parties);
         ASSERT_EQ(p.score, en_decimal(e.gagnees) + u"/" + en_decimal(e.parties)) << "manche " << manche;
+        if (!au_plafond && e.parties == compteur_maximal) {
+            au_plafond = p.score;
+        }
+        // From the round that fills the count on, not even a win moves the score.
+        if (au_plafond) {
+            ASSERT_EQ(p.score, *au_plafond) << "manche " << manche;
+        }
         if (manche == 1'000) {
             apres_rodage = octets_alloues();
         }
@@ -93,8 +102,9 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
 
     const etat_jeu& e = partie.lire_etat();
     EXPECT_EQ(e.parties, compteur_maximal);
-    EXPECT_EQ(e.gagnees, compteur_maximal);
-    EXPECT_EQ(partie.lire_plateau().score, u"32767/32767");
+    // Some rounds are lost or given up: a full score of wins would be counted past the rounds.
+    EXPECT_LT(e.gagnees, compteur_maximal);
+    EXPECT_GT(e.gagnees, 0);
     EXPECT_EQ(nombre_descripteurs(), descripteurs);
     // Strings may settle on other capacities; a leak per round would add megabytes.
     EXPECT_LT(octets_alloues(), apres_rodage + 64 * 1024);

@@ -1,14 +1,18 @@
-// Lists that are missing, unreadable, not files, cut short, huge or oddly counted, met through every operation.
+// Lists that are missing, unreadable, not files, links, oddly named, short, huge or oddly counted, in every operation.
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <set>
+#include <string_view>
 
 #include "aides.h"
 #include "jeu.h"
+#include "texte.h"
 
 namespace tagrol::essais {
 namespace {
@@ -60,10 +64,32 @@ struct cas_panne {
     std::vector<std::u16string> mots_tires = {};
     std::u16string nombre_visionneuse = {};
     bool creee_vide = false;
+    // Where the list lies, under the case's own directory, and its name: the player picks any
+    // name other than general in the chooser.
+    const char* dossier = "";
+    const char* fichier = "general";
+    // The series name as the label shows it.
+    std::u16string serie_vue = u"general";
 };
 
 // Test names and failures show the case by its name, not as bytes.
 void PrintTo(const cas_panne& cas, std::ostream* sortie) { *sortie << cas.nom; }
+
+// A path as the game holds it: every byte kept, UTF-8 or not.
+std::u16string texte(const fs::path& chemin) { return depuis_utf8(chemin.string()); }
+
+// Starts on the program's directory, then goes to the case's list the way a player would.
+void aller_a_la_liste(banc& b, const cas_panne& cas, const fs::path& dossier) {
+    b.faire("demarrer", [&] { b.partie.demarrer(texte(dossier)); });
+    if (std::string_view(cas.fichier) != "general") {
+        b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
+        b.faire("choisir_serie", [&] { b.partie.choisir_serie(texte(dossier / cas.fichier)); });
+    }
+}
+
+std::u16string serie_lue(const cas_panne& cas) {
+    return u"Série: " + cas.serie_vue + u" : " + cas.texte_nombre + u" mots";
+}
 
 std::vector<std::string> mots_numerotes(int nombre) {
     std::vector<std::string> mots;
@@ -93,8 +119,8 @@ struct dossiers_cas {
 
 std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
     banc b;
-    const fs::path chemin = dossier / "general";
-    b.faire("demarrer", [&] { b.partie.demarrer(u16(dossier.string())); });
+    const fs::path chemin = dossier / cas.fichier;
+    aller_a_la_liste(b, cas, dossier);
 
     std::vector<std::u16string> tires;
     std::vector<std::u16string> messages_fin;
@@ -125,13 +151,12 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
     const etat_jeu& e = b.partie.lire_etat();
     const bool lisible = cas.premier_tirage != issue::illisible;
     comparer(b.ecarts, "messages de fin", messages_fin,
-             std::vector{lisible ? epuise : message_illisible(u16(chemin.string()))});
+             std::vector{lisible ? epuise : message_illisible(texte(chemin))});
     comparer(b.ecarts, "mots tirés", tires, cas.mots_tires);
     comparer(b.ecarts, "parties", static_cast<int>(e.parties), static_cast<int>(tires.size()));
     comparer(b.ecarts, "fini", static_cast<int>(e.fini), 1);
     comparer(b.ecarts, "boutons au repos", b.au_repos(), true);
-    comparer(b.ecarts, "Serie", b.partie.lire_plateau().texte_serie,
-             lisible ? u"Série: general : " + cas.texte_nombre + u" mots" : serie_initiale);
+    comparer(b.ecarts, "Serie", b.partie.lire_plateau().texte_serie, lisible ? serie_lue(cas) : serie_initiale);
 
     struct stat etat {};
     const bool existe = ::stat(chemin.c_str(), &etat) == 0;
@@ -146,40 +171,42 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
 std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
     banc b;
     const fs::path sain = dossier / "sain";
-    const fs::path chemin = dossier / "general";
-    b.faire("demarrer", [&] { b.partie.demarrer(u16(sain.string())); });
+    const fs::path chemin = dossier / cas.fichier;
+    b.faire("demarrer", [&] { b.partie.demarrer(texte(sain)); });
     b.faire("nouvelle_manche", [&] { b.partie.nouvelle_manche(); });
     b.faire("abandonner", [&] { b.partie.abandonner(); });
     b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
     const plateau avant = b.partie.lire_plateau();
     b.dialogues.messages.clear();
-    b.faire("choisir_serie", [&] { b.partie.choisir_serie(u16(chemin.string())); });
+    b.faire("choisir_serie", [&] { b.partie.choisir_serie(texte(chemin)); });
 
     const etat_jeu& e = b.partie.lire_etat();
     const plateau& p = b.partie.lire_plateau();
     comparer(b.ecarts, "chooser closed", p.selecteur.visible || p.selecteur.actif, false);
     if (cas.premier_tirage == issue::illisible) {
-        comparer(b.ecarts, "messages", b.dialogues.messages, std::vector{message_illisible(u16(chemin.string()))});
-        comparer(b.ecarts, "fichier", e.fichier, u16((sain / "general").string()));
+        comparer(b.ecarts, "messages", b.dialogues.messages, std::vector{message_illisible(texte(chemin))});
+        comparer(b.ecarts, "fichier", e.fichier, texte(sain / "general"));
         comparer(b.ecarts, "Serie", p.texte_serie, avant.texte_serie);
         comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 1);
+        comparer(b.ecarts, "serie", e.serie, std::u16string(u"general"));
     } else {
         comparer(b.ecarts, "messages", b.dialogues.messages, std::vector<std::u16string>{});
-        comparer(b.ecarts, "fichier", e.fichier, u16(chemin.string()));
-        comparer(b.ecarts, "Serie", p.texte_serie, u"Série: general : " + cas.texte_nombre + u" mots");
+        comparer(b.ecarts, "fichier", e.fichier, texte(chemin));
+        comparer(b.ecarts, "Serie", p.texte_serie, serie_lue(cas));
         comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 0);
+        // The label shows stand-ins; the game keeps the real name.
+        comparer(b.ecarts, "serie", e.serie, depuis_utf8(cas.fichier));
     }
-    comparer(b.ecarts, "serie", e.serie, std::u16string(u"general"));
     return b.ecarts;
 }
 
 std::string scenario_visionneuse(const cas_panne& cas, const fs::path& dossier) {
     banc b;
-    b.faire("demarrer", [&] { b.partie.demarrer(u16(dossier.string())); });
+    aller_a_la_liste(b, cas, dossier);
     std::vector<std::u16string> vus;
     b.faire("contenu_liste", [&] { vus = b.partie.contenu_liste(); });
     if (cas.premier_tirage == issue::illisible) {
-        comparer(b.ecarts, "visionneuse", vus, std::vector{message_illisible(u16((dossier / "general").string()))});
+        comparer(b.ecarts, "visionneuse", vus, std::vector{message_illisible(texte(dossier / cas.fichier))});
         return b.ecarts;
     }
     comparer(b.ecarts, "messages de la visionneuse", vus.size(), cas.mots_tires.size() + 1);
@@ -221,15 +248,7 @@ std::string sans_privileges(const std::function<std::string()>& scenario, bool& 
         ::_exit(0);
     }
     ::close(tube[1]);
-    std::string ecarts;
-    char tampon[4096];
-    ssize_t n = 0;
-    while ((n = ::read(tube[0], tampon, sizeof tampon)) > 0) {
-        ecarts.append(tampon, static_cast<std::size_t>(n));
-    }
-    ::close(tube[0]);
-    int statut = 0;
-    ::waitpid(enfant, &statut, 0);
+    auto [ecarts, statut] = attendre_enfant(tube[0], enfant);
     impossible = WIFEXITED(statut) && WEXITSTATUS(statut) == 77;
     if (!WIFEXITED(statut) || (WEXITSTATUS(statut) != 0 && !impossible)) {
         ecarts += "l'enfant sans droits s'est mal terminé\n";
@@ -292,6 +311,17 @@ const std::vector<cas_panne> cas_pannes = {
      u"201"},
     {"mot_de_20_octets", [](const fs::path& c) { ecrire(c, liste("1", {}) + "ABCDEFGHIJKLMNOPQRST"); }, false,
      issue::mot, u"1   ", en_u16({"ABCDEFGHIJKLMNOPQRS"}), u"1"},
+    {"lien_pendant", [](const fs::path& c) { fs::create_symlink("nulle_part", c); }, false, issue::illisible},
+    {"lien_vers_une_liste",
+     [](const fs::path& c) {
+         ecrire_liste(c.parent_path() / "vraie", "2", {"UN", "DEUX"});
+         fs::create_symlink("vraie", c);
+     },
+     false, issue::mot, u"2   ", en_u16({"UN", "DEUX"}), u"2"},
+    {"dossier_hors_utf8", [](const fs::path& c) { ecrire_liste(c, "1", {"UN"}); }, false, issue::mot, u"1   ",
+     en_u16({"UN"}), u"1", false, "inv\xE9lide"},
+    {"nom_de_controle", [](const fs::path& c) { ecrire_liste(c, "1", {"UN"}); }, false, issue::mot, u"1   ",
+     en_u16({"UN"}), u"1", false, "", "\xE2\x80\xAEstom\nLTR", u"\uFFFDstom\u240ALTR"},
 };
 
 class pannes_fichiers : public testing::TestWithParam<cas_panne> {
@@ -301,27 +331,46 @@ protected:
     void TearDown() override { ::alarm(0); }
 };
 
+// Every name under a directory, links not followed.
+std::set<std::string> arborescence(const fs::path& racine) {
+    std::set<std::string> noms;
+    for (const auto& entree : fs::recursive_directory_iterator(racine)) {
+        noms.insert(fs::relative(entree.path(), racine).string());
+    }
+    return noms;
+}
+
 TEST_P(pannes_fichiers, chaque_operation_se_comporte_comme_convenu) {
     const cas_panne& cas = GetParam();
     dossiers_cas dossiers;
-    for (const dossier_temporaire* d : {&dossiers.tirage, &dossiers.choix, &dossiers.visionneuse}) {
-        fs::create_directory(d->chemin() / "sain");
-        ecrire_liste(d->chemin() / "sain" / "general", "1", {"SAIN"});
-        cas.preparer(d->chemin() / "general");
+    const std::array<const dossier_temporaire*, 3> tous = {&dossiers.tirage, &dossiers.choix, &dossiers.visionneuse};
+    std::array<std::set<std::string>, 3> attendus;
+    for (std::size_t i = 0; i < tous.size(); ++i) {
+        const fs::path lieu = tous[i]->chemin() / cas.dossier;
+        fs::create_directories(lieu / "sain");
+        ecrire_liste(lieu / "sain" / "general", "1", {"SAIN"});
+        cas.preparer(lieu / cas.fichier);
+        attendus[i] = arborescence(tous[i]->chemin());
+        if (cas.creee_vide) {
+            attendus[i].insert(fs::relative(lieu / cas.fichier, tous[i]->chemin()).string());
+        }
     }
 
     const std::vector<std::pair<const char*, std::function<std::string()>>> scenarios = {
-        {"tirage", [&] { return scenario_tirage(cas, dossiers.tirage.chemin()); }},
-        {"choix", [&] { return scenario_choix(cas, dossiers.choix.chemin()); }},
-        {"visionneuse", [&] { return scenario_visionneuse(cas, dossiers.visionneuse.chemin()); }},
+        {"tirage", [&] { return scenario_tirage(cas, dossiers.tirage.chemin() / cas.dossier); }},
+        {"choix", [&] { return scenario_choix(cas, dossiers.choix.chemin() / cas.dossier); }},
+        {"visionneuse", [&] { return scenario_visionneuse(cas, dossiers.visionneuse.chemin() / cas.dossier); }},
     };
-    for (const auto& [nom, scenario] : scenarios) {
+    for (std::size_t i = 0; i < scenarios.size(); ++i) {
+        const auto& [nom, scenario] = scenarios[i];
         bool impossible = false;
         const std::string ecarts = cas.sans_droits ? sans_privileges(scenario, impossible) : scenario();
         if (impossible) {
             GTEST_SKIP() << "impossible de quitter les droits de root (setuid " << utilisateur_sans_droits << ")";
         }
         EXPECT_EQ(ecarts, "") << nom;
+        // Nothing appears but the list that was missing: not a link's target, not a file elsewhere.
+        EXPECT_EQ(arborescence(tous[i]->chemin()), attendus[i]) << nom;
     }
 }
 

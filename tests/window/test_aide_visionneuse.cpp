@@ -54,7 +54,7 @@ TEST_F(Fenetre, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
 TEST_F(Fenetre, LaVisionneuseDeLaListeLivreeMontre99Messages) {
     ouvrir();
     QFile::remove(chemin("general"));
-    ASSERT_TRUE(QFile::copy(TAGROL_LISTES_SOURCE "/general", chemin("general")));
+    ASSERT_TRUE(QFile::copy(TAGROL_LISTES_LIVREES "/general", chemin("general")));
     repondeur r;
     cliquer_sur("Label1");
     ASSERT_EQ(r.messages.size(), 99U);

@@ -1,0 +1,128 @@
+// Fuzz target: any bytes as a words file, made into a list and read back the way the game reads it.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "fabrication.h"
+#include "fichier_liste.h"
+#include "lecture.h"
+#include "normalisation.h"
+#include "outils_fuzz.h"
+#include "texte.h"
+#include "verification.h"
+
+namespace {
+
+using namespace tagrol;
+using namespace tagrol::fuzz;
+
+constexpr std::u16string_view tuiles = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ '-";
+
+std::vector<std::u16string> lignes_de(std::string_view texte) {
+    std::u16string tout = depuis_utf8(texte);
+    if (!tout.empty() && tout.front() == u'\uFEFF') {
+        tout.erase(0, 1);
+    }
+    std::vector<std::u16string> lignes(1);
+    for (const char16_t c : tout) {
+        if (c == u'\n') {
+            lignes.emplace_back();
+        } else {
+            lignes.back() += c;
+        }
+    }
+    return lignes;
+}
+
+// The words a list must hold, worked out a character at a time; nothing when the text must be refused.
+std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::u16string>& lignes, bool sans_accents) {
+    std::vector<std::u16string> mots;
+    for (const std::u16string& ligne : lignes) {
+        const std::size_t debut = ligne.find_first_not_of(u" \t\r");
+        if (debut == std::u16string::npos || ligne[debut] == u'#') {
+            continue;
+        }
+        const std::size_t fin = ligne.find_last_not_of(u" \t\r") + 1;
+        std::u16string mot;
+        for (std::size_t i = debut; i < fin; ++i) {
+            const char16_t c = ligne[i];
+            // A lone unit of a surrogate pair has no tile whichever way it is read.
+            const std::u16string forme = sans_accents ? outil::normaliser(std::u16string_view(&c, 1), true)
+                                         : c == u'’'  ? std::u16string(u"'")
+                                                      : en_majuscules(std::u16string(1, c));
+            if (est_octet_brut(c) || forme.find_first_not_of(tuiles) != std::u16string::npos) {
+                return std::nullopt;
+            }
+            mot += forme;
+        }
+        if (mot.empty() || mot.size() > static_cast<std::size_t>(longueur_mot) ||
+            std::find(mots.begin(), mots.end(), mot) != mots.end()) {
+            return std::nullopt;
+        }
+        mots.push_back(mot);
+    }
+    if (mots.empty() || mots.size() > static_cast<std::size_t>(mots_par_liste)) {
+        return std::nullopt;
+    }
+    return mots;
+}
+
+void verifier_refus(const outil::fabrication& faite, const std::vector<std::u16string>& lignes) {
+    EXIGER(!faite.problemes.empty());
+    EXIGER(faite.contenu.empty());
+    int precedente = 0;
+    for (const outil::probleme& p : faite.problemes) {
+        EXIGER(!p.texte.empty());
+        EXIGER(p.ligne >= 0 && p.ligne <= static_cast<int>(lignes.size()));
+        EXIGER(p.ligne == 0 || p.ligne >= precedente);
+        EXIGER(p.colonne >= 0);
+        if (p.ligne > 0) {
+            EXIGER(static_cast<std::size_t>(p.colonne) <= lignes[static_cast<std::size_t>(p.ligne) - 1].size());
+            precedente = p.ligne;
+        }
+    }
+}
+
+void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16string>& mots,
+                    const std::string& chemin) {
+    EXIGER(faite.problemes.empty());
+    EXIGER(faite.nombre_mots == static_cast<int>(mots.size()));
+    ecrire_fichier(chemin, faite.contenu);
+
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin), si_absente::refuser);
+    EXIGER(liste.has_value());
+    EXIGER(liste->taille() == (mots.size() + 1) * longueur_enreg);
+    EXIGER(liste->nombre_utilisable() == static_cast<int>(mots.size()));
+    for (int k = 1; k <= liste->nombre_utilisable(); ++k) {
+        EXIGER(liste->mot(k) == mots[static_cast<std::size_t>(k) - 1]);
+        EXIGER(liste->lire_enreg(k + 1)[longueur_mot] == ' ');
+    }
+    EXIGER(outil::verifier(chemin).en_ordre);
+
+    // Its words read back as text make the very same list.
+    const std::optional<std::string> texte = outil::lire_mots(chemin);
+    EXIGER(texte.has_value());
+    EXIGER(outil::fabriquer(*texte, false).contenu == faite.contenu);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    static const dossier_fuzz dossier;
+    const std::string chemin = dossier.chemin + "/serie";
+    const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
+    const std::vector<std::u16string> lignes = lignes_de(texte);
+
+    const int descripteurs = nombre_descripteurs();
+    for (const bool sans_accents : {false, true}) {
+        const outil::fabrication faite = outil::fabriquer(texte, sans_accents);
+        const std::optional<std::vector<std::u16string>> mots = mots_attendus(lignes, sans_accents);
+        if (mots) {
+            verifier_liste(faite, *mots, chemin);
+        } else {
+            verifier_refus(faite, lignes);
+        }
+    }
+    EXIGER(nombre_descripteurs() == descripteurs);
+    return 0;
+}

@@ -1,0 +1,99 @@
+// Lists written whole or not at all: a failure at any step leaves the old file as it was and no stray file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "aides.h"
+#include "disque.h"
+
+namespace tagrol::outil {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> noms(const fs::path& dossier) {
+    std::vector<std::string> liste;
+    for (const auto& entree : fs::directory_iterator(dossier)) {
+        liste.push_back(entree.path().filename().string());
+    }
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+// Writes past this size fail, as on a full disk, while the limit holds.
+class taille_limitee {
+public:
+    explicit taille_limitee(rlim_t octets) {
+        ::getrlimit(RLIMIT_FSIZE, &avant_);
+        signal_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~taille_limitee() {
+        ::setrlimit(RLIMIT_FSIZE, &avant_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    taille_limitee(const taille_limitee&) = delete;
+    taille_limitee& operator=(const taille_limitee&) = delete;
+
+private:
+    rlimit avant_{};
+    sighandler_t signal_;
+};
+
+TEST(Ecriture, UneListeNeuvePrendSaPlaceLisibleDeTous) {
+    essais::dossier_temporaire dossier;
+    const auto cible = dossier.chemin() / "animaux";
+    const mode_t masque = ::umask(022);
+    EXPECT_EQ(ecrire_liste(cible.string(), "contenu", false), std::nullopt);
+    ::umask(masque);
+    EXPECT_EQ(contenu(cible), "contenu");
+    EXPECT_EQ(fs::status(cible).permissions(), fs::perms(0644));
+    EXPECT_EQ(noms(dossier.chemin()), std::vector<std::string>{"animaux"});
+}
+
+TEST(Ecriture, UneListeExistanteNEstRemplaceeQueSurDemande) {
+    essais::dossier_temporaire dossier;
+    const auto cible = dossier.ecrire("animaux", "ancienne");
+    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", false), "le fichier existe déjà ; --remplacer le remplace");
+    EXPECT_EQ(contenu(cible), "ancienne");
+    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", true), std::nullopt);
+    EXPECT_EQ(contenu(cible), "nouvelle");
+    EXPECT_EQ(noms(dossier.chemin()), std::vector<std::string>{"animaux"});
+}
+
+TEST(Ecriture, UnEchecLaisseLAncienFichierIntact) {
+    essais::dossier_temporaire dossier;
+    const auto cible = dossier.ecrire("animaux", "ancienne");
+    fs::create_directory(dossier.chemin() / "pleine");
+    dossier.ecrire("pleine/occupant", "");
+    struct cas {
+        const char* quoi;
+        fs::path cible;
+        rlim_t limite;
+        std::string raison;
+    };
+    const cas table[] = {
+        {"disque plein en cours d'écriture", cible, 100, "fichier trop grand pour ce système"},
+        {"un dossier à la place", dossier.chemin() / "pleine", RLIM_INFINITY, "c'est un dossier"},
+        {"dossier absent", dossier.chemin() / "absent" / "animaux", RLIM_INFINITY, "fichier ou dossier absent"},
+    };
+    for (const cas& c : table) {
+        std::optional<std::string> raison;
+        {
+            const taille_limitee limite(c.limite);
+            raison = ecrire_liste(c.cible.string(), std::string(1000, 'A'), true);
+        }
+        EXPECT_EQ(raison, c.raison) << c.quoi;
+        EXPECT_EQ(contenu(cible), "ancienne") << c.quoi;
+        EXPECT_EQ(noms(dossier.chemin()), (std::vector<std::string>{"animaux", "pleine"})) << c.quoi;
+        EXPECT_EQ(noms(dossier.chemin() / "pleine"), std::vector<std::string>{"occupant"}) << c.quoi;
+    }
+}
+
+}  // namespace
+}  // namespace tagrol::outil

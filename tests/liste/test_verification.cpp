@@ -1,0 +1,118 @@
+// Lists checked as the game will read them: what each one holds, and each fault, from clean lists to unreadable files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "fichiers.h"
+#include "verification.h"
+
+namespace tagrol::outil {
+namespace {
+
+using essais::enreg;
+using essais::liste;
+
+std::vector<std::string> mots_distincts(int nombre) {
+    std::vector<std::string> mots;
+    for (int i = 0; i < nombre; ++i) {
+        mots.push_back(std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26));
+    }
+    return mots;
+}
+
+struct cas_liste {
+    const char* quoi;
+    std::string octets;
+    std::vector<std::string> lignes;
+};
+
+void PrintTo(const cas_liste& c, std::ostream* sortie) { *sortie << c.quoi; }
+
+class Verification : public testing::TestWithParam<cas_liste> {};
+
+TEST_P(Verification, DitCeQueLeJeuFeraDeLaListe) {
+    essais::dossier_temporaire dossier;
+    const verification v = verifier(dossier.ecrire("liste", GetParam().octets).string());
+    EXPECT_EQ(v.lignes, GetParam().lignes);
+    EXPECT_EQ(v.en_ordre, GetParam().lignes.back() == "en ordre");
+}
+
+const std::string e_aigu = "le caractère « É » (U+00C9) n'a pas de tuile, ce mot ne peut jamais être découvert";
+
+INSTANTIATE_TEST_SUITE_P(
+    Listes, Verification,
+    testing::Values(
+        cas_liste{"en ordre",
+                  liste({"CHAT", "POMME DE TERRE"}),
+                  {"nombre enregistré « 2 », lu 2", "le fichier tient 2 mots en 3 enregistrements",
+                   "le jeu utilisera 2 mots", "en ordre"}},
+        cas_liste{"vide",
+                  "",
+                  {"nombre enregistré «  », lu 0", "le fichier est vide", "le jeu utilisera 0 mot", "aucun mot à jouer",
+                   "1 problème"}},
+        cas_liste{
+            "coupée dans un enregistrement",
+            enreg("5") + enreg("UN") + "DE",
+            {"nombre enregistré « 5 », lu 5", "le fichier tient 2 mots en 3 enregistrements", "le jeu utilisera 2 mots",
+             "l'enregistrement 3, le dernier, n'est tenu qu'en partie : 2 octets sur 20",
+             "le nombre enregistré, 5, n'est pas celui des mots tenus, 2", "2 problèmes"}},
+        cas_liste{
+            "nombre trop petit",
+            liste("1", {"UN", "DEUX"}),
+            {"nombre enregistré « 1 », lu 1", "le fichier tient 2 mots en 3 enregistrements", "le jeu utilisera 1 mot",
+             "le nombre enregistré, 1, n'est pas celui des mots tenus, 2", "1 problème"}},
+        cas_liste{
+            "nombre négatif",
+            liste("-1", {"UN"}),
+            {"nombre enregistré « -1 », lu -1", "le fichier tient 1 mot en 2 enregistrements", "le jeu utilisera 0 mot",
+             "le nombre enregistré, -1, n'est pas celui des mots tenus, 1", "aucun mot à jouer", "2 problèmes"}},
+        cas_liste{"nombre décimal et minuscules",
+                  liste(" 2.5", {"ou", "OU"}),
+                  {"nombre enregistré «  2.5 », lu 2", "le fichier tient 2 mots en 3 enregistrements",
+                   "le jeu utilisera 2 mots",
+                   "mot 1, « ou » : le caractère « o » (U+006F) n'a pas de tuile, ce mot ne peut jamais être découvert",
+                   "mot 1, « ou » : le caractère « u » (U+0075) n'a pas de tuile, ce mot ne peut jamais être découvert",
+                   "2 problèmes"}},
+        cas_liste{"mots fautifs",
+                  enreg("4") + enreg("\xC9T\xC9") + "ABCDEFGHIJKLMNOPQRSX" + enreg("") + enreg("\xC9T\xC9"),
+                  {"nombre enregistré « 4 », lu 4", "le fichier tient 4 mots en 5 enregistrements",
+                   "le jeu utilisera 4 mots", "mot 1, « ÉTÉ » : " + e_aigu,
+                   "mot 2, « ABCDEFGHIJKLMNOPQRS » : le 20e octet, « X », n'est pas une espace ; le jeu l'ignore",
+                   "mot 3 : mot vide", "mot 4, « ÉTÉ » : " + e_aigu, "mot 4, « ÉTÉ » : déjà le mot 1", "5 problèmes"}},
+        cas_liste{"plus de 200 mots",
+                  liste("250", mots_distincts(210)),
+                  {"nombre enregistré « 250 », lu 250", "le fichier tient 210 mots en 211 enregistrements",
+                   "le jeu utilisera 200 mots", "le nombre enregistré, 250, n'est pas celui des mots tenus, 210",
+                   "plus de 200 mots : le jeu n'utilise que les 200 premiers", "2 problèmes"}},
+        cas_liste{"caractères de contrôle",
+                  liste("9\n8", {"A\x01"}),
+                  {"nombre enregistré « 9␊8 », lu 98", "le fichier tient 1 mot en 2 enregistrements",
+                   "le jeu utilisera 1 mot", "le nombre enregistré, 98, n'est pas celui des mots tenus, 1",
+                   "mot 1, « A␁ » : le caractère « ␁ » (U+0001) n'a pas de tuile, ce mot ne peut jamais être découvert",
+                   "2 problèmes"}}));
+
+TEST(VerificationIllisible, DitPourquoiSansRienCreer) {
+    essais::dossier_temporaire dossier;
+    const auto absente = dossier.chemin() / "absente";
+    std::filesystem::create_directory(dossier.chemin() / "dossier");
+    ASSERT_EQ(::mkfifo((dossier.chemin() / "tube").c_str(), 0600), 0);
+    struct cas {
+        std::filesystem::path chemin;
+        std::string ligne;
+    };
+    const cas table[] = {
+        {absente, "illisible : fichier ou dossier absent"},
+        {dossier.chemin() / "dossier", "illisible : c'est un dossier"},
+        {dossier.chemin() / "tube", "illisible : ce n'est pas un fichier ordinaire"},
+        {dossier.chemin() / "absente" / "sous", "illisible : fichier ou dossier absent"},
+        {"", "illisible : fichier ou dossier absent"},
+    };
+    for (const cas& c : table) {
+        const verification v = verifier(c.chemin.string());
+        EXPECT_EQ(v.lignes, std::vector<std::string>{c.ligne}) << c.chemin;
+        EXPECT_FALSE(v.en_ordre);
+    }
+    EXPECT_FALSE(std::filesystem::exists(absente));
+}
+
+}  // namespace
+}  // namespace tagrol::outil

@@ -1,0 +1,74 @@
+// Plays one round inside the installed game: preloaded into it, clicks as the player would and
+// prints what the window shows, one "key: value" line each, for the package check to read.
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void ecrire(const char* cle, const QString& valeur) {
+    std::printf("%s: %s\n", cle, valeur.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+QWidget* trouver_fenetre() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == u"jeu_du_tagrol") {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// Clicks the button, printing and closing every message box that the click opens.
+void cliquer(QWidget& fenetre, const QString& nom) {
+    auto* bouton = fenetre.findChild<QPushButton*>(nom);
+    if (bouton == nullptr || bouton->isHidden()) {
+        ecrire("bouton absent", nom);
+        return;
+    }
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [] {
+        QWidget* haut = QApplication::activeModalWidget();
+        if (auto* boite = qobject_cast<QMessageBox*>(haut)) {
+            ecrire("message", boite->text());
+            boite->button(QMessageBox::Ok)->click();
+        } else if (haut != nullptr) {
+            ecrire("dialogue inattendu", QString::fromUtf8(haut->metaObject()->className()));
+            haut->close();
+        }
+    });
+    guetteur.start(10);
+    bouton->click();
+}
+
+void jouer() {
+    QWidget* fenetre = trouver_fenetre();
+    if (fenetre == nullptr) {
+        ecrire("erreur", QStringLiteral("pas de fenêtre"));
+        QCoreApplication::exit(2);
+        return;
+    }
+    ecrire("bureau", QGuiApplication::desktopFileName());
+    ecrire("icone", fenetre->windowIcon().pixmap(64).toImage().pixelColor(1, 1).name());
+    cliquer(*fenetre, QStringLiteral("nouveau"));
+    QString cases;
+    for (int i = 1; i <= 19; ++i) {
+        if (const auto* c = fenetre->findChild<QLabel*>(QStringLiteral("Etiquette2_%1").arg(i))) {
+            cases += c->text();
+        }
+    }
+    ecrire("cases", cases);
+    cliquer(*fenetre, QStringLiteral("Langue"));
+    cliquer(*fenetre, QStringLiteral("Terminer"));
+}
+
+// Runs before main's window exists; the round starts once the event loop does.
+void armer() { QMetaObject::invokeMethod(QCoreApplication::instance(), jouer, Qt::QueuedConnection); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(armer)

@@ -1,0 +1,44 @@
+// The game window, started from wherever this program was copied: one word drawn, and what it read.
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "fenetre.h"
+#include "texte.h"
+
+namespace {
+
+void ecrire_ligne(const std::string& texte) { std::printf("%s\n", texte.c_str()); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    tagrol::fenetre::jeu_du_tagrol fenetre;
+    const std::string fichier = tagrol::vers_utf8(fenetre.partie().lire_etat().fichier);
+    ecrire_ligne(fichier);
+
+    // A dialog would wait for a player: it is named and closed instead.
+    QTimer repondeur;
+    QObject::connect(&repondeur, &QTimer::timeout, [] {
+        if (QWidget* dialogue = QApplication::activeModalWidget()) {
+            ecrire_ligne("dialogue");
+            dialogue->close();
+        }
+    });
+    repondeur.start(10);
+
+    // Only a list that is there is drawn from: a wrong path must not create one elsewhere.
+    struct stat etat {};
+    if (::lstat(fichier.c_str(), &etat) == 0 && S_ISREG(etat.st_mode)) {
+        fenetre.findChild<QPushButton*>(QStringLiteral("nouveau"))->click();
+    }
+    ecrire_ligne(fenetre.findChild<QLabel*>(QStringLiteral("Serie"))->text().toStdString());
+    ecrire_ligne(tagrol::vers_utf8(fenetre.partie().lire_etat().mot));
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,76 @@
+// The window finds the list beside the program whatever bytes name the program's directory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
+
+#include "fichiers.h"
+
+namespace tagrol::essais {
+namespace {
+
+std::set<std::string> noms(const fs::path& dossier) {
+    std::set<std::string> trouves;
+    for (const auto& entree : fs::directory_iterator(dossier)) {
+        trouves.insert(entree.path().filename().string());
+    }
+    return trouves;
+}
+
+// Runs the program from another current directory; its standard output, or why it failed.
+std::string lancer(const fs::path& programme, const fs::path& ici) {
+    int tube[2];
+    if (::pipe(tube) != 0) {
+        return "pipe impossible";
+    }
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::dup2(tube[1], STDOUT_FILENO);
+        ::close(tube[0]);
+        ::close(tube[1]);
+        if (::chdir(ici.c_str()) == 0) {
+            ::execl(programme.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+        }
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    fin_enfant fin = attendre_enfant(tube[0], enfant);
+    if (!WIFEXITED(fin.statut) || WEXITSTATUS(fin.statut) != 0) {
+        fin.sortie += "statut " + std::to_string(fin.statut);
+    }
+    return fin.sortie;
+}
+
+struct nom_de_dossier {
+    const char* cas;
+    const char* octets;
+};
+
+void PrintTo(const nom_de_dossier& nom, std::ostream* sortie) { *sortie << nom.cas; }
+
+class DossierDuProgramme : public testing::TestWithParam<nom_de_dossier> {};
+
+TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
+    dossier_temporaire base;
+    const fs::path dossier = base.chemin() / GetParam().octets;
+    fs::create_directory(dossier);
+    const fs::path programme = dossier / "fenetre_deplacee";
+    fs::copy_file(TAGROL_FENETRE_DEPLACEE, programme);
+    ecrire(dossier / "general", liste({"ELAN"}));
+
+    EXPECT_EQ(lancer(programme, base.chemin()),
+              (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
+    EXPECT_EQ(noms(dossier), (std::set<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms(base.chemin()), std::set<std::string>{GetParam().octets});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, DossierDuProgramme,
+    testing::Values(nom_de_dossier{"Latin1", "inv\xE9lide"}, nom_de_dossier{"Utf8Tronque", "coup\xC3\xE9"},
+                    nom_de_dossier{"OctetsFFFE", "\xFF\xFE"}, nom_de_dossier{"Utf8", "d\xC3\xA9j\xC3\xA0"}),
+    [](const testing::TestParamInfo<nom_de_dossier>& info) { return std::string(info.param.cas); });
+
+}  // namespace
+}  // namespace tagrol::essais

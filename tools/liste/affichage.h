@@ -1,0 +1,26 @@
+// How the list tool shows names, characters, counts and failures in its French messages.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tagrol::outil {
+
+// Between French quotes, control and bidirectional characters made visible.
+std::string entre_guillemets(std::u16string_view texte);
+// A name as the command line gave it: bytes, mostly UTF-8.
+std::string nom_montre(std::string_view octets);
+std::string nom_entre_guillemets(std::string_view octets);
+
+// One character, one UTF-16 unit or a surrogate pair: itself and its code point, so that
+// even an invisible one can be found.
+std::string caractere_montre(std::u16string_view caractere);
+std::string sans_tuile(std::u16string_view caractere);
+
+// French counts: 0 and 1 take the singular.
+std::string compter(long nombre, std::string_view singulier, std::string_view pluriel);
+
+// Why a file operation failed, from errno.
+std::string raison(int erreur);
+
+}  // namespace tagrol::outil

@@ -1,0 +1,201 @@
+// The command line of tagrol-liste: the command, its options and files, and the exit status.
+#include "commande.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "affichage.h"
+#include "disque.h"
+#include "fabrication.h"
+#include "lecture.h"
+#include "verification.h"
+
+namespace tagrol::outil {
+
+namespace {
+
+constexpr std::string_view programme = "tagrol-liste";
+
+constexpr std::string_view aide =
+    "Usage : tagrol-liste COMMANDE ...\n"
+    "Fabrique et vérifie les séries du Jeu du tagrol.\n"
+    "\n"
+    "  tagrol-liste fabriquer [--sans-accents] [--remplacer] MOTS.txt SERIE\n"
+    "      Fait la série SERIE du fichier MOTS.txt : du texte UTF-8, un mot ou une\n"
+    "      expression par ligne. Les lignes vides et celles qui commencent par #\n"
+    "      sont ignorées, les espaces autour d'un mot aussi ; a à z deviennent A à Z\n"
+    "      et l'apostrophe ’ devient '. Un mot tient en 19 caractères au plus,\n"
+    "      parmi A à Z, l'espace, l'apostrophe et le trait d'union ; une série tient\n"
+    "      200 mots au plus. Chaque problème est dit avec sa ligne, et rien n'est\n"
+    "      écrit tant qu'il en reste un.\n"
+    "      --sans-accents  une lettre accentuée devient sa lettre de base (É → E, Œ → OE)\n"
+    "      --remplacer     remplace SERIE si elle existe déjà\n"
+    "  tagrol-liste verifier LISTE...\n"
+    "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
+    "  tagrol-liste lire LISTE\n"
+    "      Écrit les mots de LISTE tels que le jeu les voit, un par ligne, en UTF-8.\n"
+    "  tagrol-liste --help\n"
+    "      Affiche cette aide.\n"
+    "\n"
+    "Le jeu ne propose dans Changer de série que les fichiers sans point dans leur nom.\n"
+    "Code de sortie : 0 si tout va bien, 1 si une liste ou un fichier a un problème,\n"
+    "2 si la commande est mal écrite.\n";
+
+struct appel {
+    std::string commande;
+    std::vector<std::string> options;
+    std::vector<std::string> fichiers;
+};
+
+appel decouper(const std::vector<std::string>& arguments) {
+    appel a;
+    a.commande = arguments.front();
+    bool fin_des_options = false;
+    for (auto it = arguments.begin() + 1; it != arguments.end(); ++it) {
+        if (!fin_des_options && *it == "--") {
+            fin_des_options = true;
+        } else if (!fin_des_options && it->size() > 1 && it->front() == '-') {
+            a.options.push_back(*it);
+        } else {
+            a.fichiers.push_back(*it);
+        }
+    }
+    return a;
+}
+
+class execution {
+public:
+    execution(std::ostream& sortie, std::ostream& erreurs) : sortie_(sortie), erreurs_(erreurs) {}
+
+    int usage(const std::string& message) {
+        erreurs_ << programme << " : " << message << "\n"
+                 << "Essayez « " << programme << " --help ».\n";
+        return statut_usage;
+    }
+
+    int echec(const std::string& message) {
+        erreurs_ << programme << " : " << message << "\n";
+        return statut_probleme;
+    }
+
+    int fabriquer_serie(const appel& a) {
+        bool sans_accents = false;
+        bool remplacer = false;
+        for (const std::string& option : a.options) {
+            if (option == "--sans-accents") {
+                sans_accents = true;
+            } else if (option == "--remplacer") {
+                remplacer = true;
+            } else {
+                return usage("option inconnue " + nom_entre_guillemets(option) + " pour fabriquer");
+            }
+        }
+        if (a.fichiers.size() != 2) {
+            return usage("fabriquer attend un fichier de mots et une série");
+        }
+        const std::string& mots = a.fichiers[0];
+        const std::string& serie = a.fichiers[1];
+
+        const texte_lu lu = lire_texte(mots);
+        if (!lu.echec.empty()) {
+            return echec("impossible de lire " + nom_entre_guillemets(mots) + " : " + lu.echec);
+        }
+        if (meme_fichier(mots, serie)) {
+            return echec(nom_entre_guillemets(serie) + " est le fichier de mots lui-même");
+        }
+        const fabrication faite = fabriquer(lu.octets, sans_accents);
+        if (!faite.problemes.empty()) {
+            for (const probleme& p : faite.problemes) {
+                erreurs_ << situer(nom_montre(mots), p) << "\n";
+            }
+            return echec(compter(static_cast<long>(faite.problemes.size()), "problème", "problèmes") + " : " +
+                         nom_entre_guillemets(serie) + " n'est pas écrite");
+        }
+        if (std::filesystem::path(serie).filename().string().find('.') != std::string::npos) {
+            erreurs_ << programme << " : attention, " << nom_entre_guillemets(serie)
+                     << " a un point dans son nom : Changer de série ne la proposera pas\n";
+        }
+        if (const std::optional<std::string> raison_echec = ecrire_liste(serie, faite.contenu, remplacer)) {
+            return echec("impossible d'écrire " + nom_entre_guillemets(serie) + " : " + *raison_echec);
+        }
+        sortie_ << nom_entre_guillemets(serie) << " écrite : " << compter(faite.nombre_mots, "mot", "mots") << "\n";
+        return statut_succes;
+    }
+
+    int verifier_listes(const appel& a) {
+        if (!a.options.empty()) {
+            return usage("option inconnue " + nom_entre_guillemets(a.options.front()) + " pour verifier");
+        }
+        if (a.fichiers.empty()) {
+            return usage("verifier attend au moins une liste");
+        }
+        bool tout_en_ordre = true;
+        for (const std::string& liste : a.fichiers) {
+            const verification v = verifier(liste);
+            for (const std::string& ligne : v.lignes) {
+                sortie_ << nom_montre(liste) << " : " << ligne << "\n";
+            }
+            tout_en_ordre = tout_en_ordre && v.en_ordre;
+        }
+        return tout_en_ordre ? statut_succes : statut_probleme;
+    }
+
+    int lire_liste(const appel& a) {
+        if (!a.options.empty()) {
+            return usage("option inconnue " + nom_entre_guillemets(a.options.front()) + " pour lire");
+        }
+        if (a.fichiers.size() != 1) {
+            return usage("lire attend une seule liste");
+        }
+        const std::optional<std::string> mots = lire_mots(a.fichiers[0]);
+        if (!mots) {
+            return echec("impossible de lire " + nom_entre_guillemets(a.fichiers[0]) + " : " +
+                         pourquoi_illisible(a.fichiers[0]));
+        }
+        sortie_ << *mots;
+        return statut_succes;
+    }
+
+private:
+    // Replacing the words file by its own list would lose the words.
+    static bool meme_fichier(const std::string& un, const std::string& autre) {
+        struct stat a {};
+        struct stat b {};
+        return ::stat(un.c_str(), &a) == 0 && ::stat(autre.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+               a.st_ino == b.st_ino;
+    }
+
+    std::ostream& sortie_;
+    std::ostream& erreurs_;
+};
+
+}  // namespace
+
+int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
+    execution e(sortie, erreurs);
+    if (arguments.empty()) {
+        return e.usage("commande manquante");
+    }
+    const auto fin_des_options = std::find(arguments.begin(), arguments.end(), "--");
+    if (std::any_of(arguments.begin(), fin_des_options,
+                    [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+        sortie << aide;
+        return statut_succes;
+    }
+    const appel a = decouper(arguments);
+    if (a.commande == "fabriquer") {
+        return e.fabriquer_serie(a);
+    }
+    if (a.commande == "verifier") {
+        return e.verifier_listes(a);
+    }
+    if (a.commande == "lire") {
+        return e.lire_liste(a);
+    }
+    return e.usage("commande inconnue " + nom_entre_guillemets(a.commande));
+}
+
+}  // namespace tagrol::outil

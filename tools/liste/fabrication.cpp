@@ -1,0 +1,178 @@
+// Making a list from a words file: one word or expression a line, in UTF-8.
+#include "fabrication.h"
+
+#include <cstdio>
+#include <map>
+
+#include "affichage.h"
+#include "fichier_liste.h"
+#include "normalisation.h"
+#include "plateau.h"
+#include "texte.h"
+
+namespace tagrol::outil {
+
+namespace {
+
+constexpr std::u16string_view blancs = u" \t\r";
+
+bool a_une_tuile(std::u16string_view texte) {
+    for (const char16_t c : texte) {
+        if (!tuile_de(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The length of the character at the start of texte: a surrogate pair is one.
+std::size_t longueur_caractere(std::u16string_view texte) {
+    const bool paire =
+        texte.size() >= 2 && texte[0] >= 0xD800 && texte[0] <= 0xDBFF && texte[1] >= 0xDC00 && texte[1] <= 0xDFFF;
+    return paire ? 2 : 1;
+}
+
+std::string enregistrement(std::string texte) {
+    texte.resize(longueur_enreg, ' ');
+    return texte;
+}
+
+std::string message_caractere(std::u16string_view caractere, bool sans_accents) {
+    if (est_octet_brut(caractere[0])) {
+        char octet[8];
+        std::snprintf(octet, sizeof octet, "0x%02X", static_cast<unsigned>(caractere[0] - 0xDC00));
+        return std::string("l'octet ") + octet + " n'est pas de l'UTF-8 : le fichier doit être enregistré en UTF-8";
+    }
+    std::string texte = sans_tuile(caractere);
+    if (!sans_accents) {
+        const std::u16string sans = normaliser(caractere, true);
+        if (sans.empty()) {
+            texte += " ; avec --sans-accents, il est retiré";
+        } else if (sans != normaliser(caractere, false) && a_une_tuile(sans)) {
+            texte += " ; avec --sans-accents, il devient " + entre_guillemets(sans);
+        }
+    }
+    return texte;
+}
+
+class fabricant {
+public:
+    explicit fabricant(bool sans_accents) : sans_accents_(sans_accents) {}
+
+    void prendre_ligne(int numero, std::u16string_view ligne) {
+        const std::size_t debut = ligne.find_first_not_of(blancs);
+        if (debut == std::u16string_view::npos || ligne[debut] == u'#') {
+            return;
+        }
+        const std::size_t fin = ligne.find_last_not_of(blancs) + 1;
+        if (++nombre_mots_ == mots_par_liste + 1) {
+            signaler(numero, 0,
+                     std::to_string(mots_par_liste + 1) + "e mot : une série en tient " +
+                         std::to_string(mots_par_liste) + " au plus");
+        }
+
+        std::u16string mot;
+        std::size_t longueur = 0;
+        bool refuse = false;
+        int colonne = static_cast<int>(nombre_de_caracteres(ligne.substr(0, debut)));
+        for (std::size_t i = debut; i < fin;) {
+            const std::u16string_view caractere = ligne.substr(i, longueur_caractere(ligne.substr(i)));
+            i += caractere.size();
+            ++colonne;
+            const std::u16string forme = normaliser(caractere, sans_accents_);
+            if (est_octet_brut(caractere[0]) || !a_une_tuile(forme)) {
+                signaler(numero, colonne, message_caractere(caractere, sans_accents_));
+                refuse = true;
+                ++longueur;
+                continue;
+            }
+            mot += forme;
+            longueur += forme.size();
+        }
+
+        if (longueur == 0) {
+            signaler(numero, 0, "mot vide");
+            return;
+        }
+        if (longueur > static_cast<std::size_t>(longueur_mot)) {
+            signaler(numero, 0,
+                     compter(static_cast<long>(longueur), "caractère", "caractères") + " : un mot en a " +
+                         std::to_string(longueur_mot) + " au plus");
+        }
+        if (refuse) {
+            return;
+        }
+        const auto [deja, nouveau] = lignes_.emplace(mot, numero);
+        if (!nouveau) {
+            signaler(numero, 0, entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(deja->second));
+        }
+        mots_.push_back(std::move(mot));
+    }
+
+    fabrication terminer() {
+        if (nombre_mots_ == 0) {
+            signaler(0, 0, "aucun mot");
+        }
+        fabrication resultat;
+        resultat.nombre_mots = nombre_mots_;
+        if (problemes_.empty()) {
+            resultat.contenu = enregistrement(std::to_string(nombre_mots_));
+            for (const std::u16string& mot : mots_) {
+                std::string octets;
+                for (const char16_t c : mot) {
+                    if (const auto octet = vers_windows_1252(c)) {
+                        octets += static_cast<char>(*octet);
+                    }
+                }
+                resultat.contenu += enregistrement(octets);
+            }
+        }
+        resultat.problemes = std::move(problemes_);
+        return resultat;
+    }
+
+private:
+    void signaler(int ligne, int colonne, std::string texte) {
+        problemes_.push_back({ligne, colonne, std::move(texte)});
+    }
+
+    bool sans_accents_;
+    int nombre_mots_ = 0;
+    std::vector<std::u16string> mots_;
+    std::map<std::u16string, int> lignes_;
+    std::vector<probleme> problemes_;
+};
+
+}  // namespace
+
+fabrication fabriquer(std::string_view texte, bool sans_accents) {
+    std::u16string tout = depuis_utf8(texte);
+    // Some editors start a UTF-8 file with a byte order mark.
+    if (tout.starts_with(u'\uFEFF')) {
+        tout.erase(0, 1);
+    }
+    fabricant f(sans_accents);
+    std::u16string_view reste = tout;
+    for (int numero = 1;; ++numero) {
+        const std::size_t fin = reste.find(u'\n');
+        f.prendre_ligne(numero, reste.substr(0, fin));
+        if (fin == std::u16string_view::npos) {
+            break;
+        }
+        reste.remove_prefix(fin + 1);
+    }
+    return f.terminer();
+}
+
+std::string situer(std::string_view nom, const probleme& p) {
+    std::string texte(nom);
+    if (p.ligne > 0) {
+        texte += ", ligne " + std::to_string(p.ligne);
+    }
+    if (p.colonne > 0) {
+        texte += ", colonne " + std::to_string(p.colonne);
+    }
+    return texte + " : " + p.texte;
+}
+
+}  // namespace tagrol::outil

@@ -1,0 +1,35 @@
+// Making a list from a words file: one word or expression a line, in UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tagrol::outil {
+
+struct probleme {
+    // From 1; 0 when the problem is the file's as a whole.
+    int ligne = 0;
+    // In characters, from 1; 0 when the problem is the line's as a whole.
+    int colonne = 0;
+    std::string texte;
+
+    friend bool operator==(const probleme&, const probleme&) = default;
+};
+
+struct fabrication {
+    // In line order. Where there is any, there is no list.
+    std::vector<probleme> problemes;
+    // The list's bytes, as the game reads them.
+    std::string contenu;
+    int nombre_mots = 0;
+};
+
+// Blank lines and lines starting with # are skipped, spaces, tabs and the carriage returns
+// of Windows line ends around a word are dropped, and each character is normalised.
+fabrication fabriquer(std::string_view texte, bool sans_accents);
+
+// "mots.txt, ligne 3, colonne 5 : ..."
+std::string situer(std::string_view nom, const probleme& p);
+
+}  // namespace tagrol::outil
