@@ -50,7 +50,7 @@ TEST_F(Dialogues, LeMessageNAQuUnBoutonEtPasDIcone) {
     EXPECT_EQ(parent, &fenetre_);
 }
 
-// Fusion as a desktop theme makes it that puts icons on dialog buttons; counts the icons asked for.
+// Fusion as desktops whose theme puts icons on dialog buttons have it; counts the icons asked of it.
 class style_a_icones : public QProxyStyle {
 public:
     style_a_icones() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
