@@ -21,7 +21,8 @@ void dialogues::afficher_message(const std::u16string& texte) {
     boite.setIcon(QMessageBox::NoIcon);
     boite.setTextFormat(Qt::PlainText);
     boite.setText(QString::fromStdU16String(texte));
-    boite.setStandardButtons(QMessageBox::Ok);
+    // Buttons made from their text: a standard one would take the style's icon, loaded anew each time.
+    boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
     boite.exec();
 }
 
@@ -36,8 +37,10 @@ std::u16string dialogues::demander_texte(const std::u16string& invite) {
     texte->setText(QString::fromStdU16String(invite));
     auto* saisie = new QLineEdit(&boite);
     saisie->setObjectName(QStringLiteral("saisie"));
-    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &boite);
-    boutons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    auto* boutons = new QDialogButtonBox(&boite);
+    boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
+    boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("annuler"));
     QObject::connect(boutons, &QDialogButtonBox::accepted, &boite, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &boite, &QDialog::reject);
 

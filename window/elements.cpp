@@ -1,12 +1,16 @@
 // The widgets that draw the layout table: clickable labels, gallows shapes, and their making.
 #include "elements.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <cstring>
 
 #include "apparence.h"
@@ -17,18 +21,38 @@ namespace tagrol::fenetre {
 etiquette_cliquable::etiquette_cliquable(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void etiquette_cliquable::mousePressEvent(QMouseEvent* evenement) {
-    enfonce_ = evenement->button() == Qt::LeftButton;
+    appui_.reset();
+    if (evenement->button() == Qt::LeftButton) {
+        appui_ = evenement->timestamp();
+    }
     evenement->accept();
 }
 
 void etiquette_cliquable::mouseReleaseEvent(QMouseEvent* evenement) {
     const bool clic =
-        enfonce_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
-    enfonce_ = false;
+        appui_ && evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint());
+    if (clic) {
+        dernier_clic_ = appui_;
+    }
+    appui_.reset();
     evenement->accept();
     if (clic) {
         emit clique();
     }
+}
+
+void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
+    // Qt turns a double click's second press into this event. Right after a click here it adds
+    // nothing; after a click on a neighbour, or none, it is this label's own press.
+    const bool suite_d_un_clic_ici =
+        evenement->button() == Qt::LeftButton && dernier_clic_ &&
+        evenement->timestamp() - *dernier_clic_ <=
+            static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (suite_d_un_clic_ici) {
+        evenement->accept();
+        return;
+    }
+    mousePressEvent(evenement);
 }
 
 forme::forme(bool cercle, QColor fond, QWidget* parent) : QWidget(parent), cercle_(cercle), fond_(fond) {
@@ -131,8 +155,29 @@ namespace {
 
 QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
 
+// Two lines of the window font are a pixel taller than the boxes that wrap them. Where the font
+// leaves a blank row above the first line's tallest letter, the text can start a row higher and
+// keep its descenders.
+bool place_au_dessus(const element& e) {
+    if ((e.mise_en_page & retour_ligne) == 0) {
+        return false;
+    }
+    const QString texte = QString::fromUtf8(e.texte);
+    const QFont police = fonte(e.fonte);
+    QTextLayout mise_en_lignes(texte, police);
+    mise_en_lignes.beginLayout();
+    QTextLine premiere = mise_en_lignes.createLine();
+    premiere.setLineWidth(en_pixels(e).width());
+    mise_en_lignes.endLayout();
+    const QFontMetrics mesures(police);
+    return mesures.ascent() + mesures.tightBoundingRect(texte.mid(premiere.textStart(), premiere.textLength())).top() >=
+           1;
+}
+
 QWidget* creer_etiquette(const element& e, QWidget* parent) {
     auto* etiquette = new etiquette_cliquable(parent);
+    // Named before its text: Qt builds a label's accessible interface, once, at that first change.
+    etiquette->setObjectName(QString::fromStdString(e.nom));
     etiquette->setTextFormat(Qt::PlainText);
     etiquette->setText(QString::fromUtf8(e.texte));
     etiquette->setAlignment(((e.mise_en_page & centre) != 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
@@ -140,6 +185,12 @@ QWidget* creer_etiquette(const element& e, QWidget* parent) {
     // The text may not push the label out of its box.
     etiquette->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     etiquette->setContentsMargins(0, 0, 0, 0);
+    if (place_au_dessus(e)) {
+        // Qt takes no negative contents margin. A text margin of -1 all round, with side contents
+        // margins of 1 that give the width back, moves the top edge alone.
+        etiquette->setContentsMargins(1, 0, 1, 0);
+        etiquette->setMargin(-1);
+    }
     etiquette->setIndent(0);
     if ((e.mise_en_page & bordure) != 0) {
         etiquette->setFrameStyle(QFrame::Box | QFrame::Plain);

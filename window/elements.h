@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
 #include "disposition.h"
 
 namespace tagrol::fenetre {
 
-// A label that reports a left click; it never takes the keyboard focus.
+// A label that reports a left click, and a double click as one; it never takes the keyboard focus.
 class etiquette_cliquable : public QLabel {
     Q_OBJECT
 
@@ -22,9 +23,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 
 private:
-    bool enfonce_ = false;
+    // Event times of the left press under way, and of the press that made the last click.
+    std::optional<quint64> appui_;
+    std::optional<quint64> dernier_clic_;
 };
 
 // A gallows piece: solid fill with a thin black border, a rectangle or a circle centred in its box.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "accessibilite.h"
 #include "apparence.h"
 #include "programme.h"
 
@@ -17,27 +18,17 @@ T* enfant(QWidget& parent, const QString& nom) {
     return w;
 }
 
-// What a screen reader says for a tile: a bare punctuation mark is easily missed.
-QString nom_accessible(const QString& lettre) {
-    if (lettre == u" ") {
-        return QStringLiteral("espace");
-    }
-    if (lettre == u"'") {
-        return QStringLiteral("apostrophe");
-    }
-    if (lettre == u"-") {
-        return QStringLiteral("trait d'union");
-    }
-    if (lettre.isEmpty()) {
-        return QStringLiteral("lettre déjà proposée");
-    }
-    return lettre;
-}
-
 void ecrire(QLabel& etiquette, const std::u16string& texte) {
     const QString nouveau = QString::fromStdU16String(texte);
     if (etiquette.text() != nouveau) {
         etiquette.setText(nouveau);
+    }
+}
+
+// Each change is announced to assistive technology: only real ones are made.
+void nommer(QWidget& element, const QString& nom) {
+    if (element.accessibleName() != nom) {
+        element.setAccessibleName(nom);
     }
 }
 
@@ -55,6 +46,7 @@ jeu_du_tagrol::jeu_du_tagrol(hasard* source, const QString& dossier)
     setWindowTitle(QStringLiteral("jeu_du_tagrol"));
     setFont(fonte(police_fenetre));
     setFixedSize(en_pixels(largeur_client), en_pixels(hauteur_client));
+    activer_accessibilite();
     construire();
     relier();
     jeu_.demarrer(dossier.toStdU16String());
@@ -72,13 +64,12 @@ void jeu_du_tagrol::construire() {
         prop_[static_cast<std::size_t>(i)] = enfant<etiquette_cliquable>(*this, QStringLiteral("prop_%1").arg(i));
     }
     for (int i = 1; i <= 19; ++i) {
-        QLabel* cellule = enfant<QLabel>(*this, QStringLiteral("Etiquette2_%1").arg(i));
-        cellule->setAccessibleName(QStringLiteral("case %1").arg(i));
-        Etiquette2_[static_cast<std::size_t>(i - 1)] = cellule;
+        Etiquette2_[static_cast<std::size_t>(i - 1)] = enfant<QLabel>(*this, QStringLiteral("Etiquette2_%1").arg(i));
     }
     for (int i = 0; i <= 8; ++i) {
         Forme1_[static_cast<std::size_t>(i)] = enfant<QWidget>(*this, QStringLiteral("Forme1_%1").arg(i));
     }
+    Etiquette7_ = enfant<QLabel>(*this, QStringLiteral("Etiquette7"));
     boutonbaide_ = enfant<QPushButton>(*this, QStringLiteral("boutonbaide"));
     nouveau_ = enfant<QPushButton>(*this, QStringLiteral("nouveau"));
     proposer_ = enfant<QPushButton>(*this, QStringLiteral("proposer"));
@@ -131,13 +122,21 @@ void jeu_du_tagrol::dessiner() {
     for (int i = 0; i <= 28; ++i) {
         QLabel& tuile = *prop_[static_cast<std::size_t>(i)];
         ecrire(tuile, p.tuiles[i]);
-        tuile.setAccessibleName(nom_accessible(tuile.text()));
+        nommer(tuile, nom_tuile(tuile.text()));
     }
     for (int i = 1; i <= 19; ++i) {
-        ecrire(*Etiquette2_[static_cast<std::size_t>(i - 1)], p.cases[i]);
+        QLabel& cellule = *Etiquette2_[static_cast<std::size_t>(i - 1)];
+        ecrire(cellule, p.cases[i]);
+        nommer(cellule, nom_case(i, cellule.text()));
     }
+    int erreurs = 0;
     for (int i = 0; i <= 8; ++i) {
         Forme1_[static_cast<std::size_t>(i)]->setVisible(p.pieces[i]);
+        erreurs += i != piece_sol && p.pieces[i] ? 1 : 0;
+    }
+    const QString potence = description_potence(erreurs);
+    if (Etiquette7_->accessibleDescription() != potence) {
+        Etiquette7_->setAccessibleDescription(potence);
     }
     nouveau_->setVisible(p.boutons.mot_ordinateur);
     proposer_->setVisible(p.boutons.proposer_mot);

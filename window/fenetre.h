@@ -48,6 +48,7 @@ private:
     std::array<etiquette_cliquable*, 29> prop_{};
     std::array<QLabel*, 19> Etiquette2_{};
     std::array<QWidget*, 9> Forme1_{};
+    QLabel* Etiquette7_ = nullptr;
     QPushButton* boutonbaide_ = nullptr;
     QPushButton* nouveau_ = nullptr;
     QPushButton* proposer_ = nullptr;

@@ -35,7 +35,7 @@ void cliquer(QWidget& fenetre, const QString& nom) {
         QWidget* haut = QApplication::activeModalWidget();
         if (auto* boite = qobject_cast<QMessageBox*>(haut)) {
             ecrire("message", boite->text());
-            boite->button(QMessageBox::Ok)->click();
+            boite->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         } else if (haut != nullptr) {
             ecrire("dialogue inattendu", QString::fromUtf8(haut->metaObject()->className()));
             haut->close();

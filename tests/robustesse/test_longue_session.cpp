@@ -1,38 +1,16 @@
 // A hundred thousand rounds in one run: the score stops whole at its cap and memory stays flat.
-#include <malloc.h>
-
 #include <optional>
 #include <random>
 
 #include "aides.h"
 #include "jeu.h"
+#include "memoire.h"
 #include "texte.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TAGROL_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAGROL_ASAN 1
-#endif
-#endif
-#ifdef TAGROL_ASAN
-// From the sanitizer runtime; gcc ships no header for it.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace tagrol::essais {
 namespace {
 
 constexpr int manches = 100'000;
-
-// Heap bytes in use; under AddressSanitizer glibc's count is not kept, the sanitizer's is.
-std::size_t octets_alloues() {
-#ifdef TAGROL_ASAN
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 std::string mot_au_hasard(std::mt19937& generateur, bool permis) {
     const std::string lettres = permis ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ '-" : "abcdeXYZ019é?";

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -40,7 +39,7 @@ void repondeur::repondre() {
         if (pendant) {
             pendant();
         }
-        boite->button(QMessageBox::Ok)->click();
+        boite->findChild<QPushButton*>(QStringLiteral("ok"))->click();
     } else if (auto* saisie = haut->findChild<QLineEdit*>(QStringLiteral("saisie"))) {
         invites.push_back(haut->findChild<QLabel*>(QStringLiteral("invite"))->text());
         if (pendant) {
@@ -51,16 +50,15 @@ void repondeur::repondre() {
             reponses_.pop_front();
         }
         QTest::keyClicks(saisie, r.texte);
-        auto* boutons = haut->findChild<QDialogButtonBox*>();
         switch (r.fin) {
             case fin_saisie::entree:
                 QTest::keyClick(saisie, Qt::Key_Return);
                 break;
             case fin_saisie::bouton_ok:
-                boutons->button(QDialogButtonBox::Ok)->click();
+                haut->findChild<QPushButton*>(QStringLiteral("ok"))->click();
                 break;
             case fin_saisie::annuler:
-                boutons->button(QDialogButtonBox::Cancel)->click();
+                haut->findChild<QPushButton*>(QStringLiteral("annuler"))->click();
                 break;
             case fin_saisie::fermer:
                 haut->close();

@@ -51,7 +51,8 @@ TEST_F(Demarrage, LesTuilesEtLesCasesOntUnNomQuiSePrononce) {
     EXPECT_EQ(element("prop_0").accessibleName(), "A");
     EXPECT_EQ(element("prop_26").accessibleName(), "espace");
     EXPECT_EQ(element("prop_27").accessibleName(), "apostrophe");
-    EXPECT_EQ(element("Etiquette2_3").accessibleName(), "case 3");
+    // A cell past the word has nothing to say.
+    EXPECT_EQ(element("Etiquette2_3").accessibleName(), "");
 }
 
 // Left, top, width, height in twips, as the layout gives them.

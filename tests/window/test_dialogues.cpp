@@ -1,8 +1,12 @@
 // The two dialogs the game asks for: a plain message, and a typed text that Cancel empties.
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
 
 #include "aides.h"
+#include "apparence.h"
 #include "dialogues.h"
 
 namespace tagrol::essais {
@@ -44,6 +48,47 @@ TEST_F(Dialogues, LeMessageNAQuUnBoutonEtPasDIcone) {
     EXPECT_EQ(icone, QMessageBox::NoIcon);
     EXPECT_EQ(boutons, 1);
     EXPECT_EQ(parent, &fenetre_);
+}
+
+// Fusion as desktops whose theme puts icons on dialog buttons have it; counts the icons asked of it.
+class style_a_icones : public QProxyStyle {
+public:
+    style_a_icones() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+    QIcon standardIcon(StandardPixmap image, const QStyleOption* option, const QWidget* widget) const override {
+        ++icones_demandees;
+        return QProxyStyle::standardIcon(image, option, widget);
+    }
+
+    mutable int icones_demandees = 0;
+};
+
+TEST_F(Dialogues, LesBoutonsNOntQueLeurTexteQuelQueSoitLeTheme) {
+    auto* style = new style_a_icones;
+    QApplication::setStyle(style);
+    struct retour_au_style_du_jeu {
+        ~retour_au_style_du_jeu() { fenetre::preparer_apparence(); }
+    } retour;
+
+    repondeur r({{"x"}});
+    std::vector<QStringList> textes;
+    bool icone = false;
+    r.pendant = [&] {
+        textes.emplace_back();
+        for (const QPushButton* bouton : QApplication::activeModalWidget()->findChildren<QPushButton*>()) {
+            textes.back().push_back(bouton->text());
+            icone = icone || !bouton->icon().isNull();
+        }
+    };
+    hote_.afficher_message(u"bonjour");
+    hote_.demander_texte(u"invite");
+    EXPECT_EQ(textes, (std::vector<QStringList>{{"OK"}, {"OK", "Annuler"}}));
+    EXPECT_FALSE(icone);
+    EXPECT_EQ(style->icones_demandees, 0);
 }
 
 TEST_F(Dialogues, LaSaisieRendLeTexteOuRienSiElleEstAnnulee) {

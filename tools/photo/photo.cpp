@@ -23,7 +23,7 @@ QWidget* trouver_fenetre() {
 void fermer_message_plus_tard() {
     QTimer::singleShot(50, [] {
         if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boite->button(QMessageBox::Ok)->click();
+            boite->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         }
     });
 }
