@@ -143,7 +143,7 @@ TEST_F(Selecteur, UnNomQuiCasseraitLaLigneSAfficheAvecDesSubstitutsEtOuvreLeVrai
     EXPECT_TRUE(r.messages.empty());
 }
 
-TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8ResteDehors) {
+TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDehors) {
     // Past U+FFFF, UTF-16 and UTF-8 order apart; a leading byte order mark would be dropped on the way.
     const QStringList noms{
         "b", "a", "ab", "Z", "é", "e", QString::fromUtf16(u"\uE000"), QString::fromUtf16(u"\U0001F600")};
