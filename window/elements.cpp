@@ -3,7 +3,6 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "texte.h"
@@ -135,24 +136,26 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
     return noms;
 }
 
-selecteur::selecteur(QWidget* parent) : QListWidget(parent) {
+selecteur::selecteur(QWidget* parent) : QListView(parent), modele_(new modele_series(this)) {
+    setModel(modele_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line of the same font: measuring each would cost more than listing them.
     setUniformItemSizes(true);
-    // A selection by mouse or keyboard is the choice; the focus arriving on the list is not.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        const QList<QListWidgetItem*> choix = selectedItems();
-        if (!choix.isEmpty()) {
-            const QVariant reel = choix.front()->data(Qt::UserRole);
-            emit choisi(reel.isValid() ? reel.toString() : choix.front()->text());
-        }
-    });
+}
+
+// A selection by mouse or keyboard is the choice; the focus arriving on the list is not.
+void selecteur::selectionChanged(const QItemSelection& choisis, const QItemSelection& quittes) {
+    QListView::selectionChanged(choisis, quittes);
+    const QModelIndexList choix = selectionModel()->selectedIndexes();
+    if (!choix.isEmpty()) {
+        emit choisi(choix.front().data(Qt::UserRole).toString());
+    }
 }
 
 void selecteur::focusInEvent(QFocusEvent* evenement) {
-    QListWidget::focusInEvent(evenement);
+    QListView::focusInEvent(evenement);
     // Qt puts the cursor on the first entry unselected, so the first Down key would skip it.
-    if (selectedItems().isEmpty()) {
+    if (!selectionModel()->hasSelection()) {
         const QSignalBlocker silence(this);
         setCurrentIndex(QModelIndex());
     }
@@ -161,7 +164,7 @@ void selecteur::focusInEvent(QFocusEvent* evenement) {
 void selecteur::rafraichir(const QString& motif) {
     const QSignalBlocker silence(this);
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
-    const QStringList noms = fichiers_listes(".", motif, identite("/proc/self/exe"));
+    QStringList noms = fichiers_listes(".", motif, identite("/proc/self/exe"));
     // Shared with noms until a name needs stand-ins.
     QStringList montres = noms;
     for (qsizetype i = 0; i < noms.size(); ++i) {
@@ -169,15 +172,8 @@ void selecteur::rafraichir(const QString& motif) {
             montres[i] = QString::fromStdU16String(nom_visible(std::u16string(vue(noms[i]))));
         }
     }
-    clear();
-    addItems(montres);
-    // Only a name shown with stand-ins keeps its real one beside it.
-    for (qsizetype i = 0; i < noms.size(); ++i) {
-        if (montres[i] != noms[i]) {
-            item(static_cast<int>(i))->setData(Qt::UserRole, noms[i]);
-        }
-    }
-    setCurrentRow(-1);
+    // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
+    modele_->remplacer(std::move(montres), std::move(noms));
 }
 
 }  // namespace tagrol::fenetre

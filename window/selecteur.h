@@ -3,11 +3,14 @@
 
 #include <sys/types.h>
 
-#include <QListWidget>
+#include <QItemSelection>
+#include <QListView>
 #include <QString>
 #include <QStringList>
 #include <filesystem>
 #include <optional>
+
+#include "modele_series.h"
 
 namespace tagrol::fenetre {
 
@@ -26,7 +29,7 @@ std::optional<identite_fichier> identite(const std::filesystem::path& chemin);
 QStringList fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
                             std::optional<identite_fichier> programme);
 
-class selecteur : public QListWidget {
+class selecteur : public QListView {
     Q_OBJECT
 
 public:
@@ -41,6 +44,10 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* evenement) override;
+    void selectionChanged(const QItemSelection& choisis, const QItemSelection& quittes) override;
+
+private:
+    modele_series* modele_;
 };
 
 }  // namespace tagrol::fenetre

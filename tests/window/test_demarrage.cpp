@@ -1,6 +1,6 @@
 // The window as it opens: what it shows, where every element lies, what lies in front, the focus.
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -127,7 +127,7 @@ TEST_F(Demarrage, CeQuiSeChevaucheEstDevantDansLOrdreVoulu) {
     // The chooser, once open, covers cells and gallows.
     repondeur r;
     cliquer_sur("Changer");
-    auto& File1 = element<QListWidget>("File1");
+    auto& File1 = element<QListView>("File1");
     for (QPoint point : {centre(element("Etiquette2_16")), centre(element("Forme1_4")), centre(element("Serie"))}) {
         QWidget* w = fenetre_->childAt(point);
         EXPECT_TRUE(w == &File1 || File1.isAncestorOf(w)) << w->objectName().toStdString();

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 #include "aides.h"
@@ -14,21 +14,23 @@ namespace {
 
 class Selecteur : public fenetre_test {
 protected:
-    QListWidget& File1() const { return element<QListWidget>("File1"); }
+    QListView& File1() const { return element<QListView>("File1"); }
 
     QStringList entrees() const {
         QStringList noms;
-        for (int i = 0; i < File1().count(); ++i) {
-            noms.append(File1().item(i)->text());
+        const QAbstractItemModel& modele = *File1().model();
+        for (int i = 0; i < modele.rowCount(); ++i) {
+            noms.append(modele.index(i, 0).data().toString());
         }
         return noms;
     }
 
     // nom as the list shows it.
     void choisir(const QString& nom) {
-        const QList<QListWidgetItem*> trouves = File1().findItems(nom, Qt::MatchExactly);
+        const QAbstractItemModel& modele = *File1().model();
+        const QModelIndexList trouves = modele.match(modele.index(0, 0), Qt::DisplayRole, nom, -1, Qt::MatchExactly);
         ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
-        const QRect r = File1().visualItemRect(trouves.front());
+        const QRect r = File1().visualRect(trouves.front());
         QTest::mouseClick(File1().viewport(), Qt::LeftButton, {}, r.center());
     }
 };
@@ -51,7 +53,7 @@ TEST_F(Selecteur, NeListeQueLesFichiersSansExtension) {
     EXPECT_TRUE(visible("File1"));
     EXPECT_TRUE(File1().isEnabled());
     EXPECT_EQ(entrees(), (QStringList{"alpha", "beta", "general", "lien"}));
-    EXPECT_EQ(File1().selectedItems().size(), 0);
+    EXPECT_FALSE(File1().selectionModel()->hasSelection());
     EXPECT_TRUE(r.messages.empty());
 }
 

@@ -1,5 +1,5 @@
 // Ten thousand clicks anywhere in the window, every dialog answered: the window always shows the board.
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <random>
@@ -68,12 +68,12 @@ protected:
     // Anything but Terminer, which ends the program: a named element, an entry of the
     // chooser, or any point of the window.
     void cliquer_au_hasard(std::mt19937& generateur, const std::vector<QWidget*>& elements) {
-        const auto& liste_series = element<QListWidget>("File1");
+        const auto& liste_series = element<QListView>("File1");
+        const int nombre = liste_series.model()->rowCount();
         const unsigned tirage = generateur() % 20;
-        if (tirage == 0 && liste_series.isVisible() && liste_series.count() > 0) {
-            QListWidgetItem* entree = liste_series.item(static_cast<int>(generateur() % liste_series.count()));
-            QTest::mouseClick(liste_series.viewport(), Qt::LeftButton, {},
-                              liste_series.visualItemRect(entree).center());
+        if (tirage == 0 && liste_series.isVisible() && nombre > 0) {
+            const QModelIndex entree = liste_series.model()->index(static_cast<int>(generateur() % nombre), 0);
+            QTest::mouseClick(liste_series.viewport(), Qt::LeftButton, {}, liste_series.visualRect(entree).center());
             return;
         }
         const QPoint point = tirage == 1 ? QPoint(static_cast<int>(generateur() % fenetre_->width()),
