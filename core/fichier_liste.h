@@ -35,6 +35,8 @@ public:
 
     // The file's length in bytes, as it was when opened.
     std::uint64_t taille() const { return taille_; }
+    // The records the file holds, the count's included; one held only in part counts.
+    std::uint64_t enregistrements() const { return (taille_ + longueur_enreg - 1) / longueur_enreg; }
 
     nombre_lu nombre() const;
     // The first four characters of record 1, as stored.

@@ -128,13 +128,11 @@ std::u16string depuis_utf8(std::string_view octets) {
 std::string vers_utf8(std::u16string_view texte) {
     std::string sortie;
     sortie.reserve(texte.size());
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char16_t c = texte[i];
-        if (est_premiere_moitie(c) && i + 1 < texte.size() && est_seconde_moitie(texte[i + 1])) {
-            const char32_t point =
-                0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (static_cast<char32_t>(texte[i + 1]) - 0xDC00);
-            ajouter_utf8(sortie, point);
-            ++i;
+    while (!texte.empty()) {
+        const std::size_t longueur = longueur_caractere(texte);
+        const char16_t c = texte.front();
+        if (longueur == 2) {
+            ajouter_utf8(sortie, point_de_code(texte));
         } else if (est_octet_brut(c)) {
             sortie += static_cast<char>(c - 0xDC00);
         } else if (est_premiere_moitie(c) || est_seconde_moitie(c)) {
@@ -142,6 +140,7 @@ std::string vers_utf8(std::u16string_view texte) {
         } else {
             ajouter_utf8(sortie, c);
         }
+        texte.remove_prefix(longueur);
     }
     return sortie;
 }
@@ -157,13 +156,28 @@ std::u16string en_majuscules(std::u16string texte) {
 
 std::size_t nombre_de_caracteres(std::u16string_view texte) {
     std::size_t nombre = 0;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (est_premiere_moitie(texte[i]) && i + 1 < texte.size() && est_seconde_moitie(texte[i + 1])) {
-            ++i;
-        }
+    for (; !texte.empty(); texte.remove_prefix(longueur_caractere(texte))) {
         ++nombre;
     }
     return nombre;
+}
+
+std::size_t longueur_caractere(std::u16string_view texte) {
+    if (texte.empty()) {
+        return 0;
+    }
+    return texte.size() >= 2 && est_premiere_moitie(texte[0]) && est_seconde_moitie(texte[1]) ? 2 : 1;
+}
+
+char32_t point_de_code(std::u16string_view texte) {
+    if (texte.empty()) {
+        return 0;
+    }
+    if (longueur_caractere(texte) == 2) {
+        return 0x10000 + ((static_cast<char32_t>(texte[0]) - 0xD800) << 10) +
+               (static_cast<char32_t>(texte[1]) - 0xDC00);
+    }
+    return texte[0];
 }
 
 std::u16string en_decimal(long valeur) {

@@ -26,6 +26,10 @@ std::u16string en_majuscules(std::u16string texte);
 
 // Characters as a person counts them: a surrogate pair is one.
 std::size_t nombre_de_caracteres(std::u16string_view texte);
+// The code units of the character texte starts with: 2 for a surrogate pair, else 1 (0 when empty).
+std::size_t longueur_caractere(std::u16string_view texte);
+// The code point of the character texte starts with; a lone surrogate stands for itself.
+char32_t point_de_code(std::u16string_view texte);
 
 std::u16string en_decimal(long valeur);
 

@@ -17,12 +17,8 @@ std::string nom_montre(std::string_view octets) { return vers_utf8(nom_visible(d
 std::string nom_entre_guillemets(std::string_view octets) { return "« " + nom_montre(octets) + " »"; }
 
 std::string caractere_montre(std::u16string_view caractere) {
-    char32_t point = caractere.empty() ? 0 : caractere[0];
-    if (caractere.size() == 2) {
-        point = 0x10000 + ((point - 0xD800) << 10) + (caractere[1] - 0xDC00);
-    }
     char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point));
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(point_de_code(caractere)));
     return entre_guillemets(caractere) + " (" + code + ")";
 }
 

@@ -25,13 +25,6 @@ bool a_une_tuile(std::u16string_view texte) {
     return true;
 }
 
-// The length of the character at the start of texte: a surrogate pair is one.
-std::size_t longueur_caractere(std::u16string_view texte) {
-    const bool paire =
-        texte.size() >= 2 && texte[0] >= 0xD800 && texte[0] <= 0xDBFF && texte[1] >= 0xDC00 && texte[1] <= 0xDFFF;
-    return paire ? 2 : 1;
-}
-
 std::string enregistrement(std::string texte) {
     texte.resize(longueur_enreg, ' ');
     return texte;
