@@ -1,6 +1,7 @@
 // Preloaded into a Qt program by the benchmark: stops it once its first frame is on screen, or
 // clicks "Changer de série" first and stops once the series list is painted, and says what it cost.
-// TAGROL_BANC_CAPTURE names a PNG file for the first frame.
+// TAGROL_BANC_CAPTURE names a PNG file for the first frame; TAGROL_BANC_DEBUT, the wall clock in
+// seconds just before the program was started, lets it report the time from there.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -30,9 +31,15 @@ bool mesure_du_selecteur() {
 // Once the window system has the frame: no destructors, nothing after it is counted.
 [[noreturn]] void finir(const char* mesure) {
     QGuiApplication::sync();
+    // The program's own time: a shell's fork and wait around it would blur the ratios.
+    char mur[32] = "";
+    if (const char* debut = std::getenv("TAGROL_BANC_DEBUT")) {
+        const std::chrono::duration<double> maintenant = std::chrono::system_clock::now().time_since_epoch();
+        std::snprintf(mur, sizeof mur, " mur_ms=%.3f", (maintenant.count() - std::strtod(debut, nullptr)) * 1000);
+    }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::fprintf(stderr, "banc: %s rss_kio=%ld\n", mesure, usage.ru_maxrss);
+    std::fprintf(stderr, "banc: %s%s rss_kio=%ld\n", mesure, mur, usage.ru_maxrss);
     std::fflush(stderr);
     ::_exit(0);
 }
@@ -96,6 +103,10 @@ private:
 
 void installer() { QCoreApplication::instance()->installEventFilter(new guetteur); }
 
-__attribute__((constructor)) void au_chargement() { qAddPreRoutine(installer); }
+__attribute__((constructor)) void au_chargement() {
+    // A program that never shows its frame must not hold the benchmark up.
+    ::alarm(120);
+    qAddPreRoutine(installer);
+}
 
 }  // namespace

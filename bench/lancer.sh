@@ -48,20 +48,24 @@ done
 mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-# One run under the stop library: prints "wall_ms rss_kio clic_ms" (clic_ms as reported, or -).
+# One run under the stop library: prints "wall_ms rss_kio clic_ms" (as reported, or -). The
+# program replaces the subshell, so its wall time starts at its own exec; the library's alarm stops
+# a hung run.
 executer() {
-    local sortie debut fin
-    debut=$EPOCHREALTIME
-    sortie=$(DISPLAY=$ecran QT_QPA_PLATFORM=xcb LD_PRELOAD=$arret timeout 120 "$@" 2>&1 || true)
-    fin=$EPOCHREALTIME
-    local rss clic
+    local sortie
+    sortie=$(
+        export DISPLAY=$ecran QT_QPA_PLATFORM=xcb LD_PRELOAD=$arret
+        TAGROL_BANC_DEBUT=$EPOCHREALTIME exec "$@" 2>&1
+    ) || true
+    local mur rss clic
+    mur=$(grep -o 'mur_ms=[0-9.]*' <<<"$sortie" | cut -d= -f2 || true)
     rss=$(grep -o 'rss_kio=[0-9]*' <<<"$sortie" | cut -d= -f2 || true)
     clic=$(grep -o 'clic_ms=[0-9.]*' <<<"$sortie" | cut -d= -f2 || true)
     if [[ -z $rss ]]; then
         echo "échec : $* : $sortie" >&2
         exit 1
     fi
-    awk -v d="$debut" -v f="$fin" -v r="$rss" -v c="${clic:--}" 'BEGIN { printf "%.3f %s %s\n", (f - d) * 1000, r, c }'
+    echo "${mur:--} $rss ${clic:--}"
 }
 
 lignes=()
