@@ -19,6 +19,13 @@ int modele_series::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(noms_.size());
 }
 
+QModelIndex modele_series::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || column != 0 || row < 0 || static_cast<std::size_t>(row) >= noms_.size()) {
+        return {};
+    }
+    return createIndex(row, column);
+}
+
 QVariant modele_series::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= noms_.size() ||
         (role != Qt::DisplayRole && role != Qt::UserRole)) {

@@ -18,6 +18,9 @@ public:
     void remplacer(noms_fichiers noms);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // Laying the list out asks for every row: the base class would check each through two more
+    // virtual calls.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     // Qt::DisplayRole the name shown, with stand-ins for what would break its line, Qt::UserRole
     // the real one.
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,9 +1,8 @@
 // File names as their bytes, all in one buffer, each seen through its place in it.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,33 +10,22 @@
 namespace tagrol::fenetre {
 
 // A big directory costs a few growing buffers, not an allocation per name, and sorting moves
-// two numbers a name rather than the names.
+// a few numbers a name rather than the names. Names hold no NUL byte, as file names never do.
 class noms_fichiers {
 public:
-    void ajouter(std::string_view nom) {
-        morceaux_.push_back({octets_.size(), nom.size()});
-        octets_.append(nom);
-    }
+    void ajouter(std::string_view nom);
+    // In QString's order, that of UTF-16 code units.
+    void trier();
 
     std::size_t size() const { return morceaux_.size(); }
-    bool empty() const { return morceaux_.empty(); }
-
     // An index outside the list is a programming error: stopping beats reading beside the buffer.
-    std::string_view operator[](std::size_t i) const {
-        if (i >= morceaux_.size()) {
-            std::abort();
-        }
-        return vue(morceaux_[i]);
-    }
-
-    template <typename Avant>
-    void trier(Avant avant) {
-        std::sort(morceaux_.begin(), morceaux_.end(),
-                  [this, &avant](const morceau& a, const morceau& b) { return avant(vue(a), vue(b)); });
-    }
+    std::string_view operator[](std::size_t i) const;
 
 private:
     struct morceau {
+        // The eight bytes after the prefix every name shares, as one number in the names' order:
+        // most comparisons end on it without reading the buffer.
+        std::uint64_t cle;
         std::size_t debut;
         std::size_t longueur;
     };

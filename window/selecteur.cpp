@@ -47,40 +47,11 @@ std::optional<identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, c
 
 // Plain ASCII needs no check; any other name must survive the trip through text, or it would
 // open another file (invalid bytes and a leading byte order mark do not).
-bool utf8_sans_perte(std::string_view nom, unsigned char plus_grand_octet) {
-    if (plus_grand_octet < 0x80) {
+bool utf8_sans_perte(std::string_view nom) {
+    if (std::all_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         return true;
     }
     return QString::fromUtf8(nom).toUtf8() == QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
-}
-
-// One pass over the name serves both the check above and the choice of order.
-unsigned char plus_grand_octet(std::string_view nom) {
-    unsigned char plus_grand = 0;
-    for (const char c : nom) {
-        plus_grand = std::max(plus_grand, static_cast<unsigned char>(c));
-    }
-    return plus_grand;
-}
-
-// Below U+E000 (lead byte EE), UTF-8 bytes and UTF-16 code units sort alike.
-constexpr unsigned char tete_de_u_e000 = 0xEE;
-
-// QString's order, that of UTF-16 code units, on the UTF-8 bytes, which compare faster: it is the
-// bytes' order but for U+E000..U+FFFF (lead bytes EE and EF), which come after the astral planes.
-bool avant_en_utf16(std::string_view a, std::string_view b) {
-    const auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (pb == b.end()) {
-        return false;
-    }
-    if (pa == a.end()) {
-        return true;
-    }
-    auto rang = [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet == 0xEE || octet == 0xEF ? octet + 0x10U : octet;
-    };
-    return rang(*pa) < rang(*pb);
 }
 
 }  // namespace
@@ -107,29 +78,19 @@ noms_fichiers fichiers_listes(const std::filesystem::path& dossier, const QStrin
         return noms;
     }
     const auto retenu = filtre(motif);
-    bool ordre_des_octets = true;
     while (const dirent* entree = ::readdir(flux)) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
-        if (!retenu(nom)) {
-            continue;
-        }
-        const unsigned char plus_grand = plus_grand_octet(nom);
-        if (!utf8_sans_perte(nom, plus_grand)) {
+        if (!retenu(nom) || !utf8_sans_perte(nom)) {
             continue;
         }
         const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
         if (fichier && fichier != programme) {
             noms.ajouter(nom);
-            ordre_des_octets = ordre_des_octets && plus_grand < tete_de_u_e000;
         }
     }
     ::closedir(flux);
-    if (ordre_des_octets) {
-        noms.trier(std::less<std::string_view>());
-    } else {
-        noms.trier(avant_en_utf16);
-    }
+    noms.trier();
     return noms;
 }
 
