@@ -170,6 +170,30 @@ TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDeh
     }
 }
 
+TEST_F(Selecteur, DesNomsQuiCommencentPareilSontTriesCommeDesTextes) {
+    // All begin like "general", which is listed too: some differ only far past that start, one is
+    // the start of another, and U+E000 against U+1F600 comes both near the start and far from it.
+    const QStringList noms{"generale",
+                           "general_abcdefgh2",
+                           "general_abcdefgh1",
+                           "general_abcdefg",
+                           QString::fromUtf16(u"general_abcdefg\uE000x"),
+                           QString::fromUtf16(u"general_abcdefg\U0001F600"),
+                           QString::fromUtf16(u"general\uE000"),
+                           QString::fromUtf16(u"general\U0001F600"),
+                           "generalé"};
+    for (const QString& nom : noms) {
+        ecrire(chemin(nom), liste({"UN"}));
+    }
+    ouvrir();
+    repondeur r;
+    cliquer_sur("Changer");
+    QStringList attendus = noms;
+    attendus.append("general");
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(entrees(), attendus);
+}
+
 // A directory whose name is not UTF-8, made and left by the bytes of its path.
 class dossier_non_utf8 {
 public:
