@@ -2,7 +2,6 @@
 #include "noms_fichiers.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace tagrol::fenetre {
@@ -39,15 +38,15 @@ std::string_view debut_commun(std::string_view a, std::string_view b) {
 
 // A name that ends inside the eight bytes is padded with zeros, below any byte of a longer one.
 std::uint64_t cle(std::string_view nom, std::size_t depuis) {
-    std::array<char, 8> octets{};
-    if (depuis < nom.size()) {
-        nom.substr(depuis).copy(octets.data(), octets.size());
+    const std::string_view suite = nom.substr(std::min(depuis, nom.size()), 8);
+    if (suite.empty()) {
+        return 0;
     }
     std::uint64_t valeur = 0;
-    for (const char octet : octets) {
+    for (const char octet : suite) {
         valeur = valeur << 8 | rang(octet);
     }
-    return valeur;
+    return valeur << (8 * (8 - suite.size()));
 }
 
 }  // namespace
