@@ -99,6 +99,8 @@ selecteur::selecteur(QWidget* parent) : QListView(parent), modele_(new modele_se
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line of the same font: measuring each would cost more than listing them.
     setUniformItemSizes(true);
+    // Known to be opaque, the list spares the widgets it covers a repaint each time it shows.
+    setAutoFillBackground(true);
 }
 
 // A selection by mouse or keyboard is the choice; the focus arriving on the list is not.
