@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QStringList>
+
+#include "noms_fichiers.h"
 
 namespace tagrol::fenetre {
 
@@ -12,17 +13,20 @@ class modele_series final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // One entry for each name of reels, shown as montres says; the whole list at once, since an
-    // item per file is what a big directory would pay for.
-    void remplacer(QStringList montres, QStringList reels);
+    // The whole list at once, kept as bytes: only the rows that are asked for become text, so a
+    // big directory pays for the few rows on screen.
+    void remplacer(noms_fichiers noms);
 
     int rowCount(const QModelIndex& parent = {}) const override;
-    // Qt::DisplayRole the name shown, Qt::UserRole the real one.
+    // Laying the list out asks for every row: the base class would check each through two more
+    // virtual calls.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    // Qt::DisplayRole the name shown, with stand-ins for what would break its line, Qt::UserRole
+    // the real one.
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    QStringList montres_;
-    QStringList reels_;
+    noms_fichiers noms_;
 };
 
 }  // namespace tagrol::fenetre

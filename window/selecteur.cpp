@@ -7,12 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
-
-#include "texte.h"
 
 namespace tagrol::fenetre {
 
@@ -50,8 +45,6 @@ std::optional<identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, c
     return identite(etat);
 }
 
-std::u16string_view vue(const QString& nom) { return {QStringView(nom).utf16(), static_cast<std::size_t>(nom.size())}; }
-
 // Plain ASCII needs no check; any other name must survive the trip through text, or it would
 // open another file (invalid bytes and a leading byte order mark do not).
 bool utf8_sans_perte(std::string_view nom) {
@@ -59,28 +52,6 @@ bool utf8_sans_perte(std::string_view nom) {
         return true;
     }
     return QString::fromUtf8(nom).toUtf8() == QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
-}
-
-// Below U+E000 (lead byte EE), UTF-8 bytes and UTF-16 code units sort alike.
-bool au_dela_de_u_e000(std::string_view nom) {
-    return std::any_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xEE; });
-}
-
-// QString's order, that of UTF-16 code units, on the UTF-8 bytes, which compare faster: it is the
-// bytes' order but for U+E000..U+FFFF (lead bytes EE and EF), which come after the astral planes.
-bool avant_en_utf16(std::string_view a, std::string_view b) {
-    const auto [pa, pb] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (pb == b.end()) {
-        return false;
-    }
-    if (pa == a.end()) {
-        return true;
-    }
-    auto rang = [](char c) {
-        const auto octet = static_cast<unsigned char>(c);
-        return octet == 0xEE || octet == 0xEF ? octet + 0x10U : octet;
-    };
-    return rang(*pa) < rang(*pb);
 }
 
 }  // namespace
@@ -93,9 +64,9 @@ std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
     return identite(etat);
 }
 
-QStringList fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
-                            std::optional<identite_fichier> programme) {
-    QStringList noms;
+noms_fichiers fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
+                              std::optional<identite_fichier> programme) {
+    noms_fichiers noms;
     DIR* flux = ::opendir(dossier.c_str());
     if (flux == nullptr) {
         return noms;
@@ -107,10 +78,6 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
         return noms;
     }
     const auto retenu = filtre(motif);
-    // Short names stay inside their std::string, and the texts are made in order once sorted:
-    // what follows then reads them from memory in order, which counts in a big directory.
-    std::vector<std::string> lus;
-    bool ordre_des_octets = true;
     while (const dirent* entree = ::readdir(flux)) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
@@ -119,20 +86,11 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
         }
         const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
         if (fichier && fichier != programme) {
-            lus.emplace_back(nom);
-            ordre_des_octets = ordre_des_octets && !au_dela_de_u_e000(nom);
+            noms.ajouter(nom);
         }
     }
     ::closedir(flux);
-    if (ordre_des_octets) {
-        std::sort(lus.begin(), lus.end());
-    } else {
-        std::sort(lus.begin(), lus.end(), avant_en_utf16);
-    }
-    noms.reserve(static_cast<qsizetype>(lus.size()));
-    for (const std::string& nom : lus) {
-        noms.append(QString::fromUtf8(nom));
-    }
+    noms.trier();
     return noms;
 }
 
@@ -141,6 +99,8 @@ selecteur::selecteur(QWidget* parent) : QListView(parent), modele_(new modele_se
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line of the same font: measuring each would cost more than listing them.
     setUniformItemSizes(true);
+    // Known to be opaque, the list spares the widgets it covers a repaint each time it shows.
+    setAutoFillBackground(true);
 }
 
 // A selection by mouse or keyboard is the choice; the focus arriving on the list is not.
@@ -164,16 +124,8 @@ void selecteur::focusInEvent(QFocusEvent* evenement) {
 void selecteur::rafraichir(const QString& motif) {
     const QSignalBlocker silence(this);
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
-    QStringList noms = fichiers_listes(".", motif, identite("/proc/self/exe"));
-    // Shared with noms until a name needs stand-ins.
-    QStringList montres = noms;
-    for (qsizetype i = 0; i < noms.size(); ++i) {
-        if (!visible_tel_quel(vue(noms[i]))) {
-            montres[i] = QString::fromStdU16String(nom_visible(std::u16string(vue(noms[i]))));
-        }
-    }
     // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
-    modele_->remplacer(std::move(montres), std::move(noms));
+    modele_->remplacer(fichiers_listes(".", motif, identite("/proc/self/exe")));
 }
 
 }  // namespace tagrol::fenetre

@@ -25,6 +25,19 @@ protected:
         return noms;
     }
 
+    void ecrire_series(const QStringList& noms) {
+        for (const QString& nom : noms) {
+            ecrire(chemin(nom), liste({"UN"}));
+        }
+    }
+
+    // What the list must show: these names and the game's own "general", in QString's order.
+    static QStringList avec_general_en_ordre(QStringList noms) {
+        noms.append("general");
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+
     // nom as the list shows it.
     void choisir(const QString& nom) {
         const QAbstractItemModel& modele = *File1().model();
@@ -149,9 +162,7 @@ TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDeh
     // Past U+FFFF, UTF-16 and UTF-8 order apart; a leading byte order mark would be dropped on the way.
     const QStringList noms{
         "b", "a", "ab", "Z", "é", "e", QString::fromUtf16(u"\uE000"), QString::fromUtf16(u"\U0001F600")};
-    for (const QString& nom : noms) {
-        ecrire(chemin(nom), liste({"UN"}));
-    }
+    ecrire_series(noms);
     std::vector<fs::path> illisibles;
     for (const char* octets : {"inv\xE9lide", "\xEF\xBB\xBFmarque", "\xC0\xAF"}) {
         illisibles.push_back(fs::path(dossier_.path().toStdString()) / octets);
@@ -160,14 +171,30 @@ TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDeh
     ouvrir();
     repondeur r;
     cliquer_sur("Changer");
-    QStringList attendus = noms;
-    attendus.append("general");
-    std::sort(attendus.begin(), attendus.end());
-    EXPECT_EQ(entrees(), attendus);
+    EXPECT_EQ(entrees(), avec_general_en_ordre(noms));
     // Qt could not remove them with the directory.
     for (const fs::path& chemin : illisibles) {
         fs::remove(chemin);
     }
+}
+
+TEST_F(Selecteur, DesNomsQuiCommencentPareilSontTriesCommeDesTextes) {
+    // All begin like "general", which is listed too: some differ only far past that start, one is
+    // the start of another, and U+E000 against U+1F600 comes both near the start and far from it.
+    const QStringList noms{"generale",
+                           "general_abcdefgh2",
+                           "general_abcdefgh1",
+                           "general_abcdefg",
+                           QString::fromUtf16(u"general_abcdefg\uE000x"),
+                           QString::fromUtf16(u"general_abcdefg\U0001F600"),
+                           QString::fromUtf16(u"general\uE000"),
+                           QString::fromUtf16(u"general\U0001F600"),
+                           "generalé"};
+    ecrire_series(noms);
+    ouvrir();
+    repondeur r;
+    cliquer_sur("Changer");
+    EXPECT_EQ(entrees(), avec_general_en_ordre(noms));
 }
 
 // A directory whose name is not UTF-8, made and left by the bytes of its path.
