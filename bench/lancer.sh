@@ -7,18 +7,7 @@ cd "$(dirname "$0")/.."
 racine=$PWD
 rondes=${RONDES:-15}
 
-paquets=(xvfb valgrind)
-manquants=()
-for paquet in "${paquets[@]}"; do
-    dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$paquet")
-done
-if ((${#manquants[@]} > 0)); then
-    sudo_si_besoin=()
-    [[ $(id -u) -ne 0 ]] && sudo_si_besoin=(sudo)
-    "${sudo_si_besoin[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"
-fi
-./tools/dependances.sh essais
+./tools/dependances.sh banc
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --parallel 6 --target jeu_du_tagrol bench_jeu tagrol_arret_premiere_image \

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs, from Debian, what building and playing still lack; with "essais", what the tests,
-# the fuzzers and the package check add.
-# Usage: tools/dependances.sh [essais]
+# the fuzzers and the package check add; with "banc", those and what bench/lancer.sh adds.
+# Usage: tools/dependances.sh [essais|banc]
 set -euo pipefail
 
 # Qt's development package brings the OpenGL headers and the platform plugins along.
 paquets=(cmake g++ make qt6-base-dev fonts-liberation)
 quoi="pour construire et lancer le jeu"
-if [[ ${1:-} == essais ]]; then
+if [[ ${1:-} == essais || ${1:-} == banc ]]; then
     paquets+=(
         libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
         dpkg-dev file lintian desktop-file-utils appstream
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
+fi
+if [[ ${1:-} == banc ]]; then
+    paquets+=(xvfb x11-utils valgrind)
+    quoi="pour construire le jeu, le tester et le mesurer"
 fi
 
 manquants=()
