@@ -131,10 +131,8 @@ nombre_lu fichier_liste::nombre() const { return lire_nombre(premier_); }
 std::u16string fichier_liste::texte_nombre() const { return depuis_windows_1252(premier_.substr(0, 4)); }
 
 int fichier_liste::nombre_utilisable() const {
-    const std::uint64_t enregs = enregistrements();
-    const std::uint64_t mots_tenus = enregs > 0 ? enregs - 1 : 0;
     const std::uint64_t annonce = static_cast<std::uint64_t>(std::clamp(nombre().arrondi, 0, mots_par_liste));
-    return static_cast<int>(std::min(annonce, mots_tenus));
+    return static_cast<int>(std::min(annonce, mots_tenus()));
 }
 
 std::u16string fichier_liste::mot(int k) const {

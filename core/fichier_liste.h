@@ -37,6 +37,8 @@ public:
     std::uint64_t taille() const { return taille_; }
     // The records the file holds, the count's included; one held only in part counts.
     std::uint64_t enregistrements() const { return (taille_ + longueur_enreg - 1) / longueur_enreg; }
+    // The word records among them: all but the count's.
+    std::uint64_t mots_tenus() const { return enregistrements() > 0 ? enregistrements() - 1 : 0; }
 
     nombre_lu nombre() const;
     // The first four characters of record 1, as stored.

@@ -96,6 +96,8 @@ QRect en_pixels(const element& e) {
     return {en_pixels(e.gauche), en_pixels(e.haut), en_pixels(e.largeur), en_pixels(e.hauteur)};
 }
 
+QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
 const std::vector<element>& disposition() {
     static const std::vector<element> table = construire();
     return table;

@@ -1,6 +1,7 @@
 // The window's layout as data: every element with its place in twips, texts, colours and font.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <cstdint>
 #include <optional>
@@ -48,6 +49,8 @@ inline constexpr int twips_par_pixel = 15;
 // Rounded to the nearest pixel; Qt's own scaling takes it from there on dense screens.
 int en_pixels(int twips);
 QRect en_pixels(const element& e);
+// A colour of the table, #RRGGBB, as Qt takes it.
+QColor couleur(std::uint32_t rgb);
 
 // Back to front: a later element is drawn over an earlier one where they overlap.
 const std::vector<element>& disposition();

@@ -152,8 +152,6 @@ void bouton_colore::paintEvent(QPaintEvent*) {
 
 namespace {
 
-QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
 // Two lines of the window font are a pixel taller than the boxes that wrap them. Where the font
 // leaves a blank row above the first line's tallest letter, the text can start a row higher and
 // keep its descenders.

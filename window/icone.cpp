@@ -13,8 +13,6 @@ namespace tagrol::fenetre {
 
 namespace {
 
-QColor couleur(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
 // The grey panel, made square, with every piece of the gallows on it, fitted into the box.
 void peindre(QPainter& peintre, const QRect& boite_icone) {
     const element& panneau = trouver("Etiquette7");

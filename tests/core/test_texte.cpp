@@ -1,4 +1,4 @@
-// File names as they are shown: nothing in a name may break or reorder the text around it.
+// Text helpers: file names as they are shown, paths as bytes, list characters as the code page has them.
 #include <gtest/gtest.h>
 
 #include "texte.h"
@@ -26,12 +26,6 @@ INSTANTIATE_TEST_SUITE_P(Noms, NomVisible,
                                                  u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
                                          cas_nom{u"\u2028\u2065\u206A\U0001F600", u"\u2028\u2065\u206A\U0001F600"}));
 
-}  // namespace
-}  // namespace tagrol
-
-namespace tagrol {
-namespace {
-
 struct cas_utf8 {
     std::string octets;
     std::u16string texte;
@@ -58,12 +52,6 @@ TEST(Utf8, UneMoitieIsoleeQuiNEstPasUnOctetDevientUnRemplacant) {
     EXPECT_EQ(vers_utf8(u"\xD800"), "\xEF\xBF\xBD");
     EXPECT_EQ(vers_utf8(u"\xDC7F"), "\xEF\xBF\xBD");
 }
-
-}  // namespace
-}  // namespace tagrol
-
-namespace tagrol {
-namespace {
 
 // Every byte a list may hold must come back from the character it shows as.
 TEST(Windows1252, ChaqueOctetRevientDeSonCaractere) {

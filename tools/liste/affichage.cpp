@@ -14,7 +14,7 @@ std::string entre_guillemets(std::u16string_view texte) {
 
 std::string nom_montre(std::string_view octets) { return vers_utf8(nom_visible(depuis_utf8(octets))); }
 
-std::string nom_entre_guillemets(std::string_view octets) { return "« " + nom_montre(octets) + " »"; }
+std::string nom_entre_guillemets(std::string_view octets) { return entre_guillemets(depuis_utf8(octets)); }
 
 std::string caractere_montre(std::u16string_view caractere) {
     char code[16];

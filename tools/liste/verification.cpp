@@ -25,7 +25,7 @@ public:
     verification verifier() {
         const std::uint64_t taille = liste_.taille();
         const std::uint64_t enregs = liste_.enregistrements();
-        const std::uint64_t tenus = enregs > 0 ? enregs - 1 : 0;
+        const std::uint64_t tenus = liste_.mots_tenus();
         const int nombre = liste_.nombre().arrondi;
         const int utilises = liste_.nombre_utilisable();
 
