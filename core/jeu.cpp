@@ -14,8 +14,14 @@ void jeu::demarrer(const std::u16string& dossier) {
     remplir_tuiles();
     etat_.serie = u"general";
     etat_.deja.remplir(0);
+    // No directory known, no default list: one made at the root or in the current directory
+    // would be somewhere the game's own file is not.
+    if (dossier.empty()) {
+        etat_.fichier.clear();
+        return;
+    }
     etat_.fichier = dossier;
-    if (dossier.empty() || dossier.back() != u'/') {
+    if (dossier.back() != u'/') {
         etat_.fichier += u'/';
     }
     etat_.fichier += u"general";

@@ -47,6 +47,24 @@ TEST_F(Demarrage, UnDossierFiniParUnSeparateurNeLeDoublePas) {
     EXPECT_EQ(etat().fichier, u"/opt/jeu/general");
 }
 
+// The window passes no directory when the program's own file cannot be found.
+TEST_F(Demarrage, SansDossierIlNYAPasDeListeEtRienNEstCree) {
+    const fs::path ici = fs::current_path();
+    fs::current_path(dossier.chemin());
+    const bool a_la_racine = fs::exists("/general");
+    le_jeu.demarrer(u"");
+    le_jeu.nouvelle_manche();
+    const std::vector<std::u16string> vus = le_jeu.contenu_liste();
+    fs::current_path(ici);
+
+    EXPECT_EQ(etat().fichier, u"");
+    EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{message_illisible(u"")});
+    EXPECT_EQ(vus, std::vector<std::u16string>{message_illisible(u"")});
+    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(fs::exists("/general"), a_la_racine);
+    EXPECT_TRUE(fs::is_empty(dossier.chemin()));
+}
+
 TEST_F(Demarrage, UnDossierQuiNEstPasEnUtf8EstAtteintOctetPourOctet) {
     for (const std::string nom : {"inv\xE9lide", "coup\xC3", "\xFF\xFE\x80"}) {
         const fs::path ici = dossier.chemin() / nom;

@@ -1,5 +1,7 @@
 // The window finds the list beside the program whatever bytes name the program's directory.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/auxv.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +21,18 @@ std::set<std::string> noms(const fs::path& dossier) {
     return trouves;
 }
 
-// Runs the program from another current directory; its standard output, or why it failed.
-std::string lancer(const fs::path& programme, const fs::path& ici) {
+// The dynamic loader this very test runs under, as its file is named.
+fs::path chargeur() {
+    Dl_info objet{};
+    if (::dladdr(reinterpret_cast<void*>(::getauxval(AT_BASE)), &objet) == 0 || objet.dli_fname == nullptr) {
+        return {};
+    }
+    return objet.dli_fname;
+}
+
+// Runs the program from another current directory, through the loader if one is given; its
+// standard output, or why it failed.
+std::string lancer(const fs::path& programme, const fs::path& ici, const fs::path& par = {}) {
     int tube[2];
     if (::pipe(tube) != 0) {
         return "pipe impossible";
@@ -31,7 +43,11 @@ std::string lancer(const fs::path& programme, const fs::path& ici) {
         ::close(tube[0]);
         ::close(tube[1]);
         if (::chdir(ici.c_str()) == 0) {
-            ::execl(programme.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+            if (par.empty()) {
+                ::execl(programme.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+            } else {
+                ::execl(par.c_str(), par.c_str(), programme.c_str(), static_cast<char*>(nullptr));
+            }
         }
         ::_exit(127);
     }
@@ -64,6 +80,26 @@ TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
     EXPECT_EQ(noms(dossier), (std::set<std::string>{"fenetre_deplacee", "general"}));
     EXPECT_EQ(noms(base.chemin()), std::set<std::string>{GetParam().octets});
+}
+
+// As some debuggers and wrappers start it, by a name relative to where they stand: the kernel
+// then runs the loader, whose directory is not the game's.
+TEST_P(DossierDuProgramme, ParLeChargeurCEstEncoreLaListeVoisine) {
+    const fs::path ld = chargeur();
+    ASSERT_FALSE(ld.empty());
+    const fs::path dossier_du_chargeur = fs::canonical(ld).parent_path();
+    const bool general_chez_le_chargeur = fs::exists(dossier_du_chargeur / "general");
+    dossier_temporaire base;
+    const fs::path dossier = base.chemin() / GetParam().octets;
+    fs::create_directory(dossier);
+    fs::copy_file(TAGROL_FENETRE_DEPLACEE, dossier / "fenetre_deplacee");
+    ecrire(dossier / "general", liste({"ELAN"}));
+
+    EXPECT_EQ(lancer(fs::path(GetParam().octets) / "fenetre_deplacee", base.chemin(), ld),
+              (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
+    EXPECT_EQ(noms(dossier), (std::set<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms(base.chemin()), std::set<std::string>{GetParam().octets});
+    EXPECT_EQ(fs::exists(dossier_du_chargeur / "general"), general_chez_le_chargeur);
 }
 
 INSTANTIATE_TEST_SUITE_P(
