@@ -130,9 +130,13 @@ nombre_lu fichier_liste::nombre() const { return lire_nombre(premier_); }
 
 std::u16string fichier_liste::texte_nombre() const { return depuis_windows_1252(premier_.substr(0, 4)); }
 
-int fichier_liste::nombre_utilisable() const {
-    const std::uint64_t annonce = static_cast<std::uint64_t>(std::clamp(nombre().arrondi, 0, mots_par_liste));
-    return static_cast<int>(std::min(annonce, mots_tenus()));
+int fichier_liste::nombre_utilisable() const { return tenus_parmi(nombre().arrondi); }
+
+int fichier_liste::nombre_a_montrer() const { return tenus_parmi(nombre().entier); }
+
+int fichier_liste::tenus_parmi(int annonce) const {
+    const auto borne = static_cast<std::uint64_t>(std::clamp(annonce, 0, mots_par_liste));
+    return static_cast<int>(std::min(borne, mots_tenus()));
 }
 
 std::u16string fichier_liste::mot(int k) const {

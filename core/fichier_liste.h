@@ -45,11 +45,14 @@ public:
     std::u16string texte_nombre() const;
     // The words the game may draw: never more than 200, nor than the file holds.
     int nombre_utilisable() const;
+    // The words the viewer shows: records 2 to the unrounded count + 1, held the same way.
+    int nombre_a_montrer() const;
     // Word k, from 1, without its trailing spaces.
     std::u16string mot(int k) const;
 
 private:
     fichier_liste(int descripteur, std::uint64_t taille);
+    int tenus_parmi(int annonce) const;
 
     int descripteur_ = -1;
     std::uint64_t taille_ = 0;

@@ -61,8 +61,9 @@ public:
     void ouvrir_selecteur();
     void choisir_serie(const std::u16string& nom);
 
-    // What the word-list viewer shows, message by message: the count, then each record
-    // with its padding; or only the reason the list cannot be read.
+    // What the word-list viewer shows, message by message: the count as read, unrounded, then
+    // each record up to it with its padding, control characters shown as stand-ins; or only
+    // the reason the list cannot be read.
     std::vector<std::u16string> contenu_liste() const;
 
 private:

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "jeu.h"
+#include "texte.h"
 
 namespace tagrol {
 
@@ -60,7 +61,7 @@ void jeu::jouer_tuile(int i) {
 }
 
 void jeu::gagne() {
-    hote_.afficher_message(u"C'est gagné !!\n\nla réponse est bien\n\n" + etat_.mot);
+    hote_.afficher_message(u"C'est gagné !!\n\nla réponse est bien\n\n" + nom_visible(etat_.mot));
     if (etat_.propose == 0 && etat_.manche_comptee) {
         ++etat_.gagnees;
     }
@@ -70,10 +71,10 @@ void jeu::gagne() {
     ecrire_score();
 }
 
-void jeu::perdu() { finir_perdue(u"C'est perdu : la réponse était " + etat_.mot); }
+void jeu::perdu() { finir_perdue(u"C'est perdu : la réponse était " + nom_visible(etat_.mot)); }
 
 void jeu::abandonner() {
-    finir_perdue(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + etat_.mot);
+    finir_perdue(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + nom_visible(etat_.mot));
 }
 
 void jeu::finir_perdue(const std::u16string& message) {

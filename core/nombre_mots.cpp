@@ -75,12 +75,15 @@ nombre_lu lire_nombre(std::string_view enregistrement) {
     }
 
     long arrondi = partie_entiere + (arrondir_vers_le_haut(fraction, partie_entiere) ? 1 : 0);
+    long entier = partie_entiere;
     if (negatif) {
         arrondi = -arrondi;
+        entier = -entier;
     }
     arrondi = std::clamp(arrondi, plus_petit, plus_grand);
+    entier = std::clamp(entier, plus_petit, plus_grand);
 
-    return {std::u16string(texte.begin(), texte.end()), static_cast<int>(arrondi)};
+    return {std::u16string(texte.begin(), texte.end()), static_cast<int>(arrondi), static_cast<int>(entier)};
 }
 
 }  // namespace tagrol

@@ -11,6 +11,8 @@ struct nombre_lu {
     std::u16string texte;
     // Rounded half to even, held within the 16-bit range instead of wrapping.
     int arrondi = 0;
+    // The whole part, toward zero, held the same way: the last k with k <= the value, when positive.
+    int entier = 0;
 };
 
 // Spaces, tabs and line feeds are skipped wherever they stand; then an optional sign,

@@ -24,14 +24,14 @@ int indice_tire(float valeur, int n) {
 }  // namespace
 
 std::u16string message_illisible(const std::u16string& fichier) {
-    return u"le fichier de mots ne peut pas être ouvert : " + fichier;
+    return u"le fichier de mots ne peut pas être ouvert : " + nom_visible(fichier);
 }
 
 std::optional<fichier_liste> jeu::ouvrir_liste() const { return fichier_liste::ouvrir(etat_.fichier); }
 
 void jeu::ecrire_serie(const std::u16string& texte_nombre) {
-    // The name is the file's: it must neither break the label nor reorder it.
-    plateau_.texte_serie = u"Série: " + nom_visible(etat_.serie) + u" : " + texte_nombre + u" mots";
+    // The name and the count's text are the file's: neither may break the label or reorder it.
+    plateau_.texte_serie = u"Série: " + nom_visible(etat_.serie) + u" : " + nom_visible(texte_nombre) + u" mots";
 }
 
 bool jeu::tirer_mot() {
@@ -100,10 +100,10 @@ std::vector<std::u16string> jeu::contenu_liste() const {
     if (!liste) {
         return {message_illisible(etat_.fichier)};
     }
-    std::vector<std::u16string> messages{liste->nombre().texte};
-    const int n = liste->nombre_utilisable();
+    std::vector<std::u16string> messages{nom_visible(liste->nombre().texte)};
+    const int n = liste->nombre_a_montrer();
     for (int k = 2; k <= n + 1; ++k) {
-        messages.push_back(depuis_windows_1252(liste->lire_enreg(k)));
+        messages.push_back(nom_visible(depuis_windows_1252(liste->lire_enreg(k))));
     }
     return messages;
 }

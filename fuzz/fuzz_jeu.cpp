@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a session of clicks, typed words, draws and list files changing underfoot.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -75,19 +76,52 @@ private:
 
 bool commence_par(const std::u16string& texte, std::u16string_view debut) { return texte.starts_with(debut); }
 
-// Types what the bytes say, and checks that every message is one the game can give.
+// Neither breaks a line nor reorders the text around it.
+bool montrable(char16_t c) {
+    return c >= 0x20 && c != 0x7F && c != 0x200E && c != 0x200F && !(c >= 0x202A && c <= 0x202E) &&
+           !(c >= 0x2066 && c <= 0x2069);
+}
+
+bool tout_montrable(std::u16string_view texte) { return std::all_of(texte.begin(), texte.end(), montrable); }
+
+// The messages that end with the word of the round.
+constexpr std::array<std::u16string_view, 3> fins_de_manche = {
+    u"C'est gagné !!\n\nla réponse est bien\n\n",
+    u"C'est perdu : la réponse était ",
+    u"Vous avez donné votre langue au chat: C'est perdu : la réponse était ",
+};
+constexpr std::u16string_view illisible = u"le fichier de mots ne peut pas être ouvert : ";
+
+// Types what the bytes say, and checks that every message is one the game can give, what it
+// takes from a file or a name shown with nothing that could act on the text.
 class hote_fuzz final : public hote {
 public:
     explicit hote_fuzz(flux_octets& flux) : flux_(flux) {}
 
     void afficher_message(const std::u16string& texte) override {
-        EXIGER(texte == u"lettre déjà proposée" || texte == u"le fichier de mots est épuisé" ||
-               texte == u"longueur incorrecte" || texte == u"mot incorrect" ||
-               commence_par(texte, u"C'est gagné !!\n\nla réponse est bien\n\n") ||
-               commence_par(texte, u"C'est perdu : la réponse était ") ||
-               commence_par(texte, u"Vous avez donné votre langue au chat: C'est perdu : la réponse était ") ||
-               commence_par(texte, u"le fichier de mots ne peut pas être ouvert : "));
         ++messages;
+        if (texte == u"lettre déjà proposée" || texte == u"le fichier de mots est épuisé" ||
+            texte == u"longueur incorrecte" || texte == u"mot incorrect") {
+            return;
+        }
+        if (commence_par(texte, illisible)) {
+            EXIGER(tout_montrable(std::u16string_view(texte).substr(illisible.size())));
+            return;
+        }
+        for (const std::u16string_view debut : fins_de_manche) {
+            if (commence_par(texte, debut)) {
+                // The word as played, one shown character for each of its own.
+                const std::u16string_view vu = std::u16string_view(texte).substr(debut.size());
+                EXIGER(partie != nullptr);
+                const std::u16string& mot = partie->lire_etat().mot;
+                EXIGER(vu.size() == mot.size() && tout_montrable(vu));
+                for (std::size_t i = 0; i < mot.size(); ++i) {
+                    EXIGER(!montrable(mot[i]) || vu[i] == mot[i]);
+                }
+                return;
+            }
+        }
+        EXIGER(false);
     }
 
     std::u16string demander_texte(const std::u16string&) override {
@@ -102,6 +136,7 @@ public:
     }
 
     long messages = 0;
+    const jeu* partie = nullptr;
 
 private:
     flux_octets& flux_;
@@ -213,16 +248,16 @@ void verifier(const jeu& partie, bool libre) {
     EXIGER(e.serie == (coupure == std::u16string::npos ? e.fichier : e.fichier.substr(coupure + 1)));
     EXIGER(commence_par(p.texte_serie, u"Série: "));
     // Past the first draw the label is "Série: ", the name, " : ", four characters of the list, " mots":
-    // the name, as long as the real one, holds nothing that would break or reorder the label.
+    // the name as long as the real one, and nothing in the whole label that would break or reorder it.
     const std::u16string_view avant_nom = u"Série: ";
     const std::size_t autour_du_nom =
         avant_nom.size() + std::u16string_view(u" : ").size() + 4 + std::u16string_view(u" mots").size();
     if (p.texte_serie != plateau().texte_serie) {
         EXIGER(p.texte_serie.size() == autour_du_nom + e.serie.size());
-        for (const char16_t c : std::u16string_view(p.texte_serie).substr(avant_nom.size(), e.serie.size())) {
-            EXIGER(c >= 0x20 && c != 0x7F && c != 0x200E && c != 0x200F && !(c >= 0x202A && c <= 0x202E) &&
-                   !(c >= 0x2066 && c <= 0x2069));
-        }
+        EXIGER(tout_montrable(p.texte_serie));
+    }
+    for (int c = premiere_case; c <= derniere_case; ++c) {
+        EXIGER(tout_montrable(p.cases[c]));
     }
 
     const bool repos = p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot &&
@@ -306,6 +341,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     hote_fuzz dialogues(flux);
     hasard_fuzz source(flux);
     jeu partie(dialogues, source);
+    dialogues.partie = &partie;
     const int descripteurs = nombre_descripteurs();
     partie.demarrer(depuis_utf8(programme));
     verifier(partie, libre);
@@ -338,6 +374,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             case 7: {
                 const std::vector<std::u16string> vus = partie.contenu_liste();
                 EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(mots_par_liste) + 1);
+                for (const std::u16string& vu : vus) {
+                    EXIGER(tout_montrable(commence_par(vu, illisible) ? vu.substr(illisible.size()) : vu));
+                }
                 break;
             }
             default:

@@ -40,6 +40,18 @@ std::string enreg_attendu(std::string_view contenu, int k) {
     return enreg;
 }
 
+// The viewer's bound worked out from the count's text: the whole part of a positive value.
+int entier_du_texte(const std::u16string& texte) {
+    if (texte.starts_with(u'-')) {
+        return 0;
+    }
+    long entier = 0;
+    for (std::size_t i = 0; i < texte.size() && texte[i] != u'.'; ++i) {
+        entier = std::min<long>(entier * 10 + (texte[i] - u'0'), mots_par_liste + 1);
+    }
+    return static_cast<int>(entier);
+}
+
 void lire_directement(const std::string& chemin, std::string_view contenu) {
     const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
     EXIGER(liste.has_value());
@@ -51,6 +63,12 @@ void lire_directement(const std::string& chemin, std::string_view contenu) {
     EXIGER(n <= std::max(liste->nombre().arrondi, 0));
     EXIGER(liste->nombre().arrondi >= INT16_MIN && liste->nombre().arrondi <= INT16_MAX);
     EXIGER(!liste->nombre().texte.empty());
+    // The viewer goes by the unrounded count, the draw by the rounded one: at most one apart.
+    const int a_montrer = liste->nombre_a_montrer();
+    EXIGER(a_montrer == static_cast<int>(std::min<std::size_t>(
+                            static_cast<std::size_t>(std::min(entier_du_texte(liste->nombre().texte), mots_par_liste)),
+                            std::max<std::size_t>(enregs, 1) - 1)));
+    EXIGER(a_montrer <= n && a_montrer >= n - 1);
 
     EXIGER(liste->texte_nombre().size() == 4);
     EXIGER(liste->texte_nombre() == depuis_windows_1252(enreg_attendu(contenu, 1).substr(0, 4)));
@@ -68,7 +86,7 @@ void lire_directement(const std::string& chemin, std::string_view contenu) {
     EXIGER(liste->lire_enreg(0) == std::string(longueur_enreg, ' '));
 }
 
-void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
+void lire_par_le_jeu(const std::string& dossier, const std::string& chemin, std::string_view contenu) {
     hote_muet dialogues;
     hasard_balayage source;
     jeu partie(dialogues, source);
@@ -80,12 +98,18 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
     const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
     EXIGER(liste.has_value());
     const int n = liste->nombre_utilisable();
-    EXIGER(partie.lire_plateau().texte_serie == u"Série: liste : " + liste->texte_nombre() + u" mots");
+    EXIGER(partie.lire_plateau().texte_serie == u"Série: liste : " + nom_visible(liste->texte_nombre()) + u" mots");
 
     const std::vector<std::u16string> vus = partie.contenu_liste();
-    EXIGER(vus.size() == static_cast<std::size_t>(n) + 1);
+    EXIGER(vus.size() == static_cast<std::size_t>(liste->nombre_a_montrer()) + 1);
+    EXIGER(vus.front() == liste->nombre().texte);
     for (std::size_t i = 1; i < vus.size(); ++i) {
-        EXIGER(vus[i].size() == static_cast<std::size_t>(longueur_enreg));
+        const std::string enreg = enreg_attendu(contenu, static_cast<int>(i) + 1);
+        EXIGER(vus[i].size() == static_cast<std::size_t>(longueur_enreg) && visible_tel_quel(vus[i]));
+        for (std::size_t j = 0; j < enreg.size(); ++j) {
+            const char16_t c = depuis_windows_1252(static_cast<unsigned char>(enreg[j]));
+            EXIGER(vus[i][j] == c || !visible_tel_quel(std::u16string_view(&c, 1)));
+        }
     }
 
     // Every word once, then the list is used up.
@@ -132,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     const int descripteurs = nombre_descripteurs();
     lire_directement(chemin, contenu);
-    lire_par_le_jeu(dossier.chemin, chemin);
+    lire_par_le_jeu(dossier.chemin, chemin, contenu);
     EXIGER(nombre_descripteurs() == descripteurs);
     return 0;
 }

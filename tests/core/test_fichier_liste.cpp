@@ -43,23 +43,30 @@ TEST(FichierListe, LesOctetsSontDesCaracteresWindows1252) {
 
 TEST(FichierListe, NeCompteQueLesMotsQueLeFichierTient) {
     dossier_temporaire dossier;
+    // The draw takes the rounded count, the viewer the unrounded one: 2.6 draws 3 words, shows 2.
     struct cas {
         std::string octets;
         int utilisable;
+        int a_montrer;
     };
     const cas table[] = {
-        {enreg("5") + enreg("UN") + enreg("DEUX"), 2},
-        {enreg("5") + enreg("UN") + "DE", 2},  // a record held in part still counts
-        {enreg("250") + std::string(210 * 20, 'A'), 200},
-        {enreg("-1") + enreg("UN"), 0},
-        {enreg("3"), 0},
-        {"98", 0},
-        {"", 0},
+        {enreg("5") + enreg("UN") + enreg("DEUX"), 2, 2},
+        {enreg("5") + enreg("UN") + "DE", 2, 2},  // a record held in part still counts
+        {enreg("250") + std::string(210 * 20, 'A'), 200, 200},
+        {enreg("199.6") + std::string(210 * 20, 'A'), 200, 199},
+        {enreg("2.6") + enreg("UN") + enreg("DEUX") + enreg("TROIS"), 3, 2},
+        {enreg("2.6") + enreg("UN"), 1, 1},
+        {enreg("0.6") + enreg("UN"), 1, 0},
+        {enreg("-1") + enreg("UN"), 0, 0},
+        {enreg("3"), 0, 0},
+        {"98", 0, 0},
+        {"", 0, 0},
     };
     for (const cas& c : table) {
         const auto liste = ouvrir(dossier.ecrire("liste", c.octets));
         ASSERT_TRUE(liste);
         EXPECT_EQ(liste->nombre_utilisable(), c.utilisable) << c.octets.substr(0, 20);
+        EXPECT_EQ(liste->nombre_a_montrer(), c.a_montrer) << c.octets.substr(0, 20);
     }
 }
 

@@ -139,6 +139,26 @@ TEST_F(Manche, UnMotQueLesTuilesNePeuventFinirSePerd) {
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"C'est perdu : la réponse était ÉTÉ"});
 }
 
+// A word with control bytes is played as it is, and shown in the messages with stand-ins.
+TEST_F(Manche, UnMotDeControlesSeMontreSansAgir) {
+    const std::u16string reel = u"A\x1B[2J\nB\tC";
+    const std::u16string montre = u"A\u241B[2J\u240AB\u2409C";
+    dossier.ecrire("general", enreg("1") + enreg("A\x1B[2J\nB\tC"));
+    le_jeu.demarrer(dossier.chemin_texte());
+    le_jeu.nouvelle_manche();
+    EXPECT_EQ(etat().mot, reel);
+    cliquer(u"AB");
+    EXPECT_EQ(cases(), u"A*****B**..........");
+    le_jeu.abandonner();
+
+    le_jeu.choisir_serie(dossier.chemin_texte() + u"/general");
+    le_jeu.nouvelle_manche();
+    cliquer(u"DEFGHIKL");
+    EXPECT_EQ(dialogues.messages,
+              (std::vector<std::u16string>{u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + montre,
+                                           u"C'est perdu : la réponse était " + montre}));
+}
+
 TEST_F(Manche, LesCompteursSArretentAuPlusGrand16Bits) {
     dossier.ecrire("general", enreg("1") + enreg("A"));
     le_jeu.demarrer(dossier.chemin_texte());

@@ -186,6 +186,57 @@ TEST_F(Tirage, LeLibelleMontreLesCaracteresQuiGouverneraientLeTexte) {
     }
 }
 
+TEST_F(Tirage, LeTexteDuNombreSeMontreSansCasserLeLibelle) {
+    struct cas {
+        std::string nombre;
+        std::u16string vu;
+    };
+    const cas table[] = {
+        {"1\t\n ", u"1\u2409\u240A "},
+        {"\x1B" "1", u"\u241B1  "},
+        {"1\x7F\r", u"1\u2421\u240D "},
+    };
+    demarrer({"CHAT"});
+    for (const cas& c : table) {
+        dossier.ecrire("general", enreg(c.nombre) + enreg("LYS"));
+        le_jeu.nouvelle_manche();
+        EXPECT_EQ(vu().texte_serie, u"Série: general : " + c.vu + u" mots");
+        le_jeu.abandonner();
+    }
+}
+
+// The name stays real for the file opened; only the message shows stand-ins.
+TEST_F(Tirage, LeMessageDUneListeIllisibleMontreLeNomSansLeLaisserAgir) {
+    struct cas {
+        std::string nom;
+        std::u16string vu;
+    };
+    const cas table[] = {
+        {"Facture\xE2\x80\xAE" "fdp", u"Facture\uFFFDfdp"},
+        {"\x1B]0;titre\x07", u"\u241B]0;titre\u2407"},
+        {"deux\nlignes", u"deux\u240Alignes"},
+    };
+    demarrer({"CHAT"});
+    for (const cas& c : table) {
+        const fs::path chemin = dossier.chemin() / c.nom;
+        fs::create_directory(chemin);
+        dialogues.messages.clear();
+        le_jeu.choisir_serie(depuis_utf8(chemin.string()));
+        const std::u16string attendu =
+            u"le fichier de mots ne peut pas être ouvert : " + dossier.chemin_texte() + u"/" + c.vu;
+        EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{attendu});
+
+        // A program whose own directory holds the same characters.
+        le_jeu.demarrer(depuis_utf8(chemin.string()));
+        fs::create_directory(chemin / "general");
+        dialogues.messages.clear();
+        le_jeu.nouvelle_manche();
+        EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{attendu + u"/general"});
+        EXPECT_EQ(le_jeu.contenu_liste(), std::vector<std::u16string>{attendu + u"/general"});
+        EXPECT_EQ(etat().fichier, depuis_utf8((chemin / "general").string()));
+    }
+}
+
 TEST_F(Tirage, UneListeIllisibleNeChangePasLaSerie) {
     demarrer({"CHAT"});
     std::filesystem::create_directory(dossier.chemin() / "dossier");
@@ -226,7 +277,13 @@ TEST_F(Tirage, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
     };
     const cas table[] = {
         {enreg("0") + enreg("CACHE"), {u"0"}},
-        {enreg("1.5") + enreg("UN") + enreg("DEUX"), {u"1.5", u"UN                  ", u"DEUX                "}},
+        // The unrounded count is the bound: records 2 while k <= 2.5, then 2 and 3 while k <= 3.6.
+        {enreg("1.5") + enreg("UN") + enreg("DEUX"), {u"1.5", u"UN                  "}},
+        {enreg("2.6") + enreg("UN") + enreg("DEUX") + enreg("TROIS"),
+         {u"2.6", u"UN                  ", u"DEUX                "}},
+        {enreg("0.9") + enreg("UN"), {u"0.9"}},
+        // Control characters of a record show as stand-ins, one for one.
+        {enreg("1") + enreg("A\x1B[2J\tB\r\n"), {u"1", u"A\u241B[2J\u2409B\u240D\u240A           "}},
         {enreg("5") + enreg("UN"), {u"5", u"UN                  "}},
         {enreg("1") + enreg("<b>X</b>"), {u"1", u"<b>X</b>            "}},
     };

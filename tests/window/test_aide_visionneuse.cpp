@@ -40,6 +40,9 @@ TEST_F(Fenetre, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
         {liste({"ELAN", "ZOO"}), {"2", "ELAN                ", "ZOO                 "}},
         {enreg("0"), {"0"}},
         {liste({"<b>X</b>"}), {"1", "<b>X</b>            "}},
+        // The count as read bounds the records: 2.6 shows 2 words, though a draw has 3.
+        {liste("2.6", {"UN", "DEUX", "TROIS"}), {"2.6", "UN                  ", "DEUX                "}},
+        {liste({"A\x1B[2J\nB"}), {"1", "A\u241B[2J\u240AB             "}},
     };
     ouvrir();
     for (const cas& c : table) {
