@@ -1,12 +1,11 @@
 // Starts the game: one window, until it is closed.
-#include <QApplication>
-
+#include "application.h"
 #include "apparence.h"
 #include "fenetre.h"
 #include "icone.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    const auto application = tagrol::fenetre::creer_application(argc, argv);
     // Ties the window to the installed desktop entry, whose icon and name the desktop then shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-tagrol"));
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());

@@ -1,0 +1,13 @@
+// The application object, or one French line instead of Qt's abort when no display can be reached.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+
+namespace tagrol::fenetre {
+
+// Without a display the program ends here, with status 1. Qt's own messages of the start-up
+// are passed on once the application exists, and dropped when it cannot.
+std::unique_ptr<QApplication> creer_application(int& argc, char** argv);
+
+}  // namespace tagrol::fenetre
