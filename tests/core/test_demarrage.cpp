@@ -1,6 +1,7 @@
 // Start-up and the board reset.
 #include <iterator>
 
+#include "messages.h"
 #include "partie.h"
 #include "texte.h"
 
@@ -13,7 +14,7 @@ TEST_F(Demarrage, AvantLeChargementLePlateauEstCeluiDeLaFenetreCreee) {
     EXPECT_EQ(vu().tuiles[0], u"A");
     EXPECT_EQ(vu().tuiles[28], u"A");
     EXPECT_EQ(pieces(), std::vector<bool>(9, true));
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_FALSE(vu().selecteur.visible);
     EXPECT_EQ(vu().texte_serie, u"Série: général: 98 mots");
     EXPECT_EQ(vu().score, u"0/0");
@@ -29,14 +30,13 @@ TEST_F(Demarrage, LeChargementRemplitLesTuilesEtVisePremiereListe) {
     EXPECT_EQ(vu().tuiles[28], u"-");
     EXPECT_EQ(source.semis, 1);
     EXPECT_FALSE(vu().selecteur.visible);
-    EXPECT_FALSE(vu().selecteur.actif);
     EXPECT_EQ(etat().serie, u"general");
     EXPECT_EQ(etat().fichier, dossier.chemin_texte() + u"/general");
     // Untouched until the first round.
     EXPECT_EQ(pieces(), std::vector<bool>(9, true));
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
     EXPECT_EQ(vu().texte_serie, u"Série: général: 98 mots");
-    EXPECT_EQ(etat().erreurs, 0);
+    EXPECT_EQ(etat().ratees, 0);
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
@@ -58,9 +58,10 @@ TEST_F(Demarrage, SansDossierIlNYAPasDeListeEtRienNEstCree) {
     fs::current_path(ici);
 
     EXPECT_EQ(etat().fichier, u"");
-    EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{message_illisible(u"")});
-    EXPECT_EQ(vus, std::vector<std::u16string>{message_illisible(u"")});
-    EXPECT_TRUE(boutons_au_repos());
+    const std::vector<std::u16string> illisible{std::u16string(messages::illisible)};
+    EXPECT_EQ(dialogues.messages, illisible);
+    EXPECT_EQ(vus, illisible);
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_EQ(fs::exists("/general"), a_la_racine);
     EXPECT_TRUE(fs::is_empty(dossier.chemin()));
 }
@@ -95,7 +96,7 @@ TEST_F(Demarrage, UneTuileAvantToutePartieNeFaitRien) {
 TEST_F(Demarrage, LaRemiseAZeroCacheLePenduSaufLeSol) {
     demarrer({"CHAT"});
     le_jeu.effacer_jeu();
-    EXPECT_EQ(etat().erreurs, -1);
+    EXPECT_EQ(etat().ratees, 0);
     EXPECT_EQ(pieces(), std::vector<bool>({false, false, false, false, false, false, false, false, true}));
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
     EXPECT_EQ(vu().tuiles[25], u"Z");
