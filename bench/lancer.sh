@@ -83,8 +83,11 @@ ligne "pic de mémoire résidente (kio)" "$rss_jeu" "$rss_plancher" "$(rapport "
 
 # Instructions to the first frame: deterministic enough for one run each.
 instructions() {
-    (cd "$(dirname "$jeu")" && QT_QPA_PLATFORM=offscreen LD_PRELOAD=$arret \
-        valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" "$1" >/dev/null 2>&1 || true)
+    (
+        cd "$(dirname "$jeu")"
+        QT_QPA_PLATFORM=offscreen LD_PRELOAD=$arret \
+            valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" "$1" >/dev/null 2>&1
+    ) || true
     grep -E '^(summary|totals):' "$travail/callgrind.out" | head -1 | awk '{ print $2 }'
 }
 ins_jeu=$(instructions "$jeu")

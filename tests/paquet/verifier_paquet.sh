@@ -21,8 +21,9 @@ if grep -E '^(GTest|benchmark)_DIR' "$construction/CMakeCache.txt"; then
     exit 1
 fi
 rm -f "$construction"/*.deb
-(cd "$construction" && cpack -G DEB)
-paquet="$construction/jeu-du-tagrol_1.0.0_amd64.deb"
+# The name is CPack's own: it reports each package it writes.
+paquet=$(cd "$construction" && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+[[ -f $paquet ]] || { echo "cpack n'a pas dit quel paquet il a fait" >&2; exit 1; }
 
 echo "lintian $paquet"
 lintian --fail-on error --info "$paquet"
@@ -63,9 +64,11 @@ attendu "fichier de bureau du jeu" "$(valeur bureau)" jeu-du-tagrol
 attendu "coin de l'icône" "$(valeur icone)" '#c0c0c0'
 mot=$(valeur message | sed -n "s/^Vous avez donné votre langue au chat: C'est perdu : la réponse était //p")
 mots_general=$(fold -w 20 "$racine$dossier/general" | tail -n +2 | sed 's/ *$//')
-[[ -n $mot ]] && grep -Fxq -- "$mot" <<<"$mots_general" ||
-    { echo "le mot tiré ne vient pas de general : « $mot »" >&2; exit 1; }
-attendu "cases de la manche" "$(valeur cases)" "$(sed 's/./*/g' <<<"$mot")"
+if [[ -z $mot ]] || ! grep -Fxq -- "$mot" <<<"$mots_general"; then
+    echo "le mot tiré ne vient pas de general : « $mot »" >&2
+    exit 1
+fi
+attendu "cases de la manche" "$(valeur cases)" "${mot//?/*}"
 attendu "fichiers laissés dans le dossier courant" "$(ls -A "$ailleurs")" ""
 
 prefixe="$temporaire/prefixe"
