@@ -58,15 +58,8 @@ std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin,
     }
     const int descripteur =
         absente == si_absente::creer ? ouvrir_ou_creer(nom) : ouvrir_sans_interruption(nom, mode_lecture);
-    if (descripteur < 0 && absente == si_absente::refuser) {
-        return std::nullopt;
-    }
+    // A list that is missing and could not be made is not used up: it cannot be opened.
     if (descripteur < 0) {
-        struct stat etat {};
-        const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;
-        if (absent) {
-            return fichier_liste(-1, 0);
-        }
         return std::nullopt;
     }
     struct stat etat {};
