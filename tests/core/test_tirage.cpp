@@ -55,7 +55,7 @@ TEST_F(Tirage, UneListeAbsenteDansUnDossierDisparuNePeutPasEtreOuverte) {
     EXPECT_EQ(dialogues.messages,
               std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + dossier.chemin_texte() +
                                           u"/parti/general"});
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_FALSE(fs::exists(dossier.chemin() / "parti"));
 }
 
