@@ -64,7 +64,9 @@ TEST_F(SansSerie, RefuseUnNomQueLeSelecteurNeProposeraitPas) {
         {"animaux.TXT", "le nom de la série aurait un point"},
         {"animaux.fr.txt", "le nom de la série aurait un point"},
         {"b\xE9te.txt", "le nom de la série ne serait pas de l'UTF-8"},
-        {"\xEF\xBB\xBF" "animaux.txt", "le nom de la série commencerait par une marque d'ordre des octets"},
+        {"\xEF\xBB\xBF"
+         "animaux.txt",
+         "le nom de la série commencerait par une marque d'ordre des octets"},
     };
     for (const cas& c : table) {
         const std::string texte = mots(c.fichier);
