@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "aides.h"
-#include "disque.h"
+#include "ecriture.h"
 
 namespace tagrol::outil {
 namespace {
@@ -49,7 +49,7 @@ TEST(Ecriture, UneListeNeuvePrendSaPlaceLisibleDeTous) {
     essais::dossier_temporaire dossier;
     const auto cible = dossier.chemin() / "animaux";
     const mode_t masque = ::umask(022);
-    EXPECT_EQ(ecrire_liste(cible.string(), "contenu", false), std::nullopt);
+    EXPECT_EQ(ecrire_liste(cible.string(), "contenu", si_existante::refuser).echec, std::nullopt);
     ::umask(masque);
     EXPECT_EQ(contenu(cible), "contenu");
     EXPECT_EQ(fs::status(cible).permissions(), fs::perms(0644));
@@ -59,9 +59,10 @@ TEST(Ecriture, UneListeNeuvePrendSaPlaceLisibleDeTous) {
 TEST(Ecriture, UneListeExistanteNEstRemplaceeQueSurDemande) {
     essais::dossier_temporaire dossier;
     const auto cible = dossier.ecrire("animaux", "ancienne");
-    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", false), "le fichier existe déjà ; --remplacer le remplace");
+    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", si_existante::refuser).echec,
+              "le fichier existe déjà ; --remplacer le remplace");
     EXPECT_EQ(contenu(cible), "ancienne");
-    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", true), std::nullopt);
+    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", si_existante::remplacer).echec, std::nullopt);
     EXPECT_EQ(contenu(cible), "nouvelle");
     EXPECT_EQ(noms(dossier.chemin()), std::vector<std::string>{"animaux"});
 }
@@ -86,7 +87,7 @@ TEST(Ecriture, UnEchecLaisseLAncienFichierIntact) {
         std::optional<std::string> raison;
         {
             const taille_limitee limite(c.limite);
-            raison = ecrire_liste(c.cible.string(), std::string(1000, 'A'), true);
+            raison = ecrire_liste(c.cible.string(), std::string(1000, 'A'), si_existante::remplacer).echec;
         }
         EXPECT_EQ(raison, c.raison) << c.quoi;
         EXPECT_EQ(contenu(cible), "ancienne") << c.quoi;
