@@ -109,9 +109,9 @@ void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16s
     EXIGER(outil::verifier(chemin).en_ordre);
 
     // Its words read back as text make the very same list.
-    const std::optional<outil::mots_lus> lus = outil::lire_mots(chemin);
-    EXIGER(lus.has_value() && lus->refus.empty() && lus->pas_une_serie.empty() && !lus->vide);
-    EXIGER(outil::fabriquer(lus->texte, false).contenu == faite.contenu);
+    const outil::mots_lus lus = outil::lire_mots(chemin);
+    EXIGER(lus.texte.has_value() && lus.enregistrements_refuses.empty() && lus.pas_une_serie.empty() && !lus.vide);
+    EXIGER(outil::fabriquer(*lus.texte, false).contenu == faite.contenu);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "fichier_liste.h"
+
 namespace tagrol::outil {
 
 // Between French quotes, control and bidirectional characters made visible.
@@ -27,5 +29,7 @@ std::string autres_problemes(long nombre);
 
 // Why a file operation failed, from errno.
 std::string raison(int erreur);
+// Why a list could not be opened.
+std::string raison(const refus_liste& refus);
 
 }  // namespace tagrol::outil

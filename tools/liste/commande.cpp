@@ -9,10 +9,10 @@
 
 #include "affichage.h"
 #include "disque.h"
+#include "dossier_series.h"
 #include "ecriture.h"
 #include "fabrication.h"
 #include "lecture.h"
-#include "texte.h"
 #include "verification.h"
 
 namespace tagrol::outil {
@@ -25,7 +25,7 @@ constexpr std::string_view aide =
     "Usage : tagrol-liste COMMANDE ...\n"
     "Fabrique et vérifie les séries du Jeu du tagrol.\n"
     "\n"
-    "  tagrol-liste fabriquer [--sans-accents] [--remplacer] MOTS.txt SERIE\n"
+    "  tagrol-liste fabriquer [--sans-accents] [--remplacer] MOTS.txt [SERIE]\n"
     "      Fait la série SERIE du fichier MOTS.txt : du texte UTF-8, un mot ou une\n"
     "      expression par ligne. Les lignes vides et celles qui commencent par #\n"
     "      sont ignorées, les espaces autour d'un mot aussi ; a à z deviennent A à Z\n"
@@ -34,8 +34,11 @@ constexpr std::string_view aide =
     "      200 mots au plus. Chaque problème est dit avec sa ligne, et rien n'est\n"
     "      écrit tant qu'il en reste un.\n"
     "      --sans-accents  une lettre accentuée devient sa lettre de base (É → E, Œ → OE)\n"
-    "      --remplacer     remplace SERIE si elle existe déjà (un lien est remplacé\n"
-    "                      lui-même, jamais ce qu'il désigne)\n"
+    "      Sans SERIE, la série va dans le dossier des séries du joueur, créé au\n"
+    "      besoin : jeu-du-tagrol/series sous XDG_DATA_HOME, ou sinon sous\n"
+    "      ~/.local/share ; elle prend le nom du fichier sans son .txt final.\n"
+    "      --remplacer     remplace SERIE si elle existe déjà (un lien est remplacé,\n"
+    "                      jamais suivi)\n"
     "  tagrol-liste verifier LISTE...\n"
     "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
     "  tagrol-liste lire LISTE\n"
@@ -96,11 +99,27 @@ public:
                 return usage("option inconnue " + nom_entre_guillemets(option) + " pour fabriquer");
             }
         }
-        if (a.fichiers.size() != 2) {
-            return usage("fabriquer attend un fichier de mots et une série");
+        if (a.fichiers.empty() || a.fichiers.size() > 2) {
+            return usage("fabriquer attend un fichier de mots, et une série s'il le faut");
         }
         const std::string& mots = a.fichiers[0];
-        const std::string& serie = a.fichiers[1];
+        // Without a series, the player's series folder, made when the list is written.
+        std::optional<std::string> dossier_series;
+        std::string serie;
+        if (a.fichiers.size() == 2) {
+            serie = a.fichiers[1];
+        } else {
+            const nom_serie nom = nom_depuis_texte(mots);
+            if (!nom.refus.empty()) {
+                return echec(nom_entre_guillemets(mots) + " ne peut pas nommer une série : " + nom.refus +
+                             " et Changer de série ne la proposerait pas ; donnez la série à écrire");
+            }
+            dossier_series = dossier_des_series();
+            if (!dossier_series) {
+                return echec("ni XDG_DATA_HOME ni HOME n'est un chemin absolu : pas de dossier des séries");
+            }
+            serie = *dossier_series + "/" + nom.nom;
+        }
 
         const texte_lu lu = lire_texte(mots);
         if (!lu.echec.empty()) {
@@ -121,17 +140,27 @@ public:
             return echec(compter(faite.nombre_problemes, "problème", "problèmes") + " : " +
                          nom_entre_guillemets(serie) + " n'est pas écrite");
         }
-        const ecriture ecrite = ecrire_liste(serie, faite.contenu, remplacer ? si_existante::remplacer : si_existante::refuser);
+        if (dossier_series) {
+            std::error_code erreur;
+            std::filesystem::create_directories(*dossier_series, erreur);
+            if (erreur) {
+                return echec("impossible de créer le dossier des séries " + nom_entre_guillemets(*dossier_series) +
+                             " : " + raison(erreur.value()));
+            }
+        }
+        const ecriture ecrite =
+            ecrire_liste(serie, faite.contenu, remplacer ? si_existante::remplacer : si_existante::refuser);
         if (ecrite.echec) {
             return echec("impossible d'écrire " + nom_entre_guillemets(serie) + " : " + *ecrite.echec);
         }
         for (const std::string& remarque : ecrite.remarques) {
             erreurs_ << programme << " : " << remarque << "\n";
         }
-        if (const std::optional<std::string> cache = nom_cache(serie)) {
+        if (const std::optional<std::string> cache = nom_cache_dit(serie)) {
             erreurs_ << programme << " : attention, " << *cache << " : Changer de série ne la proposera pas\n";
         }
-        const std::string faite_ecrite = nom_entre_guillemets(serie) + " écrite : " + compter(faite.nombre_mots, "mot", "mots");
+        const std::string faite_ecrite =
+            nom_entre_guillemets(serie) + " écrite : " + compter(faite.nombre_mots, "mot", "mots");
         // The series is there: a closed output changes nothing to that.
         if (!(sortie_ << faite_ecrite << "\n" << std::flush)) {
             erreurs_ << programme << " : impossible d'écrire la sortie ; " << faite_ecrite << "\n";
@@ -165,21 +194,21 @@ public:
             return usage("lire attend une seule liste");
         }
         const std::string& liste = a.fichiers[0];
-        const std::optional<mots_lus> lus = lire_mots(liste);
-        if (!lus) {
-            return echec("impossible de lire " + nom_entre_guillemets(liste) + " : " + pourquoi_illisible(liste));
+        const mots_lus lus = lire_mots(liste);
+        if (!lus.texte) {
+            return echec("impossible de lire " + nom_entre_guillemets(liste) + " : " + raison(lus.refus));
         }
-        if (!lus->pas_une_serie.empty()) {
-            return echec("impossible de lire " + nom_entre_guillemets(liste) + " : " + lus->pas_une_serie);
+        if (!lus.pas_une_serie.empty()) {
+            return echec("impossible de lire " + nom_entre_guillemets(liste) + " : " + lus.pas_une_serie);
         }
-        if (lus->vide) {
+        if (lus.vide) {
             erreurs_ << programme << " : " << nom_entre_guillemets(liste) << " est vide : une série sans aucun mot\n";
         }
-        sortie_ << lus->texte;
-        for (const std::string& refus : lus->refus) {
+        sortie_ << *lus.texte;
+        for (const std::string& refus : lus.enregistrements_refuses) {
             erreurs_ << programme << " : " << nom_entre_guillemets(liste) << ", " << refus << "\n";
         }
-        return lus->refus.empty() ? statut_succes : statut_probleme;
+        return lus.enregistrements_refuses.empty() ? statut_succes : statut_probleme;
     }
 
     // What the command printed is its result: an output that cannot take it is a failure.
@@ -192,17 +221,22 @@ public:
 
 private:
     // Why the chooser will not offer this series, if it will not.
-    static std::optional<std::string> nom_cache(const std::string& serie) {
-        const std::string nom = std::filesystem::path(serie).filename().string();
-        if (nom.find('.') != std::string::npos) {
-            return nom_entre_guillemets(serie) + " a un point dans son nom";
+    static std::optional<std::string> nom_cache_dit(const std::string& serie) {
+        const std::optional<nom_cache> cache = pourquoi_cache(std::filesystem::path(serie).filename().string());
+        if (!cache) {
+            return std::nullopt;
         }
-        const std::u16string lu = depuis_utf8(nom);
-        if (std::any_of(lu.begin(), lu.end(), est_octet_brut)) {
-            return "le nom de " + nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
-        }
-        if (lu.starts_with(u'\uFEFF')) {
-            return "le nom de " + nom_entre_guillemets(serie) + " commence par une marque d'ordre des octets (U+FEFF)";
+        switch (*cache) {
+            case nom_cache::vide:
+                // A name ending in a slash is a directory, refused before this.
+                return std::nullopt;
+            case nom_cache::point:
+                return nom_entre_guillemets(serie) + " a un point dans son nom";
+            case nom_cache::pas_utf8:
+                return "le nom de " + nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
+            case nom_cache::marque_d_ordre:
+                return "le nom de " + nom_entre_guillemets(serie) +
+                       " commence par une marque d'ordre des octets (U+FEFF)";
         }
         return std::nullopt;
     }

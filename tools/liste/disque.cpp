@@ -1,8 +1,7 @@
-// The list tool's file work: reading a words file, and why a list could not be read.
+// The list tool's file work: reading a words file whole, within a bound.
 #include "disque.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,25 +40,6 @@ texte_lu lire_texte(const std::string& chemin) {
         lu.octets.clear();
     }
     return lu;
-}
-
-std::string pourquoi_illisible(const std::string& chemin) {
-    struct stat etat {};
-    if (chemin.empty() || ::stat(chemin.c_str(), &etat) != 0) {
-        return chemin.empty() ? raison(ENOENT) : raison(errno);
-    }
-    if (S_ISDIR(etat.st_mode)) {
-        return raison(EISDIR);
-    }
-    if (!S_ISREG(etat.st_mode)) {
-        return "ce n'est pas un fichier ordinaire";
-    }
-    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descripteur < 0) {
-        return raison(errno);
-    }
-    ::close(descripteur);
-    return "illisible";
 }
 
 }  // namespace tagrol::outil

@@ -1,4 +1,4 @@
-// The list tool's file work: reading a words file, and why a list could not be read.
+// The list tool's file work: reading a words file whole, within a bound.
 #pragma once
 
 #include <cstddef>
@@ -16,8 +16,5 @@ struct texte_lu {
     std::string echec;
 };
 texte_lu lire_texte(const std::string& chemin);
-
-// Why a list the game's reader refused cannot be read.
-std::string pourquoi_illisible(const std::string& chemin);
 
 }  // namespace tagrol::outil

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "affichage.h"
-#include "fichier_liste.h"
 #include "texte.h"
 
 namespace tagrol::outil {
@@ -28,30 +27,34 @@ std::string pourquoi_pas_une_serie(const fichier_liste& liste) {
 
 }  // namespace
 
-std::optional<mots_lus> lire_mots(const std::string& chemin) {
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin), si_absente::refuser);
-    if (!liste) {
-        return std::nullopt;
-    }
+mots_lus lire_mots(const std::string& chemin) {
+    const ouverture_liste ouverture = fichier_liste::ouvrir_ou_dire_pourquoi(depuis_utf8(chemin), si_absente::refuser);
     mots_lus lus;
-    if (liste->taille() == 0) {
+    if (!ouverture.liste) {
+        lus.refus = ouverture.refus;
+        return lus;
+    }
+    const fichier_liste& liste = *ouverture.liste;
+    lus.texte.emplace();
+    if (liste.taille() == 0) {
         lus.vide = true;
         return lus;
     }
-    lus.pas_une_serie = pourquoi_pas_une_serie(*liste);
+    lus.pas_une_serie = pourquoi_pas_une_serie(liste);
     if (!lus.pas_une_serie.empty()) {
         return lus;
     }
-    for (int k = 1; k <= liste->nombre_utilisable(); ++k) {
-        const std::u16string mot = liste->mot(k);
+    for (int k = 1; k <= liste.nombre_utilisable(); ++k) {
+        const std::u16string mot = liste.mot(k);
         const auto controle = std::find_if(mot.begin(), mot.end(), est_de_controle);
         if (controle != mot.end()) {
-            lus.refus.push_back("enregistrement " + std::to_string(k + 1) + " (mot " + std::to_string(k) +
-                                ") : le caractère " + caractere_montre(std::u16string_view(&*controle, 1)) +
-                                " est un caractère de contrôle ; ce mot n'est pas écrit");
+            lus.enregistrements_refuses.push_back("enregistrement " + std::to_string(k + 1) + " (mot " +
+                                                  std::to_string(k) + ") : le caractère " +
+                                                  caractere_montre(std::u16string_view(&*controle, 1)) +
+                                                  " est un caractère de contrôle ; ce mot n'est pas écrit");
             continue;
         }
-        lus.texte += vers_utf8(mot) + "\n";
+        *lus.texte += vers_utf8(mot) + "\n";
     }
     return lus;
 }

@@ -5,20 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "fichier_liste.h"
+
 namespace tagrol::outil {
 
 struct mots_lus {
-    // One word a line, in UTF-8.
-    std::string texte;
+    // One word a line, in UTF-8; nothing when the list cannot be read.
+    std::optional<std::string> texte;
+    refus_liste refus;
     // The records left out, each with its number and why, in French.
-    std::vector<std::string> refus;
-    // Why the file is no series at all, in French; then there is no text.
+    std::vector<std::string> enregistrements_refuses;
+    // Why the file is no series at all, in French; then the text is empty.
     std::string pas_une_serie;
     // No byte at all: the game's empty list.
     bool vide = false;
 };
-
-// Nothing when the list cannot be opened.
-std::optional<mots_lus> lire_mots(const std::string& chemin);
+mots_lus lire_mots(const std::string& chemin);
 
 }  // namespace tagrol::outil
