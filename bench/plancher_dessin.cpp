@@ -70,7 +70,7 @@ protected:
             }
             peintre.setFont(fonte(e.fonte));
             peintre.setPen(e.encre ? couleur(*e.encre) : palette().windowText().color());
-            int alignement = e.type == genre::bouton                ? Qt::AlignCenter
+            int alignement = e.type == genre::bouton          ? Qt::AlignCenter
                              : (e.mise_en_page & centre) != 0 ? Qt::AlignHCenter | Qt::AlignTop
                                                               : Qt::AlignLeft | Qt::AlignTop;
             if ((e.mise_en_page & retour_ligne) != 0) {
