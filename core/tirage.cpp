@@ -72,9 +72,7 @@ bool jeu::tirer_mot() {
     return true;
 }
 
-void jeu::ouvrir_selecteur() {
-    plateau_.selecteur.visible = true;
-}
+void jeu::ouvrir_selecteur() { plateau_.selecteur.visible = true; }
 
 void jeu::choisir_serie(const std::u16string& nom) {
     plateau_.selecteur.visible = false;

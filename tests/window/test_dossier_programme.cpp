@@ -5,21 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <set>
 #include <string>
 
 #include "fichiers.h"
 
 namespace tagrol::essais {
 namespace {
-
-std::set<std::string> noms(const fs::path& dossier) {
-    std::set<std::string> trouves;
-    for (const auto& entree : fs::directory_iterator(dossier)) {
-        trouves.insert(entree.path().filename().string());
-    }
-    return trouves;
-}
 
 // The dynamic loader this very test runs under, as its file is named.
 fs::path chargeur() {
@@ -78,8 +69,8 @@ TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
 
     EXPECT_EQ(lancer(programme, base.chemin()),
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
-    EXPECT_EQ(noms(dossier), (std::set<std::string>{"fenetre_deplacee", "general"}));
-    EXPECT_EQ(noms(base.chemin()), std::set<std::string>{GetParam().octets});
+    EXPECT_EQ(noms(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms(base.chemin()), std::vector<std::string>{GetParam().octets});
 }
 
 // As some debuggers and wrappers start it, by a name relative to where they stand: the kernel
@@ -97,8 +88,8 @@ TEST_P(DossierDuProgramme, ParLeChargeurCEstEncoreLaListeVoisine) {
 
     EXPECT_EQ(lancer(fs::path(GetParam().octets) / "fenetre_deplacee", base.chemin(), ld),
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
-    EXPECT_EQ(noms(dossier), (std::set<std::string>{"fenetre_deplacee", "general"}));
-    EXPECT_EQ(noms(base.chemin()), std::set<std::string>{GetParam().octets});
+    EXPECT_EQ(noms(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms(base.chemin()), std::vector<std::string>{GetParam().octets});
     EXPECT_EQ(fs::exists(dossier_du_chargeur / "general"), general_chez_le_chargeur);
 }
 
