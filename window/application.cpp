@@ -31,8 +31,7 @@ attente& en_attente() {
 }
 
 void rendre(const message_retenu& m) {
-    const QMessageLogContext contexte(m.fichier.constData(), m.ligne, m.fonction.constData(),
-                                      m.categorie.constData());
+    const QMessageLogContext contexte(m.fichier.constData(), m.ligne, m.fonction.constData(), m.categorie.constData());
     en_attente().precedent(m.type, contexte, m.texte);
 }
 

@@ -1,6 +1,6 @@
 // Starts the game: one window, until it is closed.
-#include "application.h"
 #include "apparence.h"
+#include "application.h"
 #include "fenetre.h"
 #include "icone.h"
 

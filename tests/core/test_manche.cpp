@@ -154,9 +154,9 @@ TEST_F(Manche, UnMotDeControlesSeMontreSansAgir) {
     le_jeu.choisir_serie(dossier.chemin_texte() + u"/general");
     le_jeu.nouvelle_manche();
     cliquer(u"DEFGHIKL");
-    EXPECT_EQ(dialogues.messages,
-              (std::vector<std::u16string>{u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + montre,
-                                           u"C'est perdu : la réponse était " + montre}));
+    EXPECT_EQ(dialogues.messages, (std::vector<std::u16string>{
+                                      u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + montre,
+                                      u"C'est perdu : la réponse était " + montre}));
 }
 
 TEST_F(Manche, LesCompteursSArretentAuPlusGrand16Bits) {

@@ -199,7 +199,9 @@ TEST_F(Tirage, LeTexteDuNombreSeMontreSansCasserLeLibelle) {
     };
     const cas table[] = {
         {"1\t\n ", u"1\u2409\u240A "},
-        {"\x1B" "1", u"\u241B1  "},
+        {"\x1B"
+         "1",
+         u"\u241B1  "},
         {"1\x7F\r", u"1\u2421\u240D "},
     };
     demarrer({"CHAT"});
@@ -218,7 +220,9 @@ TEST_F(Tirage, LeMessageDUneListeIllisibleMontreLeNomSansLeLaisserAgir) {
         std::u16string vu;
     };
     const cas table[] = {
-        {"Facture\xE2\x80\xAE" "fdp", u"Facture\uFFFDfdp"},
+        {"Facture\xE2\x80\xAE"
+         "fdp",
+         u"Facture\uFFFDfdp"},
         {"\x1B]0;titre\x07", u"\u241B]0;titre\u2407"},
         {"deux\nlignes", u"deux\u240Alignes"},
     };
