@@ -18,6 +18,8 @@ struct texte_lu {
     std::string echec;
 };
 texte_lu lire_texte(const std::string& chemin);
+// The same from a file already open, which stays open.
+texte_lu lire_texte(int descripteur);
 
 // The list goes to a temporary file beside its target, reaches the disk, and only then takes
 // the target's name, so a failure leaves whatever was there untouched. An existing target is
