@@ -103,7 +103,12 @@ public:
 
 private:
     std::string chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
-    std::string nom_problemes(const std::string& nom) const { return nom + std::string(fin_problemes); }
+    static std::string nom_problemes(const std::string& nom) {
+        // Appended rather than added: GCC 12 warns falsely (-Wrestrict) on the sum at -O2.
+        std::string problemes = nom;
+        problemes.append(fin_problemes);
+        return problemes;
+    }
 
     void faire(const std::string& nom_texte, const std::string& nom, bool remplacer) {
         // Opened without following a link, and without waiting on a FIFO put there meanwhile.
