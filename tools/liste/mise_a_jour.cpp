@@ -14,6 +14,7 @@
 #include "affichage.h"
 #include "disque.h"
 #include "dossier_series.h"
+#include "ecriture.h"
 #include "fabrication.h"
 
 namespace tagrol::outil {
@@ -143,8 +144,10 @@ private:
             signaler(nom_texte, nom, lignes);
             return;
         }
-        if (const std::optional<std::string> echec = ecrire_liste(chemin(nom), faite.contenu, remplacer)) {
-            signaler(nom_texte, nom, {"impossible d'écrire " + nom_entre_guillemets(nom) + " : " + *echec});
+        const ecriture ecrite = ecrire_liste(chemin(nom), faite.contenu,
+                                             remplacer ? si_existante::remplacer : si_existante::refuser);
+        if (ecrite.echec) {
+            signaler(nom_texte, nom, {"impossible d'écrire " + nom_entre_guillemets(nom) + " : " + *ecrite.echec});
             return;
         }
         sortie_ << nom_entre_guillemets(nom) << " faite de " << nom_entre_guillemets(nom_texte) << " : "
@@ -168,8 +171,9 @@ private:
         contenu += "Une fois " + nom_entre_guillemets(nom_texte) + " corrigé, la série sera faite au prochain démarrage du jeu.\n";
         const std::string problemes = nom_problemes(nom);
         erreurs_ << "tagrol-liste : la série " << nom_entre_guillemets(nom) << " n'est pas faite : " << lignes.front();
-        if (const std::optional<std::string> echec = ecrire_liste(chemin(problemes), contenu, true)) {
-            erreurs_ << " (et " << nom_entre_guillemets(problemes) << " ne peut pas être écrit : " << *echec << ")\n";
+        if (const ecriture ecrite = ecrire_liste(chemin(problemes), contenu, si_existante::remplacer); ecrite.echec) {
+            erreurs_ << " (et " << nom_entre_guillemets(problemes) << " ne peut pas être écrit : " << *ecrite.echec
+                     << ")\n";
         } else {
             erreurs_ << " (tout est dans " << nom_entre_guillemets(problemes) << ")\n";
         }
