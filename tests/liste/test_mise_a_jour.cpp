@@ -57,9 +57,10 @@ TEST_F(MettreAJour, UnTexteFautifLaisseSesProblemesJusquACeQuIlSoitCorrige) {
     const resultat r = lancer_ici();
     EXPECT_EQ(r.statut, 1);
     EXPECT_EQ(r.sortie, "");
-    EXPECT_EQ(r.erreurs,
-              "tagrol-liste : la série « animaux » n'est pas faite : animaux.txt, ligne 2, colonne 3 : le caractère « @ » "
-              "(U+0040) n'a pas de tuile (tout est dans « animaux.problemes.txt »)\n");
+    EXPECT_EQ(
+        r.erreurs,
+        "tagrol-liste : la série « animaux » n'est pas faite : animaux.txt, ligne 2, colonne 3 : le caractère « @ » "
+        "(U+0040) n'a pas de tuile (tout est dans « animaux.problemes.txt »)\n");
     EXPECT_EQ(contenu(ici("animaux.problemes.txt")),
               "« animaux.txt » n'est pas devenu la série « animaux » :\n"
               "animaux.txt, ligne 2, colonne 3 : le caractère « @ » (U+0040) n'a pas de tuile\n"
@@ -96,10 +97,7 @@ TEST_F(MettreAJour, LaSerieNEstRefaiteQueSiElleManqueEstPlusAncienneOuEstUnLienD
          },
          true, ""},
         {"lien_du_lanceur",
-         [&](const fs::path& s) {
-             fs::create_symlink("/usr/lib/games/jeu-du-tagrol/lien_du_lanceur", s);
-         },
-         true, ""},
+         [&](const fs::path& s) { fs::create_symlink("/usr/lib/games/jeu-du-tagrol/lien_du_lanceur", s); }, true, ""},
         {"lien_a_soi",
          [&](const fs::path& s) {
              fs::create_symlink(livree, s);
@@ -153,9 +151,9 @@ TEST_F(MettreAJour, UnTexteQuiNEstPasUnFichierOrdinaireOuTropGrandEstLaisseAvecS
         const std::string nom(c.nom);
         EXPECT_FALSE(fs::exists(fs::symlink_status(ici(nom)))) << nom;
         EXPECT_EQ(contenu(ici(nom + ".problemes.txt")), "« " + nom + ".txt » n'est pas devenu la série « " + nom +
-                                                             " » :\n" + c.probleme + "\nUne fois « " + nom +
-                                                             ".txt » corrigé, la série sera faite au prochain "
-                                                             "démarrage du jeu.\n");
+                                                            " » :\n" + c.probleme + "\nUne fois « " + nom +
+                                                            ".txt » corrigé, la série sera faite au prochain "
+                                                            "démarrage du jeu.\n");
         EXPECT_NE(r.erreurs.find("la série « " + nom + " » n'est pas faite : " + c.probleme), std::string::npos)
             << r.erreurs;
     }

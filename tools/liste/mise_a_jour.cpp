@@ -83,13 +83,15 @@ public:
             const std::optional<std::string> cible = cible_du_lien(serie);
             if (!cible || !lien_du_lanceur(*cible, nom)) {
                 signaler(nom_texte, nom,
-                         {nom_entre_guillemets(nom) + " est un lien qui n'est pas celui du lanceur : il n'est pas remplacé"});
+                         {nom_entre_guillemets(nom) +
+                          " est un lien qui n'est pas celui du lanceur : il n'est pas remplacé"});
                 return;
             }
             remplacer = true;
         } else if (!S_ISREG(etat_serie.st_mode)) {
-            signaler(nom_texte, nom, {nom_entre_guillemets(nom) + " : " + pas_ordinaire(etat_serie) +
-                                          " : la série n'est pas remplacée"});
+            signaler(
+                nom_texte, nom,
+                {nom_entre_guillemets(nom) + " : " + pas_ordinaire(etat_serie) + " : la série n'est pas remplacée"});
             return;
         } else if (plus_ancien(etat_serie.st_mtim, etat_texte.st_mtim)) {
             remplacer = true;
@@ -113,7 +115,8 @@ private:
 
     void faire(const std::string& nom_texte, const std::string& nom, bool remplacer) {
         // Opened without following a link, and without waiting on a FIFO put there meanwhile.
-        const int descripteur = ::open(chemin(nom_texte).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        const int descripteur =
+            ::open(chemin(nom_texte).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (descripteur < 0) {
             signaler(nom_texte, nom, {nom_montre(nom_texte) + " : " + raison(errno)});
             return;
@@ -144,8 +147,8 @@ private:
             signaler(nom_texte, nom, lignes);
             return;
         }
-        const ecriture ecrite = ecrire_liste(chemin(nom), faite.contenu,
-                                             remplacer ? si_existante::remplacer : si_existante::refuser);
+        const ecriture ecrite =
+            ecrire_liste(chemin(nom), faite.contenu, remplacer ? si_existante::remplacer : si_existante::refuser);
         if (ecrite.echec) {
             signaler(nom_texte, nom, {"impossible d'écrire " + nom_entre_guillemets(nom) + " : " + *ecrite.echec});
             return;
@@ -168,7 +171,8 @@ private:
         for (const std::string& ligne : lignes) {
             contenu += ligne + "\n";
         }
-        contenu += "Une fois " + nom_entre_guillemets(nom_texte) + " corrigé, la série sera faite au prochain démarrage du jeu.\n";
+        contenu += "Une fois " + nom_entre_guillemets(nom_texte) +
+                   " corrigé, la série sera faite au prochain démarrage du jeu.\n";
         const std::string problemes = nom_problemes(nom);
         erreurs_ << "tagrol-liste : la série " << nom_entre_guillemets(nom) << " n'est pas faite : " << lignes.front();
         if (const ecriture ecrite = ecrire_liste(chemin(problemes), contenu, si_existante::remplacer); ecrite.echec) {
