@@ -12,6 +12,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
         dpkg-dev file lintian desktop-file-utils appstream
+        # the French dictionary that the shipped series are checked against
+        wfrench
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi

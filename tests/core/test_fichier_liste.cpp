@@ -6,6 +6,7 @@
 
 #include "fichier_liste.h"
 #include "fichiers.h"
+#include "series_livrees.h"
 
 namespace tagrol::essais {
 namespace {
@@ -147,7 +148,7 @@ TEST(FichierListe, UnDossierNeSOuvrePas) {
     EXPECT_FALSE(fichier_liste::ouvrir(u""));
 }
 
-class ListesLivrees : public testing::TestWithParam<const char*> {};
+class ListesLivrees : public testing::TestWithParam<std::string> {};
 
 TEST_P(ListesLivrees, SontBienFormees) {
     const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_LIVREES) / GetParam();
@@ -171,7 +172,7 @@ TEST_P(ListesLivrees, SontBienFormees) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::Values("general", "plantes", "prenom"));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::ValuesIn(series_livrees()));
 
 TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
     const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_LIVREES) / "general");
