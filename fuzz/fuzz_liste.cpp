@@ -1,10 +1,13 @@
-// Fuzz target: any bytes as the content of a word-list file, read the way the game reads it.
+// Fuzz target: any bytes as the content of a word-list file, read the way the game and the list tool read it.
 #include <algorithm>
 #include <array>
 
+#include "fabrication.h"
 #include "jeu.h"
+#include "lecture.h"
 #include "outils_fuzz.h"
 #include "texte.h"
+#include "verification.h"
 
 namespace {
 
@@ -122,6 +125,21 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
     EXIGER(partie.lire_etat().parties == n);
 }
 
+// What the list tool makes of the file: lire never sends a control character out, and a list
+// that verifier finds clean is made again byte for byte from what lire gives.
+void lire_par_l_outil(const std::string& chemin, std::string_view contenu) {
+    const std::optional<outil::mots_lus> lus = outil::lire_mots(chemin);
+    EXIGER(lus.has_value());
+    for (const char16_t c : depuis_utf8(lus->texte)) {
+        EXIGER(c == u'\n' || (c >= 0x20 && (c < 0x7F || c > 0x9F)));
+    }
+    EXIGER(lus->vide == contenu.empty());
+    if (outil::verifier(chemin).en_ordre) {
+        EXIGER(lus->refus.empty() && lus->pas_une_serie.empty());
+        EXIGER(outil::fabriquer(lus->texte, false).contenu == contenu);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -133,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const int descripteurs = nombre_descripteurs();
     lire_directement(chemin, contenu);
     lire_par_le_jeu(dossier.chemin, chemin);
+    lire_par_l_outil(chemin, contenu);
     EXIGER(nombre_descripteurs() == descripteurs);
     return 0;
 }
