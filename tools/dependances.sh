@@ -12,6 +12,7 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
         dpkg-dev file lintian desktop-file-utils appstream
+        clang-format shellcheck
         # the French dictionary that the shipped series are checked against
         wfrench
     )

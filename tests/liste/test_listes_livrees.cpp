@@ -8,8 +8,8 @@
 #include <unordered_set>
 
 #include "aides.h"
+#include "listes_livrees.h"
 #include "normalisation.h"
-#include "series_livrees.h"
 #include "texte.h"
 
 namespace tagrol::outil {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 // The words of a shipped list, read back by the tool as the player's text would be.
 std::vector<std::string> mots_livres(const std::string& serie) {
-    const resultat lue = lancer({"lire", (fs::path(TAGROL_LISTES_LIVREES) / serie).string()});
+    const resultat lue = lancer({"lire", (fs::path(essais::dossier_listes_livrees) / serie).string()});
     std::vector<std::string> mots;
     std::istringstream lignes(lue.sortie);
     for (std::string ligne; std::getline(lignes, ligne);) {
@@ -74,15 +74,15 @@ std::vector<std::string> parties_inconnues(const std::string& mot) {
     return inconnues;
 }
 
-class ListesLivreesEnTexte : public testing::TestWithParam<std::string> {};
+class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
 
 // The shipped text, the list built from it, and the text read back from that list agree.
 TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     essais::dossier_temporaire dossier;
-    const fs::path livree = fs::path(TAGROL_LISTES_LIVREES) / GetParam();
+    const fs::path livree = fs::path(essais::dossier_listes_livrees) / GetParam();
     const resultat lue = lancer({"lire", livree.string()});
     ASSERT_EQ(lue.statut, 0);
-    EXPECT_EQ(lue.sortie, contenu(fs::path(TAGROL_LISTES_TEXTE) / (GetParam() + ".txt")));
+    EXPECT_EQ(lue.sortie, contenu(fs::path(essais::dossier_listes_texte) / (std::string(GetParam()) + ".txt")));
 
     const resultat refaite =
         lancer({"fabriquer", dossier.ecrire("mots.txt", lue.sortie).string(), (dossier.chemin() / "refaite").string()});
@@ -91,7 +91,7 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     EXPECT_EQ(lancer({"verifier", livree.string()}).statut, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::series_livrees()));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::listes_livrees));
 
 // First names are not in a dictionary; every other series is French words only. One test, so
 // the dictionary is read once.
@@ -103,7 +103,7 @@ TEST(ListesLivrees, NOntQueDesMotsDuDictionnaire) {
     EXPECT_EQ(parties_inconnues("ZORGLUB-BLEU BLIP'"), (std::vector<std::string>{"ZORGLUB"}));
     EXPECT_EQ(parties_inconnues("QU'UN VRAC A XYZZY"), (std::vector<std::string>{"XYZZY"}));
 
-    for (const std::string& serie : essais::series_livrees()) {
+    for (const std::string serie : essais::listes_livrees) {
         if (serie == "prenom") {
             continue;
         }
@@ -129,17 +129,18 @@ std::string en_milliers(std::size_t nombre, char separateur) {
 // The software centres tell what the game ships: as many series and different words as the build makes.
 TEST(ListesLivrees, LaFicheDuLogicielEnDitLeNombre) {
     std::set<std::string> differents;
-    for (const std::string& serie : essais::series_livrees()) {
+    for (const std::string serie : essais::listes_livrees) {
         const std::vector<std::string> mots = mots_livres(serie);
         ASSERT_FALSE(mots.empty()) << serie;
         differents.insert(mots.begin(), mots.end());
     }
-    const std::string series = std::to_string(essais::series_livrees().size());
+    const std::string series = std::to_string(essais::listes_livrees.size());
     const std::string fiche = contenu(TAGROL_FICHE_LOGICIEL);
     EXPECT_NE(fiche.find(series + " themed series holding " + en_milliers(differents.size(), ',') + " different words"),
               std::string::npos)
         << "mots différents : " << differents.size();
-    EXPECT_NE(fiche.find(series + " séries à thèmes, " + en_milliers(differents.size(), ' ') + " mots et expressions différents"),
+    EXPECT_NE(fiche.find(series + " séries à thèmes, " + en_milliers(differents.size(), ' ') +
+                         " mots et expressions différents"),
               std::string::npos)
         << "mots différents : " << differents.size();
 }
