@@ -17,6 +17,37 @@
 
 namespace tagrol::fenetre {
 
+namespace {
+
+// A gallows piece: solid fill with a thin black border, a rectangle or a circle centred in its box.
+class forme : public QWidget {
+public:
+    forme(bool cercle, QColor fond, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    bool cercle_;
+    QColor fond_;
+};
+
+// A push button in a colour of its own, flat, with a thin border rounded at the corners, darker
+// with the focus and while pressed. Fusion would pale a palette colour; a style sheet would keep
+// it, but loads the whole style sheet engine for two buttons.
+class bouton_colore : public QPushButton {
+public:
+    bouton_colore(const QString& texte, QColor fond, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    QColor fond_;
+};
+
+}  // namespace
+
 etiquette_cliquable::etiquette_cliquable(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void etiquette_cliquable::mousePressEvent(QMouseEvent* evenement) {
