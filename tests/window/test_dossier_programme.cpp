@@ -69,8 +69,8 @@ TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
 
     EXPECT_EQ(lancer(programme, base.chemin()),
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
-    EXPECT_EQ(noms(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
-    EXPECT_EQ(noms(base.chemin()), std::vector<std::string>{GetParam().octets});
+    EXPECT_EQ(noms_dans(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms_dans(base.chemin()), std::vector<std::string>{GetParam().octets});
 }
 
 // As some debuggers and wrappers start it, by a name relative to where they stand: the kernel
