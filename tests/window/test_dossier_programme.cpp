@@ -88,8 +88,8 @@ TEST_P(DossierDuProgramme, ParLeChargeurCEstEncoreLaListeVoisine) {
 
     EXPECT_EQ(lancer(fs::path(GetParam().octets) / "fenetre_deplacee", base.chemin(), ld),
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
-    EXPECT_EQ(noms(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
-    EXPECT_EQ(noms(base.chemin()), std::vector<std::string>{GetParam().octets});
+    EXPECT_EQ(noms_dans(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms_dans(base.chemin()), std::vector<std::string>{GetParam().octets});
     EXPECT_EQ(fs::exists(dossier_du_chargeur / "general"), general_chez_le_chargeur);
 }
 
