@@ -4,6 +4,10 @@
 # "banc", those and what bench/lancer.sh adds.
 # Usage: tools/dependances.sh [paquet|essais|banc]
 set -euo pipefail
+case ${1:-} in
+    '' | paquet | essais | banc) ;;
+    *) echo "Usage : tools/dependances.sh [paquet|essais|banc]" >&2; exit 2 ;;
+esac
 
 # Qt's development package brings the OpenGL headers and the platform plugins along.
 paquets=(cmake g++ make qt6-base-dev fonts-liberation)
