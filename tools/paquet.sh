@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes the game's Debian package in the clone this script belongs to, as Debian builds its own:
 # hardened, reproducible, and refused when it would not pull in the libraries the game needs.
-# Usage: tools/paquet.sh [BUILD_DIRECTORY [CMAKE_OPTION...]]   (build/paquet unless told)
+# Usage: tools/paquet.sh [BUILD_DIRECTORY [CMAKE_OPTION...]]   (the clone's build/paquet unless told)
 # The last line printed is the .deb's path.
 set -euo pipefail
+construction=$(realpath -m "${1:-$(dirname "$0")/../build/paquet}")
+shift $(($# > 0 ? 1 : 0))
 cd "$(dirname "$0")/.."
 source=$PWD
 
@@ -16,9 +18,6 @@ for outil in dpkg-shlibdeps dpkg-buildflags dpkg-parsechangelog file; do
         exit 1
     fi
 done
-
-construction=$(realpath -m "${1:-build/paquet}")
-shift $(($# > 0 ? 1 : 0))
 
 # The same bytes from any clone, in any build directory, on any day: file dates come from the
 # changelog, and no path of this machine is left in the programs (the build directory holds the

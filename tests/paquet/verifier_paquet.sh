@@ -30,9 +30,9 @@ construire() {
     "$1/tools/paquet.sh" "$2" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$1.journal" 2>&1 ||
         { cat "$1.journal" >&2; echo "tools/paquet.sh a échoué dans $1" >&2; return 1; }
 }
-construire "$premier" build/paquet &
+construire "$premier" "$premier/build/paquet" &
 construction_premiere=$!
-construire "$second" build/autre &
+construire "$second" "$second/build/autre" &
 construction_seconde=$!
 statut=0
 wait "$construction_premiere" || statut=1
