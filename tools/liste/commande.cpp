@@ -150,12 +150,11 @@ public:
         if (a.fichiers.size() != 1) {
             return usage("lire attend une seule liste");
         }
-        const std::optional<std::string> mots = lire_mots(a.fichiers[0]);
-        if (!mots) {
-            return echec("impossible de lire " + nom_entre_guillemets(a.fichiers[0]) + " : " +
-                         pourquoi_illisible(a.fichiers[0]));
+        const mots_lus mots = lire_mots(a.fichiers[0]);
+        if (!mots.texte) {
+            return echec("impossible de lire " + nom_entre_guillemets(a.fichiers[0]) + " : " + raison(mots.refus));
         }
-        sortie_ << *mots;
+        sortie_ << *mots.texte;
         return statut_succes;
     }
 
