@@ -73,14 +73,9 @@ ouverture_liste fichier_liste::ouvrir_ou_dire_pourquoi(const std::u16string& che
     }
     descripteur fichier(absente == si_absente::creer ? ouvrir_ou_creer(nom)
                                                      : ouvrir_sans_interruption(nom, mode_lecture));
+    // A list that is missing and could not be made is not used up: it cannot be opened.
     if (!fichier.ouvert()) {
-        const int erreur = errno;
-        struct stat etat {};
-        const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;
-        if (absent && absente == si_absente::creer) {
-            return {fichier_liste(descripteur(), 0), {}};
-        }
-        return refusee(erreur);
+        return refusee(errno);
     }
     struct stat etat {};
     if (::fstat(fichier.numero(), &etat) != 0) {

@@ -49,6 +49,16 @@ TEST_F(Tirage, AvecUnSeulMotLeSecondTirageEstEpuise) {
     EXPECT_EQ(dialogues.messages.size(), 2U);
 }
 
+TEST_F(Tirage, UneListeAbsenteDansUnDossierDisparuNePeutPasEtreOuverte) {
+    le_jeu.demarrer(dossier.chemin_texte() + u"/parti");
+    le_jeu.nouvelle_manche();
+    EXPECT_EQ(dialogues.messages,
+              std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + dossier.chemin_texte() +
+                                          u"/parti/general"});
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "parti"));
+}
+
 TEST_F(Tirage, TroisMotsSortentChacunUneFois) {
     demarrer({"UN", "DEUX", "TROIS"});
     // Draws that fall on words already out are drawn again.

@@ -259,7 +259,8 @@ void lecture_seule(const fs::path& chemin) { ::chmod(chemin.parent_path().c_str(
 
 const std::vector<cas_panne> cas_pannes = {
     {"liste_absente", [](const fs::path&) {}, false, issue::epuisee, u"    ", {}, u"0", true},
-    {"absente_dans_un_dossier_en_lecture_seule", lecture_seule, true, issue::epuisee, u"    ", {}, u"0", false},
+    // Missing and impossible to make is not used up: the list cannot be opened.
+    {"absente_dans_un_dossier_en_lecture_seule", lecture_seule, true, issue::illisible},
     {"dossier", [](const fs::path& c) { fs::create_directory(c); }, false, issue::illisible},
     {"fifo", [](const fs::path& c) { ::mkfifo(c.c_str(), 0644); }, false, issue::illisible},
     {"peripherique", [](const fs::path& c) { fs::create_symlink("/dev/zero", c); }, false, issue::illisible},
