@@ -36,13 +36,11 @@ cmake -S "$source" -B "$construction" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OF
 cmake --build "$construction" --parallel "$(nproc)"
 
 rm -f "$construction"/*.deb
-(cd "$construction" && cpack -G DEB)
-paquets=("$construction"/*.deb)
-if [[ ${#paquets[@]} -ne 1 || ! -f ${paquets[0]} ]]; then
-    echo "cpack n'a pas laissé un seul .deb dans $construction" >&2
-    exit 1
-fi
-paquet=${paquets[0]}
+# The name is CPack's own: it reports each package it writes.
+compte_rendu=$(cd "$construction" && cpack -G DEB) || { echo "$compte_rendu" >&2; exit 1; }
+echo "$compte_rendu"
+paquet=$(sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' <<<"$compte_rendu")
+[[ -f $paquet ]] || { echo "cpack n'a pas dit quel paquet il a fait" >&2; exit 1; }
 
 # CPack cannot refuse a package whose dependencies it could not work out: refuse it here.
 dependances=$(dpkg-deb -f "$paquet" Depends)
