@@ -64,10 +64,11 @@ void fenetre_du_jeu::construire() {
 }
 
 // creer makes an etiquette_cliquable of every label, a QPushButton of every button and a
-// selecteur of the file list, so each cast below holds.
+// selecteur of the file list. Each widget is only one of them: qobject_cast gives null for the
+// others, where a static_cast to what it is not would be undefined.
 void fenetre_du_jeu::ranger(const element& e, QWidget* w) {
-    auto* etiquette = static_cast<etiquette_cliquable*>(w);
-    auto* bouton = static_cast<QPushButton*>(w);
+    auto* etiquette = qobject_cast<etiquette_cliquable*>(w);
+    auto* bouton = qobject_cast<QPushButton*>(w);
     switch (e.sert_a) {
         case role::decor:
             break;
@@ -141,7 +142,7 @@ void fenetre_du_jeu::relier() {
     connect(bouton_langue_au_chat_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
     connect(bouton_changer_serie_, &QPushButton::clicked, this, apres([this] {
                 jeu_.ouvrir_selecteur();
-                selecteur_->rafraichir(QStringLiteral("*."));
+                selecteur_->rafraichir();
             }));
     connect(selecteur_, &selecteur::choisi, this, [this](const QString& nom) {
         jeu_.choisir_serie(nom.toStdU16String());
