@@ -4,8 +4,9 @@
 # Usage: tools/dependances.sh [essais|banc]
 set -euo pipefail
 
-# Qt's development package brings the OpenGL headers and the platform plugins along.
-paquets=(cmake g++ make qt6-base-dev fonts-liberation)
+# Qt's development package brings the OpenGL headers and the platform plugins along; Qt's own
+# texts (an entry's context menu) come in French from its translations.
+paquets=(cmake g++ make qt6-base-dev fonts-liberation qt6-translations-l10n)
 quoi="pour construire et lancer le jeu"
 if [[ ${1:-} == essais || ${1:-} == banc ]]; then
     paquets+=(

@@ -6,11 +6,11 @@
 #include <QItemSelection>
 #include <QListView>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 #include <optional>
 
 #include "modele_series.h"
-#include "noms_fichiers.h"
 
 namespace tagrol::fenetre {
 
@@ -24,10 +24,10 @@ struct identite_fichier {
 
 std::optional<identite_fichier> identite(const std::filesystem::path& chemin);
 
-// Names in dossier that match motif, sorted; only regular files and links to them, never the
-// file programme, and only names that are UTF-8. "*." stands for names without a dot.
-noms_fichiers fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
-                              std::optional<identite_fichier> programme);
+// Names in dossier that match motif, in French order; only regular files and links to them, never
+// the file programme, and only names that are UTF-8. "*." stands for names without a dot.
+QStringList fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
+                            std::optional<identite_fichier> programme);
 
 class selecteur : public QListView {
     Q_OBJECT
