@@ -155,9 +155,9 @@ TEST_F(Selecteur, UnNomQuiCasseraitLaLigneSAfficheAvecDesSubstitutsEtOuvreLeVrai
 TEST_F(Selecteur, LesSeriesSontDansLOrdreAlphabetiqueFrancais) {
     // Case never counts and accents only between names otherwise equal; numbers go by value; a
     // name comes before the longer ones it starts; names equal but for case go by their bytes.
-    const QStringList attendu{"A1",      "a9",     "a10",    "anima",  "animaux", "b",     "écureuil",
-                              "Éléphant", "general", "oeil",   "Œuf",    "serie",   "serie2", "serie10",
-                              "ZEBRE",   "zebre",  "Zèbre",  "zèbre",  "Zoo"};
+    const QStringList attendu{"A1",       "a9",      "a10",   "anima", "animaux", "b",      "écureuil",
+                              "Éléphant", "general", "oeil",  "Œuf",   "serie",   "serie2", "serie10",
+                              "ZEBRE",    "zebre",   "Zèbre", "zèbre", "Zoo"};
     QStringList series = attendu;
     series.removeOne("general");
     ecrire_series(series);
