@@ -40,6 +40,7 @@ verifier_arbre() {
 }
 verifier_arbre "$racine/usr"
 test -z "$(find "$racine" -mindepth 1 -maxdepth 1 ! -name usr)"
+"$source/tests/paquet/verifier_documentation.sh" "$racine/usr" "$source/packaging/changelog"
 
 lanceur="$racine/usr/games/jeu-du-tagrol"
 lien=$(readlink "$lanceur")
