@@ -23,18 +23,18 @@ constexpr int mode_lecture = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
 constexpr int mode_creation = mode_lecture | O_CREAT | O_EXCL;
 
 int ouvrir_sans_interruption(const std::string& chemin, int mode) {
-    int descripteur = -1;
+    int numero = -1;
     do {
-        descripteur = ::open(chemin.c_str(), mode, 0666);
-    } while (descripteur < 0 && errno == EINTR);
-    return descripteur;
+        numero = ::open(chemin.c_str(), mode, 0666);
+    } while (numero < 0 && errno == EINTR);
+    return numero;
 }
 
 // The list as it is, or made empty if nothing at all bears its name.
 int ouvrir_ou_creer(const std::string& chemin) {
-    const int descripteur = ouvrir_sans_interruption(chemin, mode_lecture);
-    if (descripteur >= 0 || errno != ENOENT) {
-        return descripteur;
+    const int numero = ouvrir_sans_interruption(chemin, mode_lecture);
+    if (numero >= 0 || errno != ENOENT) {
+        return numero;
     }
     const int cree = ouvrir_sans_interruption(chemin, mode_creation);
     if (cree >= 0 || errno != EEXIST) {
@@ -46,74 +46,61 @@ int ouvrir_ou_creer(const std::string& chemin) {
 
 }  // namespace
 
+namespace {
+
+ouverture_liste refusee(std::optional<int> erreur) { return {std::nullopt, {erreur}}; }
+
+// A name that is there but is no regular file: a directory says so, anything else is simply not one.
+ouverture_liste pas_ordinaire(const struct stat& etat) {
+    return refusee(S_ISDIR(etat.st_mode) ? std::optional(EISDIR) : std::nullopt);
+}
+
+}  // namespace
+
 std::optional<fichier_liste> fichier_liste::ouvrir(const std::u16string& chemin, si_absente absente) {
+    return std::move(ouvrir_ou_dire_pourquoi(chemin, absente).liste);
+}
+
+ouverture_liste fichier_liste::ouvrir_ou_dire_pourquoi(const std::u16string& chemin, si_absente absente) {
     const std::string nom = vers_utf8(chemin);
     if (nom.empty()) {
-        return std::nullopt;
+        return refusee(ENOENT);
     }
     // A device is not even opened: opening some of them already does something.
     struct stat avant {};
     if (::stat(nom.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
-        return std::nullopt;
+        return pas_ordinaire(avant);
     }
-    const int descripteur =
-        absente == si_absente::creer ? ouvrir_ou_creer(nom) : ouvrir_sans_interruption(nom, mode_lecture);
-    if (descripteur < 0 && absente == si_absente::refuser) {
-        return std::nullopt;
-    }
-    if (descripteur < 0) {
-        struct stat etat {};
-        const bool absent = ::lstat(nom.c_str(), &etat) != 0 && errno == ENOENT;
-        if (absent) {
-            return fichier_liste(-1, 0);
-        }
-        return std::nullopt;
+    descripteur fichier(absente == si_absente::creer ? ouvrir_ou_creer(nom)
+                                                     : ouvrir_sans_interruption(nom, mode_lecture));
+    // A list that is missing and could not be made is not used up: it cannot be opened.
+    if (!fichier.ouvert()) {
+        return refusee(errno);
     }
     struct stat etat {};
-    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
-        ::close(descripteur);
-        return std::nullopt;
+    if (::fstat(fichier.numero(), &etat) != 0) {
+        return refusee(errno);
     }
-    return fichier_liste(descripteur, static_cast<std::uint64_t>(etat.st_size));
+    if (!S_ISREG(etat.st_mode)) {
+        return pas_ordinaire(etat);
+    }
+    return {fichier_liste(std::move(fichier), static_cast<std::uint64_t>(etat.st_size)), {}};
 }
 
-fichier_liste::fichier_liste(int descripteur, std::uint64_t taille) : descripteur_(descripteur), taille_(taille) {
+fichier_liste::fichier_liste(descripteur fichier, std::uint64_t taille) : fichier_(std::move(fichier)), taille_(taille) {
     premier_ = lire_enreg(1);
-}
-
-fichier_liste::fichier_liste(fichier_liste&& autre) noexcept
-    : descripteur_(std::exchange(autre.descripteur_, -1)),
-      taille_(std::exchange(autre.taille_, 0)),
-      premier_(std::move(autre.premier_)) {}
-
-fichier_liste& fichier_liste::operator=(fichier_liste&& autre) noexcept {
-    if (this != &autre) {
-        if (descripteur_ >= 0) {
-            ::close(descripteur_);
-        }
-        descripteur_ = std::exchange(autre.descripteur_, -1);
-        taille_ = std::exchange(autre.taille_, 0);
-        premier_ = std::move(autre.premier_);
-    }
-    return *this;
-}
-
-fichier_liste::~fichier_liste() {
-    if (descripteur_ >= 0) {
-        ::close(descripteur_);
-    }
 }
 
 std::string fichier_liste::lire_enreg(int k) const {
     std::string enreg(longueur_enreg, ' ');
-    if (descripteur_ < 0 || k < 1) {
+    if (!fichier_.ouvert() || k < 1) {
         return enreg;
     }
     const auto debut = static_cast<off_t>(k - 1) * longueur_enreg;
     std::size_t lus = 0;
     while (lus < enreg.size()) {
         const ssize_t n =
-            ::pread(descripteur_, enreg.data() + lus, enreg.size() - lus, debut + static_cast<off_t>(lus));
+            ::pread(fichier_.numero(), enreg.data() + lus, enreg.size() - lus, debut + static_cast<off_t>(lus));
         if (n < 0 && errno == EINTR) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "descripteur.h"
 #include "nombre_mots.h"
 
 namespace tagrol {
@@ -17,18 +18,23 @@ inline constexpr int longueur_mot = longueur_enreg - 1;
 // The game makes a missing list, as it always has; a tool that only looks at lists must not.
 enum class si_absente { creer, refuser };
 
+// Why a list could not be opened.
+struct refus_liste {
+    // The error of the call that failed (EISDIR for a directory); none for a name that is
+    // neither a regular file nor a directory, such as a device or a FIFO.
+    std::optional<int> erreur;
+};
+
+struct ouverture_liste;
+
 class fichier_liste {
 public:
     // Empty when the name is not a regular file that can be read, a link to nothing
-    // included. A missing file is created empty, unless refused; where even that fails,
-    // the list is simply empty.
+    // included. A missing file is created empty, unless refused; where even that fails
+    // (no right to write, a read-only file system, the directory gone), it is empty too.
     static std::optional<fichier_liste> ouvrir(const std::u16string& chemin, si_absente absente = si_absente::creer);
-
-    fichier_liste(fichier_liste&& autre) noexcept;
-    fichier_liste& operator=(fichier_liste&& autre) noexcept;
-    fichier_liste(const fichier_liste&) = delete;
-    fichier_liste& operator=(const fichier_liste&) = delete;
-    ~fichier_liste();
+    // The same, and why when it cannot.
+    static ouverture_liste ouvrir_ou_dire_pourquoi(const std::u16string& chemin, si_absente absente);
 
     // The raw bytes of record k, from 1; what lies past the end of the file reads as spaces.
     std::string lire_enreg(int k) const;
@@ -49,12 +55,18 @@ public:
     std::u16string mot(int k) const;
 
 private:
-    fichier_liste(int descripteur, std::uint64_t taille);
+    fichier_liste(descripteur fichier, std::uint64_t taille);
 
-    int descripteur_ = -1;
+    descripteur fichier_;
     std::uint64_t taille_ = 0;
     // The count record, read once: the count and its text both come from it.
     std::string premier_;
+};
+
+// Either a list or why there is none.
+struct ouverture_liste {
+    std::optional<fichier_liste> liste;
+    refus_liste refus;
 };
 
 }  // namespace tagrol

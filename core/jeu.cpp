@@ -1,4 +1,4 @@
-// The game's state: start-up, the board reset, the two button sets and the score text.
+// The game's state: start-up, the board reset and the score text.
 #include "jeu.h"
 
 #include "texte.h"
@@ -8,12 +8,11 @@ namespace tagrol {
 jeu::jeu(hote& dialogues, hasard& source) : hote_(dialogues), hasard_(source) {}
 
 void jeu::demarrer(const std::u16string& dossier) {
-    plateau_.selecteur.actif = false;
     plateau_.selecteur.visible = false;
     hasard_.semer_depuis_horloge();
     remplir_tuiles();
     etat_.serie = u"general";
-    etat_.deja.remplir(0);
+    etat_.deja_tire.remplir(false);
     etat_.fichier = dossier;
     if (dossier.empty() || dossier.back() != u'/') {
         etat_.fichier += u'/';
@@ -22,7 +21,7 @@ void jeu::demarrer(const std::u16string& dossier) {
 }
 
 void jeu::effacer_jeu() {
-    etat_.erreurs = -1;
+    etat_.ratees = 0;
     for (int i = premiere_piece; i <= derniere_piece; ++i) {
         plateau_.pieces[i] = i == piece_sol;
     }
@@ -34,22 +33,6 @@ void jeu::remplir_tuiles() {
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
         plateau_.tuiles[i] = std::u16string(1, lettre_de_tuile(i));
     }
-}
-
-void jeu::boutons_repos() {
-    plateau_.boutons.mot_ordinateur = true;
-    plateau_.boutons.changer_serie = true;
-    plateau_.boutons.proposer_mot = true;
-    plateau_.boutons.langue_au_chat = false;
-    plateau_.boutons.terminer = true;
-}
-
-void jeu::boutons_manche() {
-    plateau_.boutons.mot_ordinateur = false;
-    plateau_.boutons.changer_serie = false;
-    plateau_.boutons.proposer_mot = false;
-    plateau_.boutons.terminer = false;
-    plateau_.boutons.langue_au_chat = true;
 }
 
 void jeu::ecrire_score() { plateau_.score = en_decimal(etat_.gagnees) + u"/" + en_decimal(etat_.parties); }

@@ -14,23 +14,30 @@
 
 namespace tagrol {
 
-inline constexpr int erreurs_permises = 7;
+// The miss that loses the round: the one that shows the last piece before the ground.
+inline constexpr int ratees_pour_perdre = piece_sol;
+// The score's counters stop here: they are 16-bit, as the score has always been.
 inline constexpr std::int16_t compteur_maximal = INT16_MAX;
 
 struct etat_jeu {
     std::u16string fichier;
     std::u16string serie = u"general";
     std::u16string mot;
-    std::u16string motcache;
-    std::int16_t erreurs = 0;
-    std::int16_t fini = 0;
-    std::int16_t propose = 0;
+    // The word as the player sees it: '*' where a character is still hidden.
+    std::u16string mot_cache;
+    // Wrong tiles in this round; miss n shows gallows piece n - 1.
+    int ratees = 0;
+    // Tiles no longer play: the round was won, lost or given up, or none could start.
+    bool manche_finie = false;
+    // The round's word was typed by a player: its win does not count.
+    bool mot_propose = false;
+    // 16-bit on purpose: both stop at compteur_maximal.
     std::int16_t parties = 0;
     std::int16_t gagnees = 0;
     // Whether the computer round in progress is in parties, and so its win goes into gagnees.
     bool manche_comptee = false;
-    // Index 0 is never used: words count from 1.
-    tableau<std::int16_t, 0, mots_par_liste> deja;
+    // The words of the current series drawn since it was picked, from 1.
+    tableau<bool, 1, mots_par_liste> deja_tire;
 };
 
 class jeu {
@@ -41,15 +48,7 @@ public:
     const plateau& lire_plateau() const { return plateau_; }
     const etat_jeu& lire_etat() const { return etat_; }
 
-    // Which window control calls which operation:
-    //   start-up (before the window shows)  demarrer, with the program's directory
-    //   nouveau "Mot de l'ordinateur"        nouvelle_manche
-    //   prop_0 .. prop_28, the letter tiles  jouer_tuile(0 .. 28)
-    //   Langue "Langue au chat"              abandonner
-    //   proposer "Proposer un mot"           proposer_mot
-    //   Changer "Changer de série"           ouvrir_selecteur
-    //   File1, a click on a series           choisir_serie
-    //   Label1, the area left of Serie       contenu_liste
+    // With the program's directory, before the window shows.
     void demarrer(const std::u16string& dossier);
     void effacer_jeu();
 
@@ -73,8 +72,6 @@ private:
     void finir_perdue(const std::u16string& message);
 
     void remplir_tuiles();
-    void boutons_repos();
-    void boutons_manche();
     void ecrire_score();
     void ecrire_serie(const std::u16string& texte_nombre);
     void cacher_mot(std::size_t longueur);
@@ -85,8 +82,5 @@ private:
     etat_jeu etat_;
     plateau plateau_;
 };
-
-// The message for a list that exists but cannot be read.
-std::u16string message_illisible(const std::u16string& fichier);
 
 }  // namespace tagrol

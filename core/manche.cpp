@@ -2,17 +2,18 @@
 #include <algorithm>
 
 #include "jeu.h"
+#include "messages.h"
 
 namespace tagrol {
 
 void jeu::nouvelle_manche() {
-    etat_.propose = 0;
-    boutons_manche();
-    etat_.fini = 0;
+    etat_.mot_propose = false;
+    plateau_.boutons = boutons_en_manche;
+    etat_.manche_finie = false;
     effacer_jeu();
     if (!tirer_mot()) {
         // No word, no round: nothing to count and nothing for the tiles to play against.
-        etat_.fini = 1;
+        etat_.manche_finie = true;
         return;
     }
     // The score counts whole rounds: once full it stops, the win of the round that filled it
@@ -21,7 +22,7 @@ void jeu::nouvelle_manche() {
     if (etat_.manche_comptee) {
         ++etat_.parties;
     }
-    etat_.motcache.assign(etat_.mot.size(), u'*');
+    etat_.mot_cache.assign(etat_.mot.size(), u'*');
 }
 
 void jeu::jouer_tuile(int i) {
@@ -30,57 +31,55 @@ void jeu::jouer_tuile(int i) {
     }
     const std::u16string c = plateau_.tuiles[i];
     if (c.empty()) {
-        hote_.afficher_message(u"lettre déjà proposée");
+        hote_.afficher_message(std::u16string(messages::lettre_deja_proposee));
         return;
     }
-    if (etat_.mot.empty() || etat_.fini == 1) {
+    if (etat_.mot.empty() || etat_.manche_finie) {
         return;
     }
 
     plateau_.tuiles[i].clear();
     bool trouvee = false;
-    const std::size_t longueur = std::min(etat_.mot.size(), etat_.motcache.size());
+    const std::size_t longueur = std::min(etat_.mot.size(), etat_.mot_cache.size());
     for (std::size_t p = 0; p < longueur; ++p) {
         if (etat_.mot[p] == c[0]) {
             plateau_.cases[premiere_case + static_cast<int>(p)] = c;
-            etat_.motcache[p] = c[0];
+            etat_.mot_cache[p] = c[0];
             trouvee = true;
         }
     }
-    if (etat_.motcache == etat_.mot) {
+    if (etat_.mot_cache == etat_.mot) {
         gagne();
     }
     if (!trouvee) {
-        ++etat_.erreurs;
-        plateau_.pieces[etat_.erreurs] = true;
+        ++etat_.ratees;
+        plateau_.pieces[premiere_piece + etat_.ratees - 1] = true;
     }
-    if (etat_.erreurs == erreurs_permises) {
+    if (etat_.ratees == ratees_pour_perdre) {
         perdu();
     }
 }
 
 void jeu::gagne() {
-    hote_.afficher_message(u"C'est gagné !!\n\nla réponse est bien\n\n" + etat_.mot);
-    if (etat_.propose == 0 && etat_.manche_comptee) {
+    hote_.afficher_message(std::u16string(messages::gagne) + etat_.mot);
+    if (!etat_.mot_propose && etat_.manche_comptee) {
         ++etat_.gagnees;
     }
-    etat_.fini = 1;
+    etat_.manche_finie = true;
     effacer_jeu();
-    boutons_repos();
+    plateau_.boutons = boutons_au_repos;
     ecrire_score();
 }
 
-void jeu::perdu() { finir_perdue(u"C'est perdu : la réponse était " + etat_.mot); }
+void jeu::perdu() { finir_perdue(std::u16string(messages::perdu) + etat_.mot); }
 
-void jeu::abandonner() {
-    finir_perdue(u"Vous avez donné votre langue au chat: C'est perdu : la réponse était " + etat_.mot);
-}
+void jeu::abandonner() { finir_perdue(std::u16string(messages::langue_au_chat) + etat_.mot); }
 
 void jeu::finir_perdue(const std::u16string& message) {
     hote_.afficher_message(message);
     effacer_jeu();
-    boutons_repos();
-    etat_.fini = 1;
+    plateau_.boutons = boutons_au_repos;
+    etat_.manche_finie = true;
     ecrire_score();
 }
 

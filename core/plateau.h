@@ -33,8 +33,6 @@ constexpr std::optional<int> tuile_de(char16_t c) {
 // The series chooser: hidden until the player asks to change series.
 struct etat_selecteur {
     bool visible = false;
-    bool actif = true;
-    std::u16string motif = u"*.*";
 
     friend bool operator==(const etat_selecteur&, const etat_selecteur&) = default;
 };
@@ -50,6 +48,15 @@ struct boutons_visibles {
     friend bool operator==(const boutons_visibles&, const boutons_visibles&) = default;
 };
 
+inline constexpr boutons_visibles boutons_au_repos{};
+inline constexpr boutons_visibles boutons_en_manche{
+    .mot_ordinateur = false,
+    .proposer_mot = false,
+    .changer_serie = false,
+    .terminer = false,
+    .langue_au_chat = true,
+};
+
 struct plateau {
     plateau() {
         tuiles.remplir(u"A");
@@ -63,7 +70,7 @@ struct plateau {
     // Gallows pieces on show, from the first miss to the ground bar.
     tableau<bool, premiere_piece, derniere_piece> pieces;
 
-    boutons_visibles boutons;
+    boutons_visibles boutons = boutons_au_repos;
     etat_selecteur selecteur;
 
     std::u16string texte_serie = u"Série: général: 98 mots";

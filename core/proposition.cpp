@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "jeu.h"
+#include "messages.h"
 #include "texte.h"
 
 namespace tagrol {
@@ -11,19 +12,15 @@ namespace {
 constexpr std::size_t longueur_minimale = 3;
 constexpr std::size_t longueur_maximale = 19;
 
-const std::u16string invite =
-    u"\n\nentrez votre mot ou expression \nde 19 lettres au plus\net de 3 lettres au moins\n"
-    u"puis appuyez sur entrée      pour valider";
-
 bool est_permis(char16_t c) { return c == u'\'' || c == u'-' || c == u' ' || (c >= u'A' && c <= u'Z'); }
 
 std::optional<std::u16string> refus(const std::u16string& mot) {
     const std::size_t longueur = nombre_de_caracteres(mot);
     if (longueur < longueur_minimale || longueur > longueur_maximale) {
-        return u"longueur incorrecte";
+        return std::u16string(messages::longueur_incorrecte);
     }
     if (!std::all_of(mot.begin(), mot.end(), est_permis)) {
-        return u"mot incorrect";
+        return std::u16string(messages::mot_incorrect);
     }
     return std::nullopt;
 }
@@ -32,26 +29,26 @@ std::optional<std::u16string> refus(const std::u16string& mot) {
 
 void jeu::proposer_mot() {
     const std::u16string mot_avant = etat_.mot;
-    const std::int16_t propose_avant = etat_.propose;
+    const bool propose_avant = etat_.mot_propose;
 
-    etat_.propose = 1;
-    boutons_manche();
-    etat_.mot = en_majuscules(hote_.demander_texte(invite));
+    etat_.mot_propose = true;
+    plateau_.boutons = boutons_en_manche;
+    etat_.mot = en_majuscules(hote_.demander_texte(std::u16string(messages::invite_mot)));
 
     if (const std::optional<std::u16string> raison = refus(etat_.mot)) {
         // Back to the idle game as it was: the refused text is never played against.
         etat_.mot = mot_avant;
-        etat_.propose = propose_avant;
-        etat_.fini = 1;
+        etat_.mot_propose = propose_avant;
+        etat_.manche_finie = true;
         hote_.afficher_message(*raison);
-        boutons_repos();
+        plateau_.boutons = boutons_au_repos;
         return;
     }
 
     effacer_jeu();
     cacher_mot(etat_.mot.size());
-    etat_.motcache.assign(etat_.mot.size(), u'*');
-    etat_.fini = 0;
+    etat_.mot_cache.assign(etat_.mot.size(), u'*');
+    etat_.manche_finie = false;
 }
 
 }  // namespace tagrol

@@ -1,5 +1,6 @@
 // Drawing words without repetition, changing series, and reading a list for the viewer.
 #include "jeu.h"
+#include "messages.h"
 #include "texte.h"
 
 namespace tagrol {
@@ -21,11 +22,9 @@ int indice_tire(float valeur, int n) {
     return static_cast<int>(position) + 1;
 }
 
-}  // namespace
+std::u16string message_illisible(const std::u16string& fichier) { return std::u16string(messages::illisible) + fichier; }
 
-std::u16string message_illisible(const std::u16string& fichier) {
-    return u"le fichier de mots ne peut pas être ouvert : " + fichier;
-}
+}  // namespace
 
 std::optional<fichier_liste> jeu::ouvrir_liste() const { return fichier_liste::ouvrir(etat_.fichier); }
 
@@ -38,7 +37,7 @@ bool jeu::tirer_mot() {
     std::optional<fichier_liste> liste = ouvrir_liste();
     if (!liste) {
         hote_.afficher_message(message_illisible(etat_.fichier));
-        boutons_repos();
+        plateau_.boutons = boutons_au_repos;
         return false;
     }
     const int n = liste->nombre_utilisable();
@@ -46,24 +45,24 @@ bool jeu::tirer_mot() {
 
     bool reste = false;
     for (int k = 1; k <= n; ++k) {
-        reste = reste || etat_.deja[k] == 0;
+        reste = reste || !etat_.deja_tire[k];
     }
     if (!reste) {
         liste.reset();
-        hote_.afficher_message(u"le fichier de mots est épuisé");
-        boutons_repos();
+        hote_.afficher_message(std::u16string(messages::liste_epuisee));
+        plateau_.boutons = boutons_au_repos;
         return false;
     }
 
     int k = indice_tire(hasard_.tirer(), n);
-    for (int essais = 1; etat_.deja[k] == 1 && essais < tirages_avant_repli; ++essais) {
+    for (int essais = 1; etat_.deja_tire[k] && essais < tirages_avant_repli; ++essais) {
         k = indice_tire(hasard_.tirer(), n);
     }
     // A source stuck on drawn words must not freeze the game: the next word still in.
-    while (etat_.deja[k] == 1) {
+    while (etat_.deja_tire[k]) {
         k = k % n + 1;
     }
-    etat_.deja[k] = 1;
+    etat_.deja_tire[k] = true;
     etat_.mot = liste->mot(k);
     liste.reset();
     cacher_mot(etat_.mot.size());
@@ -72,13 +71,10 @@ bool jeu::tirer_mot() {
 
 void jeu::ouvrir_selecteur() {
     plateau_.selecteur.visible = true;
-    plateau_.selecteur.actif = true;
-    plateau_.selecteur.motif = u"*.";
 }
 
 void jeu::choisir_serie(const std::u16string& nom) {
     plateau_.selecteur.visible = false;
-    plateau_.selecteur.actif = false;
 
     // Opened before anything changes, so a list that cannot be read leaves the series as it was.
     const std::optional<fichier_liste> liste = fichier_liste::ouvrir(nom);
@@ -92,7 +88,7 @@ void jeu::choisir_serie(const std::u16string& nom) {
     const std::size_t separateur = nom.find_last_of(u"\\/");
     etat_.serie = separateur == std::u16string::npos ? nom : nom.substr(separateur + 1);
     ecrire_serie(texte_nombre);
-    etat_.deja.remplir(0);
+    etat_.deja_tire.remplir(false);
 }
 
 std::vector<std::u16string> jeu::contenu_liste() const {

@@ -100,9 +100,9 @@ void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16s
     EXIGER(outil::verifier(chemin).en_ordre);
 
     // Its words read back as text make the very same list.
-    const std::optional<std::string> texte = outil::lire_mots(chemin);
-    EXIGER(texte.has_value());
-    EXIGER(outil::fabriquer(*texte, false).contenu == faite.contenu);
+    const outil::mots_lus lus = outil::lire_mots(chemin);
+    EXIGER(lus.texte.has_value());
+    EXIGER(outil::fabriquer(*lus.texte, false).contenu == faite.contenu);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Fuzz target: any bytes as a session of clicks, typed words, draws and list files changing underfoot.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "jeu.h"
+#include "messages.h"
 #include "outils_fuzz.h"
 #include "texte.h"
 
@@ -81,12 +83,8 @@ public:
     explicit hote_fuzz(flux_octets& flux) : flux_(flux) {}
 
     void afficher_message(const std::u16string& texte) override {
-        EXIGER(texte == u"lettre déjà proposée" || texte == u"le fichier de mots est épuisé" ||
-               texte == u"longueur incorrecte" || texte == u"mot incorrect" ||
-               commence_par(texte, u"C'est gagné !!\n\nla réponse est bien\n\n") ||
-               commence_par(texte, u"C'est perdu : la réponse était ") ||
-               commence_par(texte, u"Vous avez donné votre langue au chat: C'est perdu : la réponse était ") ||
-               commence_par(texte, u"le fichier de mots ne peut pas être ouvert : "));
+        EXIGER(std::ranges::find(messages::entiers, texte) != messages::entiers.end() ||
+               std::ranges::any_of(messages::debuts, [&](std::u16string_view debut) { return commence_par(texte, debut); }));
         ++messages;
     }
 
@@ -199,16 +197,10 @@ void verifier(const jeu& partie, bool libre) {
     const etat_jeu& e = partie.lire_etat();
     const plateau& p = partie.lire_plateau();
 
-    EXIGER(e.erreurs >= -1 && e.erreurs <= erreurs_permises);
-    EXIGER(e.motcache.size() == e.mot.size());
+    EXIGER(e.ratees >= 0 && e.ratees < ratees_pour_perdre);
+    EXIGER(e.mot_cache.size() == e.mot.size());
     EXIGER(e.mot.size() <= static_cast<std::size_t>(longueur_mot));
-    EXIGER(e.fini == 0 || e.fini == 1);
-    EXIGER(e.propose == 0 || e.propose == 1);
     EXIGER(e.gagnees >= 0 && e.gagnees <= e.parties && e.parties <= compteur_maximal);
-    EXIGER(e.deja[0] == 0);
-    for (int k = 1; k <= mots_par_liste; ++k) {
-        EXIGER(e.deja[k] == 0 || e.deja[k] == 1);
-    }
     const std::size_t coupure = e.fichier.find_last_of(u"\\/");
     EXIGER(e.serie == (coupure == std::u16string::npos ? e.fichier : e.fichier.substr(coupure + 1)));
     EXIGER(commence_par(p.texte_serie, u"Série: "));
@@ -225,30 +217,27 @@ void verifier(const jeu& partie, bool libre) {
         }
     }
 
-    const bool repos = p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot &&
-                       p.boutons.terminer && !p.boutons.langue_au_chat;
-    const bool manche = !p.boutons.mot_ordinateur && !p.boutons.changer_serie && !p.boutons.proposer_mot &&
-                        !p.boutons.terminer && p.boutons.langue_au_chat;
+    const bool repos = p.boutons == boutons_au_repos;
+    const bool manche = p.boutons == boutons_en_manche;
     EXIGER(repos || manche);
-    EXIGER(p.selecteur.visible == p.selecteur.actif);
 
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
         EXIGER(p.tuiles[i].empty() || p.tuiles[i] == std::u16string(1, lettre_de_tuile(i)));
     }
 
     if (manche) {
-        EXIGER(e.fini == 0);
+        EXIGER(!e.manche_finie);
         for (int i = premiere_piece; i < piece_sol; ++i) {
-            EXIGER(p.pieces[i] == (i <= e.erreurs));
+            EXIGER(p.pieces[i] == (i - premiere_piece < e.ratees));
         }
         EXIGER(p.pieces[piece_sol]);
         for (int c = premiere_case; c <= derniere_case; ++c) {
             const auto position = static_cast<std::size_t>(c - premiere_case);
-            const std::u16string attendu = position < e.mot.size() ? std::u16string(1, e.motcache[position]) : u"";
+            const std::u16string attendu = position < e.mot.size() ? std::u16string(1, e.mot_cache[position]) : u"";
             EXIGER(p.cases[c] == attendu);
         }
         for (std::size_t i = 0; i < e.mot.size(); ++i) {
-            EXIGER(e.motcache[i] == u'*' || e.motcache[i] == e.mot[i]);
+            EXIGER(e.mot_cache[i] == u'*' || e.mot_cache[i] == e.mot[i]);
         }
     }
 
@@ -258,9 +247,9 @@ void verifier(const jeu& partie, bool libre) {
         } else {
             // A computer round is counted when it starts and shown when it ends.
             EXIGER(p.score == score(e.gagnees, e.parties) ||
-                   (e.propose == 0 && p.score == score(e.gagnees, e.parties - 1)));
+                   (!e.mot_propose && p.score == score(e.gagnees, e.parties - 1)));
         }
-        if (repos && e.fini == 0) {
+        if (repos && !e.manche_finie) {
             EXIGER(e.mot.empty());
         }
     }

@@ -104,7 +104,7 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
         }
         int nouveaux = 0;
         for (int k = 1; k <= n; ++k) {
-            if (partie.lire_etat().deja[k] == 1 && !tires[k]) {
+            if (partie.lire_etat().deja_tire[k] && !tires[k]) {
                 EXIGER(liste->mot(k) == mot);
                 tires[k] = true;
                 ++nouveaux;
@@ -116,7 +116,7 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
     }
     EXIGER(nombre_tires == n);
     for (int k = n + 1; k <= mots_par_liste; ++k) {
-        EXIGER(partie.lire_etat().deja[k] == 0);
+        EXIGER(!partie.lire_etat().deja_tire[k]);
     }
     EXIGER(dialogues.dernier == u"le fichier de mots est épuisé");
     EXIGER(partie.lire_etat().parties == n);

@@ -5,6 +5,7 @@
 
 #include "accessibilite.h"
 #include "apparence.h"
+#include "messages.h"
 #include "programme.h"
 
 namespace tagrol::fenetre {
@@ -89,6 +90,14 @@ void jeu_du_tagrol::construire() {
     QWidget::setTabOrder(Langue_, File1_);
 }
 
+// Which control calls which operation of the game (demarrer comes before, in the constructor):
+//   nouveau "Mot de l'ordinateur"        nouvelle_manche
+//   prop_0 .. prop_28, the letter tiles  jouer_tuile(0 .. 28)
+//   Langue "Langue au chat"              abandonner
+//   proposer "Proposer un mot"           proposer_mot
+//   Changer "Changer de série"           ouvrir_selecteur
+//   File1, a click on a series           choisir_serie
+//   Label1, the area left of Serie       contenu_liste
 void jeu_du_tagrol::relier() {
     // Every game event is one call, then the board as it now stands.
     auto apres = [this](auto operation) {
@@ -106,7 +115,7 @@ void jeu_du_tagrol::relier() {
     connect(Langue_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
     connect(Changer_, &QPushButton::clicked, this, apres([this] {
                 jeu_.ouvrir_selecteur();
-                File1_->rafraichir(QString::fromStdU16String(jeu_.lire_plateau().selecteur.motif));
+                File1_->rafraichir(QStringLiteral("*."));
             }));
     connect(File1_, &selecteur::choisi, this, [this](const QString& nom) {
         jeu_.choisir_serie(nom.toStdU16String());
@@ -144,17 +153,15 @@ void jeu_du_tagrol::dessiner() {
     Terminer_->setVisible(p.boutons.terminer);
     Langue_->setVisible(p.boutons.langue_au_chat);
     File1_->setVisible(p.selecteur.visible);
-    File1_->setEnabled(p.selecteur.actif);
+    File1_->setEnabled(p.selecteur.visible);
     ecrire(*Serie_, p.texte_serie);
     ecrire(*SCOREVALEUR_, p.score);
 }
 
 void jeu_du_tagrol::montrer_aide() {
-    dialogues_.afficher_message(
-        u"Pour commmencer à jouer, il faut cliquer soit sur Mot de l'ordinateur, soit sur Proposer un mot");
-    dialogues_.afficher_message(
-        u"Vous disposez de plusieurs séries de mots à thèmes, il suffit de choisir un fichier (ex: plantes, prenom ) "
-        u"après avoir cliqué Changer de série");
+    for (const std::u16string_view message : messages::aide) {
+        dialogues_.afficher_message(std::u16string(message));
+    }
 }
 
 void jeu_du_tagrol::terminer() {

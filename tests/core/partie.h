@@ -38,14 +38,6 @@ protected:
     const plateau& vu() const { return le_jeu.lire_plateau(); }
     const etat_jeu& etat() const { return le_jeu.lire_etat(); }
 
-    bool boutons_au_repos() const {
-        return vu().boutons.mot_ordinateur && vu().boutons.changer_serie && vu().boutons.proposer_mot &&
-               vu().boutons.terminer && !vu().boutons.langue_au_chat;
-    }
-    bool boutons_en_manche() const {
-        return !vu().boutons.mot_ordinateur && !vu().boutons.changer_serie && !vu().boutons.proposer_mot &&
-               !vu().boutons.terminer && vu().boutons.langue_au_chat;
-    }
     std::vector<bool> pieces() const {
         std::vector<bool> visibles;
         for (int i = 0; i <= 8; ++i) {

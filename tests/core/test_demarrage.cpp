@@ -13,7 +13,7 @@ TEST_F(Demarrage, AvantLeChargementLePlateauEstCeluiDeLaFenetreCreee) {
     EXPECT_EQ(vu().tuiles[0], u"A");
     EXPECT_EQ(vu().tuiles[28], u"A");
     EXPECT_EQ(pieces(), std::vector<bool>(9, true));
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_FALSE(vu().selecteur.visible);
     EXPECT_EQ(vu().texte_serie, u"Série: général: 98 mots");
     EXPECT_EQ(vu().score, u"0/0");
@@ -29,14 +29,13 @@ TEST_F(Demarrage, LeChargementRemplitLesTuilesEtVisePremiereListe) {
     EXPECT_EQ(vu().tuiles[28], u"-");
     EXPECT_EQ(source.semis, 1);
     EXPECT_FALSE(vu().selecteur.visible);
-    EXPECT_FALSE(vu().selecteur.actif);
     EXPECT_EQ(etat().serie, u"general");
     EXPECT_EQ(etat().fichier, dossier.chemin_texte() + u"/general");
     // Untouched until the first round.
     EXPECT_EQ(pieces(), std::vector<bool>(9, true));
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
     EXPECT_EQ(vu().texte_serie, u"Série: général: 98 mots");
-    EXPECT_EQ(etat().erreurs, 0);
+    EXPECT_EQ(etat().ratees, 0);
     EXPECT_TRUE(dialogues.messages.empty());
 }
 
@@ -77,7 +76,7 @@ TEST_F(Demarrage, UneTuileAvantToutePartieNeFaitRien) {
 TEST_F(Demarrage, LaRemiseAZeroCacheLePenduSaufLeSol) {
     demarrer({"CHAT"});
     le_jeu.effacer_jeu();
-    EXPECT_EQ(etat().erreurs, -1);
+    EXPECT_EQ(etat().ratees, 0);
     EXPECT_EQ(pieces(), std::vector<bool>({false, false, false, false, false, false, false, false, true}));
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
     EXPECT_EQ(vu().tuiles[25], u"Z");

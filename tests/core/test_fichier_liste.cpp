@@ -1,5 +1,9 @@
 // Reading list files: records, the count, the words, and the lists shipped with the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <set>
@@ -145,6 +149,30 @@ TEST(FichierListe, UnDossierNeSOuvrePas) {
     std::filesystem::create_directory(dossier.chemin() / "sous");
     EXPECT_FALSE(ouvrir(dossier.chemin() / "sous"));
     EXPECT_FALSE(fichier_liste::ouvrir(u""));
+}
+
+TEST(FichierListe, UnRefusDitPourquoi) {
+    dossier_temporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "sous");
+    ASSERT_EQ(::mkfifo((dossier.chemin() / "tube").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("nulle_part", (dossier.chemin() / "lien").c_str()), 0);
+    const struct {
+        std::filesystem::path chemin;
+        si_absente absente;
+        std::optional<int> erreur;
+    } cas[] = {
+        {dossier.chemin() / "absente", si_absente::refuser, ENOENT},
+        {dossier.chemin() / "absente" / "sous", si_absente::refuser, ENOENT},
+        {dossier.chemin() / "sous", si_absente::creer, EISDIR},
+        {dossier.chemin() / "tube", si_absente::creer, std::nullopt},
+        {dossier.chemin() / "lien", si_absente::creer, ENOENT},
+        {"", si_absente::creer, ENOENT},
+    };
+    for (const auto& c : cas) {
+        const ouverture_liste ouverture = fichier_liste::ouvrir_ou_dire_pourquoi(c.chemin.u16string(), c.absente);
+        EXPECT_FALSE(ouverture.liste) << c.chemin;
+        EXPECT_EQ(ouverture.refus.erreur, c.erreur) << c.chemin;
+    }
 }
 
 class ListesLivrees : public testing::TestWithParam<const char*> {};

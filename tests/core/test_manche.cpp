@@ -13,9 +13,9 @@ TEST_F(Manche, UneLettreDecouvreToutesSesPlacesSansErreur) {
     le_jeu.nouvelle_manche();
     cliquer(u"A");
     EXPECT_EQ(cases(), u"A*A*A*.............");
-    EXPECT_EQ(etat().motcache, u"A*A*A*");
+    EXPECT_EQ(etat().mot_cache, u"A*A*A*");
     EXPECT_EQ(vu().tuiles[0], u"");
-    EXPECT_EQ(etat().erreurs, -1);
+    EXPECT_EQ(etat().ratees, 0);
     EXPECT_EQ(pieces(), pendu_vide);
 }
 
@@ -29,12 +29,12 @@ TEST_F(Manche, UneMancheGagneeMontreLeMotCompteEtRemetLePlateau) {
     EXPECT_EQ(etat().gagnees, 1);
     EXPECT_EQ(etat().parties, 1);
     EXPECT_EQ(vu().score, u"1/1");
-    EXPECT_EQ(etat().fini, 1);
-    EXPECT_EQ(etat().erreurs, -1);
+    EXPECT_TRUE(etat().manche_finie);
+    EXPECT_EQ(etat().ratees, 0);
     EXPECT_EQ(pieces(), pendu_vide);
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
     EXPECT_EQ(vu().tuiles[tuile(u'T')], u"T");
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
 
     // The round is over: tiles no longer play.
     cliquer(u"C");
@@ -48,16 +48,16 @@ TEST_F(Manche, SeptErreursMontrentSeptPiecesLaHuitiemePerd) {
     le_jeu.nouvelle_manche();
     cliquer(u"BDEFGIJ");
     EXPECT_EQ(pieces(), std::vector<bool>({true, true, true, true, true, true, true, false, true}));
-    EXPECT_EQ(etat().erreurs, 6);
+    EXPECT_EQ(etat().ratees, 7);
     EXPECT_TRUE(dialogues.messages.empty());
-    EXPECT_TRUE(boutons_en_manche());
+    EXPECT_EQ(vu().boutons, boutons_en_manche);
 
     cliquer(u"K");
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"C'est perdu : la réponse était CHAT"});
     EXPECT_EQ(pieces(), pendu_vide);
-    EXPECT_EQ(etat().fini, 1);
+    EXPECT_TRUE(etat().manche_finie);
     EXPECT_EQ(vu().score, u"0/1");
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
 
     // One win and one loss.
     tirer_ensuite(2, 2);
@@ -98,9 +98,9 @@ TEST_F(Manche, AbandonnerCompteUnePartiePerdue) {
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{
                                       u"Vous avez donné votre langue au chat: C'est perdu : la réponse était CHAT"});
     EXPECT_EQ(vu().score, u"0/1");
-    EXPECT_EQ(etat().fini, 1);
+    EXPECT_TRUE(etat().manche_finie);
     EXPECT_EQ(cases(), std::u16string(19, u'.'));
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
 }
 
 TEST_F(Manche, EspacesApostrophesEtTraitsSeDecouvrentParLeursTuiles) {
@@ -120,12 +120,12 @@ TEST_F(Manche, UneTuileDejaProposeeLeDitEtNeChangeRien) {
     le_jeu.nouvelle_manche();
     cliquer(u"CZ");
     const plateau avant = vu();
-    const std::int16_t erreurs = etat().erreurs;
+    const int ratees = etat().ratees;
     cliquer(u"Z");
     cliquer(u"C");
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>(2, u"lettre déjà proposée"));
     EXPECT_EQ(vu(), avant);
-    EXPECT_EQ(etat().erreurs, erreurs);
+    EXPECT_EQ(etat().ratees, ratees);
 }
 
 TEST_F(Manche, UnMotQueLesTuilesNePeuventFinirSePerd) {

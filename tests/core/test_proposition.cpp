@@ -21,13 +21,13 @@ TEST_P(Propositions, SontAccepteesOuRefusees) {
     if (GetParam().message.empty()) {
         EXPECT_TRUE(dialogues.messages.empty());
         EXPECT_EQ(etat().mot, GetParam().mot);
-        EXPECT_EQ(etat().motcache, std::u16string(GetParam().mot.size(), u'*'));
-        EXPECT_EQ(etat().fini, 0);
-        EXPECT_TRUE(boutons_en_manche());
+        EXPECT_EQ(etat().mot_cache, std::u16string(GetParam().mot.size(), u'*'));
+        EXPECT_FALSE(etat().manche_finie);
+        EXPECT_EQ(vu().boutons, boutons_en_manche);
     } else {
         EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{GetParam().message});
         EXPECT_EQ(etat().mot, u"");
-        EXPECT_TRUE(boutons_au_repos());
+        EXPECT_EQ(vu().boutons, boutons_au_repos);
         // The refused text is never played against.
         le_jeu.jouer_tuile(0);
         EXPECT_EQ(vu().tuiles[0], u"A");
@@ -88,9 +88,9 @@ TEST_F(Proposition, UnRefusApresUneMancheRendLeJeuAuRepos) {
     dialogues.reponses = {u"no"};
     le_jeu.proposer_mot();
     EXPECT_EQ(etat().mot, u"CHAT");
-    EXPECT_EQ(etat().propose, 0);
-    EXPECT_EQ(etat().fini, 1);
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_FALSE(etat().mot_propose);
+    EXPECT_TRUE(etat().manche_finie);
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     le_jeu.jouer_tuile(tuile(u'C'));
     EXPECT_EQ(vu().tuiles[tuile(u'C')], u"C");
     EXPECT_EQ(vu().score, u"1/1");

@@ -17,11 +17,11 @@ TEST_F(Tirage, UnMotTireSeMontreEnEtoilesEtRecritLaSerie) {
     tirer_ensuite(2, 3);
     le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"CHOU-FLEUR");
-    EXPECT_EQ(etat().motcache, u"**********");
+    EXPECT_EQ(etat().mot_cache, u"**********");
     EXPECT_EQ(cases(), u"**********.........");
     EXPECT_EQ(vu().texte_serie, u"Série: general : 3    mots");
-    EXPECT_TRUE(boutons_en_manche());
-    EXPECT_EQ(etat().deja[2], 1);
+    EXPECT_EQ(vu().boutons, boutons_en_manche);
+    EXPECT_TRUE(etat().deja_tire[2]);
 }
 
 TEST_F(Tirage, LaListeParDefautAfficheSonNombre) {
@@ -39,7 +39,7 @@ TEST_F(Tirage, AvecUnSeulMotLeSecondTirageEstEpuise) {
     le_jeu.nouvelle_manche();
     ASSERT_EQ(dialogues.messages.size(), 2U);
     EXPECT_EQ(dialogues.messages[1], epuise);
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
 
     // Picking the same series again makes its words drawable again.
     le_jeu.ouvrir_selecteur();
@@ -47,6 +47,16 @@ TEST_F(Tirage, AvecUnSeulMotLeSecondTirageEstEpuise) {
     le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"SEUL");
     EXPECT_EQ(dialogues.messages.size(), 2U);
+}
+
+TEST_F(Tirage, UneListeAbsenteDansUnDossierDisparuNePeutPasEtreOuverte) {
+    le_jeu.demarrer(dossier.chemin_texte() + u"/parti");
+    le_jeu.nouvelle_manche();
+    EXPECT_EQ(dialogues.messages,
+              std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + dossier.chemin_texte() +
+                                          u"/parti/general"});
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "parti"));
 }
 
 TEST_F(Tirage, TroisMotsSortentChacunUneFois) {
@@ -102,9 +112,9 @@ TEST_F(Tirage, UneListeEpuiseeNeCommencePasDeManche) {
     le_jeu.nouvelle_manche();
     EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{epuise});
     EXPECT_EQ(etat().parties, 0);
-    EXPECT_EQ(etat().fini, 1);
-    EXPECT_EQ(etat().motcache, u"");
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_TRUE(etat().manche_finie);
+    EXPECT_EQ(etat().mot_cache, u"");
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_EQ(pieces(), std::vector<bool>({false, false, false, false, false, false, false, false, true}));
     EXPECT_EQ(vu().texte_serie, u"Série: general : 0    mots");
     le_jeu.jouer_tuile(0);
@@ -130,18 +140,15 @@ TEST_F(Tirage, LeSelecteurSOuvreEtSeFermeSurUnChoix) {
     le_jeu.nouvelle_manche();
     le_jeu.ouvrir_selecteur();
     EXPECT_TRUE(vu().selecteur.visible);
-    EXPECT_TRUE(vu().selecteur.actif);
-    EXPECT_EQ(vu().selecteur.motif, u"*.");
-    EXPECT_TRUE(boutons_en_manche());
+    EXPECT_EQ(vu().boutons, boutons_en_manche);
 
     // During a round the series changes, but the round goes on with its word.
     le_jeu.choisir_serie(dossier.chemin_texte() + u"/plantes");
     EXPECT_FALSE(vu().selecteur.visible);
-    EXPECT_FALSE(vu().selecteur.actif);
     EXPECT_EQ(etat().serie, u"plantes");
     EXPECT_EQ(vu().texte_serie, u"Série: plantes : 2    mots");
     EXPECT_EQ(etat().mot, u"CHAT");
-    EXPECT_EQ(etat().deja[1], 0);
+    EXPECT_FALSE(etat().deja_tire[1]);
     cliquer(u"CHAT");
 
     tirer_ensuite(2, 2);
@@ -199,7 +206,7 @@ TEST_F(Tirage, UneListeIllisibleNeChangePasLaSerie) {
     EXPECT_FALSE(vu().selecteur.visible);
     EXPECT_EQ(etat().fichier, avant.fichier);
     EXPECT_EQ(etat().serie, avant.serie);
-    EXPECT_EQ(etat().deja, avant.deja);
+    EXPECT_EQ(etat().deja_tire, avant.deja_tire);
     EXPECT_EQ(vu().texte_serie, serie_avant);
 }
 
@@ -210,8 +217,8 @@ TEST_F(Tirage, UnTirageSurUneListeIllisibleNeCommencePasDeManche) {
     EXPECT_EQ(dialogues.messages,
               std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + etat().fichier});
     EXPECT_EQ(etat().parties, 0);
-    EXPECT_EQ(etat().fini, 1);
-    EXPECT_TRUE(boutons_au_repos());
+    EXPECT_TRUE(etat().manche_finie);
+    EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_EQ(vu().texte_serie, u"Série: général: 98 mots");
 }
 
@@ -235,7 +242,7 @@ TEST_F(Tirage, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
         EXPECT_EQ(le_jeu.contenu_liste(), c.messages);
     }
     EXPECT_TRUE(dialogues.messages.empty());
-    EXPECT_EQ(etat().deja[1], 0);
+    EXPECT_FALSE(etat().deja_tire[1]);
 }
 
 TEST_F(Tirage, LaVisionneuseDitQuandLaListeEstIllisible) {

@@ -20,8 +20,8 @@ TEST(Commande, UneCommandeMalEcriteSortAvecDeux) {
     const cas table[] = {
         {{}, "commande manquante"},
         {{"jouer"}, "commande inconnue « jouer »"},
-        {{"fabriquer", "mots.txt"}, "fabriquer attend un fichier de mots et une série"},
-        {{"fabriquer", "a", "b", "c"}, "fabriquer attend un fichier de mots et une série"},
+        {{"fabriquer"}, "fabriquer attend un fichier de mots, et une série s'il le faut"},
+        {{"fabriquer", "a", "b", "c"}, "fabriquer attend un fichier de mots, et une série s'il le faut"},
         {{"fabriquer", "--vite", "a", "b"}, "option inconnue « --vite » pour fabriquer"},
         {{"verifier"}, "verifier attend au moins une liste"},
         {{"verifier", "-x", "a"}, "option inconnue « -x » pour verifier"},

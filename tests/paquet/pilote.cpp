@@ -1,7 +1,11 @@
 // Plays one round inside the installed game: preloaded into it, clicks as the player would and
 // prints what the window shows, one "key: value" line each, for the package check to read.
+// The round is played in the series TAGROL_PILOTE_SERIE (general unless told), picked in the
+// chooser, whose entries are printed first.
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +49,36 @@ void cliquer(QWidget& fenetre, const QString& nom) {
     bouton->click();
 }
 
+// Opens the chooser, prints what it offers, and picks the series.
+void choisir_serie(QWidget& fenetre) {
+    cliquer(fenetre, QStringLiteral("Changer"));
+    auto* liste = fenetre.findChild<QListView*>(QStringLiteral("File1"));
+    if (liste == nullptr || liste->isHidden()) {
+        ecrire("erreur", QStringLiteral("pas de liste des séries"));
+        return;
+    }
+    const QString voulue = qEnvironmentVariableIsSet("TAGROL_PILOTE_SERIE")
+                               ? qEnvironmentVariable("TAGROL_PILOTE_SERIE")
+                               : QStringLiteral("general");
+    QAbstractItemModel& modele = *liste->model();
+    QModelIndex choix;
+    for (int ligne = 0; ligne < modele.rowCount(); ++ligne) {
+        const QModelIndex index = modele.index(ligne, 0);
+        ecrire("serie proposee", index.data(Qt::DisplayRole).toString());
+        if (index.data(Qt::UserRole).toString() == voulue) {
+            choix = index;
+        }
+    }
+    if (!choix.isValid()) {
+        ecrire("serie absente", voulue);
+        return;
+    }
+    liste->selectionModel()->select(choix, QItemSelectionModel::ClearAndSelect);
+    if (const auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Serie"))) {
+        ecrire("etiquette serie", etiquette->text());
+    }
+}
+
 void jouer() {
     QWidget* fenetre = trouver_fenetre();
     if (fenetre == nullptr) {
@@ -54,6 +88,7 @@ void jouer() {
     }
     ecrire("bureau", QGuiApplication::desktopFileName());
     ecrire("icone", fenetre->windowIcon().pixmap(64).toImage().pixelColor(1, 1).name());
+    choisir_serie(*fenetre);
     cliquer(*fenetre, QStringLiteral("nouveau"));
     QString cases;
     for (int i = 1; i <= 19; ++i) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the .deb as a Debian packager would, checks it with Debian's tools, unpacks it and plays
-# a round in the unpacked game; then checks that cmake --install lays out the same tree.
+# in the unpacked game as a normal user; then checks that cmake --install lays out the same tree.
 # Usage: tests/paquet/verifier_paquet.sh DRIVER.so   (the pilote_paquet module of a test build)
 set -euo pipefail
 pilote=$(realpath "$1")
@@ -42,35 +42,21 @@ verifier_arbre "$racine/usr"
 test -z "$(find "$racine" -mindepth 1 -maxdepth 1 ! -name usr)"
 "$source/tests/paquet/verifier_documentation.sh" "$racine/usr" "$source/packaging/changelog"
 
-lanceur="$racine/usr/games/jeu-du-tagrol"
-lien=$(readlink "$lanceur")
-[[ $lien != /* && -x $lanceur ]] || { echo "le lanceur n'est pas un lien relatif vers le jeu : $lien" >&2; exit 1; }
-
 entree="$racine/usr/share/applications/jeu-du-tagrol.desktop"
 desktop-file-validate "$entree"
 appstreamcli validate --no-net "$racine"/usr/share/metainfo/*.metainfo.xml
-dossier=$(sed -n 's/^Path=//p' "$entree")
-[[ $dossier == /usr/lib/games/jeu-du-tagrol && -f $racine$dossier/general ]] ||
-    { echo "Path= n'est pas le dossier du jeu et de ses séries : $dossier" >&2; exit 1; }
+# The menu starts the launcher, which chooses the directory itself.
+if ! grep -qx 'Exec=jeu-du-tagrol' "$entree" || grep -q '^Path=' "$entree"; then
+    echo "l'entrée du bureau ne lance pas le lanceur seul" >&2
+    exit 1
+fi
 
-# Started through the link, from elsewhere: the lists must be found beside the resolved program.
-ailleurs="$temporaire/ailleurs"
-mkdir "$ailleurs"
-sortie=$(cd "$ailleurs" && QT_QPA_PLATFORM=offscreen LD_PRELOAD="$pilote" timeout 120 "$lanceur" 2>/dev/null)
-echo "$sortie"
-valeur() { sed -n "s/^$1: //p" <<<"$sortie"; }
-attendu() { [[ $2 == "$3" ]] || { echo "$1 : « $2 », attendu « $3 »" >&2; exit 1; }; }
-attendu "fichier de bureau du jeu" "$(valeur bureau)" jeu-du-tagrol
-attendu "coin de l'icône" "$(valeur icone)" '#c0c0c0'
-mot=$(valeur message | sed -n "s/^Vous avez donné votre langue au chat: C'est perdu : la réponse était //p")
-mots_general=$(fold -w 20 "$racine$dossier/general" | tail -n +2 | sed 's/ *$//')
-[[ -n $mot ]] && grep -Fxq -- "$mot" <<<"$mots_general" ||
-    { echo "le mot tiré ne vient pas de general : « $mot »" >&2; exit 1; }
-attendu "cases de la manche" "$(valeur cases)" "$(sed 's/./*/g' <<<"$mot")"
-attendu "fichiers laissés dans le dossier courant" "$(ls -A "$ailleurs")" ""
+# ---- The player: the unpacked launcher run as a normal user, in tests/paquet/verifier_joueur.sh.
+"$source/tests/paquet/verifier_joueur.sh" "$paquet" "$pilote"
+# ----
 
 prefixe="$temporaire/prefixe"
 cmake --install "$construction" --prefix "$prefixe"
 verifier_arbre "$prefixe"
-grep -qx "Path=$prefixe/lib/games/jeu-du-tagrol" "$prefixe/share/applications/jeu-du-tagrol.desktop"
+cmp "$entree" "$prefixe/share/applications/jeu-du-tagrol.desktop"
 echo "Paquet vérifié : $paquet"

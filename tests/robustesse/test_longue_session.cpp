@@ -83,9 +83,7 @@ TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
 
         const etat_jeu& e = partie.lire_etat();
         const plateau& p = partie.lire_plateau();
-        ASSERT_TRUE(p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot &&
-                    p.boutons.terminer && !p.boutons.langue_au_chat)
-            << "manche " << manche;
+        ASSERT_EQ(p.boutons, boutons_au_repos) << "manche " << manche;
         ASSERT_LE(e.gagnees, e.parties);
         ASSERT_EQ(p.score, en_decimal(e.gagnees) + u"/" + en_decimal(e.parties)) << "manche " << manche;
         if (!au_plafond && e.parties == compteur_maximal) {

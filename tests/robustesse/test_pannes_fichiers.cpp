@@ -18,6 +18,9 @@ namespace tagrol::essais {
 namespace {
 
 const std::u16string epuise = u"le fichier de mots est épuisé";
+std::u16string message_illisible(const std::u16string& fichier) {
+    return u"le fichier de mots ne peut pas être ouvert : " + fichier;
+}
 const std::u16string serie_initiale = u"Série: général: 98 mots";
 constexpr std::uint32_t utilisateur_sans_droits = 65534;
 
@@ -44,11 +47,7 @@ struct banc {
     }
 
     bool en_manche() const { return partie.lire_plateau().boutons.langue_au_chat; }
-    bool au_repos() const {
-        const plateau& p = partie.lire_plateau();
-        return p.boutons.mot_ordinateur && p.boutons.changer_serie && p.boutons.proposer_mot && p.boutons.terminer &&
-               !p.boutons.langue_au_chat;
-    }
+    bool au_repos() const { return partie.lire_plateau().boutons == boutons_au_repos; }
 };
 
 enum class issue { mot, epuisee, illisible };
@@ -154,7 +153,7 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
              std::vector{lisible ? epuise : message_illisible(texte(chemin))});
     comparer(b.ecarts, "mots tirés", tires, cas.mots_tires);
     comparer(b.ecarts, "parties", static_cast<int>(e.parties), static_cast<int>(tires.size()));
-    comparer(b.ecarts, "fini", static_cast<int>(e.fini), 1);
+    comparer(b.ecarts, "manche finie", e.manche_finie, true);
     comparer(b.ecarts, "boutons au repos", b.au_repos(), true);
     comparer(b.ecarts, "Serie", b.partie.lire_plateau().texte_serie, lisible ? serie_lue(cas) : serie_initiale);
 
@@ -182,18 +181,18 @@ std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
 
     const etat_jeu& e = b.partie.lire_etat();
     const plateau& p = b.partie.lire_plateau();
-    comparer(b.ecarts, "chooser closed", p.selecteur.visible || p.selecteur.actif, false);
+    comparer(b.ecarts, "chooser closed", p.selecteur.visible, false);
     if (cas.premier_tirage == issue::illisible) {
         comparer(b.ecarts, "messages", b.dialogues.messages, std::vector{message_illisible(texte(chemin))});
         comparer(b.ecarts, "fichier", e.fichier, texte(sain / "general"));
         comparer(b.ecarts, "Serie", p.texte_serie, avant.texte_serie);
-        comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 1);
+        comparer(b.ecarts, "mot déjà tiré", e.deja_tire[1], true);
         comparer(b.ecarts, "serie", e.serie, std::u16string(u"general"));
     } else {
         comparer(b.ecarts, "messages", b.dialogues.messages, std::vector<std::u16string>{});
         comparer(b.ecarts, "fichier", e.fichier, texte(chemin));
         comparer(b.ecarts, "Serie", p.texte_serie, serie_lue(cas));
-        comparer(b.ecarts, "mot déjà tiré", static_cast<int>(e.deja[1]), 0);
+        comparer(b.ecarts, "mot déjà tiré", e.deja_tire[1], false);
         // The label shows stand-ins; the game keeps the real name.
         comparer(b.ecarts, "serie", e.serie, depuis_utf8(cas.fichier));
     }
@@ -260,7 +259,8 @@ void lecture_seule(const fs::path& chemin) { ::chmod(chemin.parent_path().c_str(
 
 const std::vector<cas_panne> cas_pannes = {
     {"liste_absente", [](const fs::path&) {}, false, issue::epuisee, u"    ", {}, u"0", true},
-    {"absente_dans_un_dossier_en_lecture_seule", lecture_seule, true, issue::epuisee, u"    ", {}, u"0", false},
+    // Missing and impossible to make is not used up: the list cannot be opened.
+    {"absente_dans_un_dossier_en_lecture_seule", lecture_seule, true, issue::illisible},
     {"dossier", [](const fs::path& c) { fs::create_directory(c); }, false, issue::illisible},
     {"fifo", [](const fs::path& c) { ::mkfifo(c.c_str(), 0644); }, false, issue::illisible},
     {"peripherique", [](const fs::path& c) { fs::create_symlink("/dev/zero", c); }, false, issue::illisible},

@@ -59,7 +59,7 @@ protected:
         for (const auto& [nom, attendu] : boutons) {
             if (visible(nom) != attendu) return nom;
         }
-        if (element("File1").isEnabled() != p.selecteur.actif) return "File1 actif";
+        if (element("File1").isEnabled() != p.selecteur.visible) return "File1 actif";
         if (texte("Serie") != qs(p.texte_serie)) return "Serie";
         if (texte("SCOREVALEUR") != qs(p.score)) return "SCOREVALEUR";
         return {};

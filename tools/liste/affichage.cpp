@@ -62,4 +62,8 @@ std::string raison(int erreur) {
     }
 }
 
+std::string raison(const refus_liste& refus) {
+    return refus.erreur ? raison(*refus.erreur) : "ce n'est pas un fichier ordinaire";
+}
+
 }  // namespace tagrol::outil

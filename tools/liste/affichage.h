@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "fichier_liste.h"
+
 namespace tagrol::outil {
 
 // Between French quotes, control and bidirectional characters made visible.
@@ -22,5 +24,7 @@ std::string compter(long nombre, std::string_view singulier, std::string_view pl
 
 // Why a file operation failed, from errno.
 std::string raison(int erreur);
+// Why a list could not be opened.
+std::string raison(const refus_liste& refus);
 
 }  // namespace tagrol::outil

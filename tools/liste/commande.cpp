@@ -9,6 +9,7 @@
 
 #include "affichage.h"
 #include "disque.h"
+#include "dossier_series.h"
 #include "fabrication.h"
 #include "lecture.h"
 #include "verification.h"
@@ -23,7 +24,7 @@ constexpr std::string_view aide =
     "Usage : tagrol-liste COMMANDE ...\n"
     "Fabrique et vérifie les séries du Jeu du tagrol.\n"
     "\n"
-    "  tagrol-liste fabriquer [--sans-accents] [--remplacer] MOTS.txt SERIE\n"
+    "  tagrol-liste fabriquer [--sans-accents] [--remplacer] MOTS.txt [SERIE]\n"
     "      Fait la série SERIE du fichier MOTS.txt : du texte UTF-8, un mot ou une\n"
     "      expression par ligne. Les lignes vides et celles qui commencent par #\n"
     "      sont ignorées, les espaces autour d'un mot aussi ; a à z deviennent A à Z\n"
@@ -32,7 +33,11 @@ constexpr std::string_view aide =
     "      200 mots au plus. Chaque problème est dit avec sa ligne, et rien n'est\n"
     "      écrit tant qu'il en reste un.\n"
     "      --sans-accents  une lettre accentuée devient sa lettre de base (É → E, Œ → OE)\n"
-    "      --remplacer     remplace SERIE si elle existe déjà\n"
+    "      Sans SERIE, la série va dans le dossier des séries du joueur, créé au\n"
+    "      besoin : jeu-du-tagrol/series sous XDG_DATA_HOME, ou sinon sous\n"
+    "      ~/.local/share ; elle prend le nom du fichier sans son .txt final.\n"
+    "      --remplacer     remplace SERIE si elle existe déjà (un lien est remplacé,\n"
+    "                      jamais suivi)\n"
     "  tagrol-liste verifier LISTE...\n"
     "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
     "  tagrol-liste lire LISTE\n"
@@ -93,11 +98,27 @@ public:
                 return usage("option inconnue " + nom_entre_guillemets(option) + " pour fabriquer");
             }
         }
-        if (a.fichiers.size() != 2) {
-            return usage("fabriquer attend un fichier de mots et une série");
+        if (a.fichiers.empty() || a.fichiers.size() > 2) {
+            return usage("fabriquer attend un fichier de mots, et une série s'il le faut");
         }
         const std::string& mots = a.fichiers[0];
-        const std::string& serie = a.fichiers[1];
+        // Without a series, the player's series folder, made when the list is written.
+        std::optional<std::string> dossier_series;
+        std::string serie;
+        if (a.fichiers.size() == 2) {
+            serie = a.fichiers[1];
+        } else {
+            const nom_serie nom = nom_depuis_texte(mots);
+            if (!nom.refus.empty()) {
+                return echec(nom_entre_guillemets(mots) + " ne peut pas nommer une série : " + nom.refus +
+                             " et Changer de série ne la proposerait pas ; donnez la série à écrire");
+            }
+            dossier_series = dossier_des_series();
+            if (!dossier_series) {
+                return echec("ni XDG_DATA_HOME ni HOME n'est un chemin absolu : pas de dossier des séries");
+            }
+            serie = *dossier_series + "/" + nom.nom;
+        }
 
         const texte_lu lu = lire_texte(mots);
         if (!lu.echec.empty()) {
@@ -117,6 +138,14 @@ public:
         if (std::filesystem::path(serie).filename().string().find('.') != std::string::npos) {
             erreurs_ << programme << " : attention, " << nom_entre_guillemets(serie)
                      << " a un point dans son nom : Changer de série ne la proposera pas\n";
+        }
+        if (dossier_series) {
+            std::error_code erreur;
+            std::filesystem::create_directories(*dossier_series, erreur);
+            if (erreur) {
+                return echec("impossible de créer le dossier des séries " + nom_entre_guillemets(*dossier_series) +
+                             " : " + raison(erreur.value()));
+            }
         }
         if (const std::optional<std::string> raison_echec = ecrire_liste(serie, faite.contenu, remplacer)) {
             return echec("impossible d'écrire " + nom_entre_guillemets(serie) + " : " + *raison_echec);
@@ -150,12 +179,11 @@ public:
         if (a.fichiers.size() != 1) {
             return usage("lire attend une seule liste");
         }
-        const std::optional<std::string> mots = lire_mots(a.fichiers[0]);
-        if (!mots) {
-            return echec("impossible de lire " + nom_entre_guillemets(a.fichiers[0]) + " : " +
-                         pourquoi_illisible(a.fichiers[0]));
+        const mots_lus mots = lire_mots(a.fichiers[0]);
+        if (!mots.texte) {
+            return echec("impossible de lire " + nom_entre_guillemets(a.fichiers[0]) + " : " + raison(mots.refus));
         }
-        sortie_ << *mots;
+        sortie_ << *mots.texte;
         return statut_succes;
     }
 

@@ -126,23 +126,4 @@ std::optional<std::string> ecrire_liste(const std::string& chemin, std::string_v
     return std::nullopt;
 }
 
-std::string pourquoi_illisible(const std::string& chemin) {
-    struct stat etat {};
-    if (chemin.empty() || ::stat(chemin.c_str(), &etat) != 0) {
-        return chemin.empty() ? raison(ENOENT) : raison(errno);
-    }
-    if (S_ISDIR(etat.st_mode)) {
-        return raison(EISDIR);
-    }
-    if (!S_ISREG(etat.st_mode)) {
-        return "ce n'est pas un fichier ordinaire";
-    }
-    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descripteur < 0) {
-        return raison(errno);
-    }
-    ::close(descripteur);
-    return "illisible";
-}
-
 }  // namespace tagrol::outil

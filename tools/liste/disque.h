@@ -24,7 +24,4 @@ texte_lu lire_texte(const std::string& chemin);
 // replaced only when asked. Gives why it failed, in French, or nothing.
 std::optional<std::string> ecrire_liste(const std::string& chemin, std::string_view contenu, bool remplacer);
 
-// Why a list the game's reader refused cannot be read.
-std::string pourquoi_illisible(const std::string& chemin);
-
 }  // namespace tagrol::outil

@@ -4,9 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "fichier_liste.h"
+
 namespace tagrol::outil {
 
-// One word a line, in UTF-8; nothing when the list cannot be read.
-std::optional<std::string> lire_mots(const std::string& chemin);
+struct mots_lus {
+    // One word a line, in UTF-8; nothing when the list cannot be read.
+    std::optional<std::string> texte;
+    refus_liste refus;
+};
+mots_lus lire_mots(const std::string& chemin);
 
 }  // namespace tagrol::outil

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "affichage.h"
-#include "disque.h"
 #include "fichier_liste.h"
 #include "plateau.h"
 #include "texte.h"
@@ -104,11 +103,11 @@ private:
 }  // namespace
 
 verification verifier(const std::string& chemin) {
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin), si_absente::refuser);
-    if (!liste) {
-        return {{"illisible : " + pourquoi_illisible(chemin)}, false};
+    const ouverture_liste ouverture = fichier_liste::ouvrir_ou_dire_pourquoi(depuis_utf8(chemin), si_absente::refuser);
+    if (!ouverture.liste) {
+        return {{"illisible : " + raison(ouverture.refus)}, false};
     }
-    return verificateur(*liste).verifier();
+    return verificateur(*ouverture.liste).verifier();
 }
 
 }  // namespace tagrol::outil

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The unpacked package as a normal user meets it, with a throw-away home: the launcher and its
+# series folder, the list tool writing there, a read-only home; rounds played by the driver.
+# Usage: tests/paquet/verifier_joueur.sh PACKAGE.deb DRIVER.so
+# Run as root, the player is the unprivileged user 65534; otherwise, the caller.
+set -euo pipefail
+paquet=$(realpath "$1")
+travail=$(mktemp -d)
+trap 'chmod -R u+w "$travail"; rm -rf "$travail"' EXIT
+chmod 755 "$travail"
+racine=$travail/racine
+dpkg-deb -x "$paquet" "$racine"
+prive=$racine/usr/lib/games/jeu-du-tagrol
+# The driver must be readable by the player.
+pilote=$travail/pilote.so
+install -m 644 "$2" "$pilote"
+# The shipped series: every file beside the program.
+mapfile -t livrees < <(cd "$prive" && find . -maxdepth 1 -type f ! -name jeu_du_tagrol -printf '%f\n' | LC_ALL=C sort)
+[[ ${#livrees[@]} -gt 0 ]] || { echo "aucune série livrée dans $prive" >&2; exit 1; }
+
+if [[ $EUID -eq 0 ]]; then
+    comme_joueur() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; }
+    au_joueur() { chown 65534:65534 "$@"; }
+else
+    comme_joueur() { "$@"; }
+    au_joueur() { :; }
+fi
+# A directory of the player's, empty.
+dossier_du_joueur() {
+    mkdir -p "$1"
+    au_joueur "$1"
+}
+
+ailleurs=$travail/ailleurs
+dossier_du_joueur "$ailleurs"
+dossier_du_joueur "$travail/execution"
+chmod 700 "$travail/execution"
+chemin=$racine/usr/games:$racine/usr/bin:/usr/bin:/bin
+erreurs=$travail/erreurs
+# What the driver printed: "key: value" lines.
+sortie=
+valeur() { sed -n "s/^$1: //p" <<<"$sortie"; }
+echouer() {
+    echo "joueur : $*" >&2
+    echo "$sortie" >&2
+    exit 1
+}
+attendu() { [[ $2 == "$3" ]] || echouer "$1 : « $2 », attendu « $3 »"; }
+
+# Starts jeu-du-tagrol as the menu does, found on the path, from another directory, with the
+# driver in it. HOME first, then more of the environment (NAME=value ...).
+lancer() {
+    local maison=$1
+    shift
+    sortie=$(cd "$ailleurs" && comme_joueur env -i HOME="$maison" PATH="$chemin" LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$travail/execution" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$pilote" "$@" \
+        timeout 120 jeu-du-tagrol 2>"$erreurs") || echouer "le jeu s'est mal terminé : $(cat "$erreurs")"
+}
+# As the player, with that home.
+outil() {
+    local maison=$1
+    shift
+    (cd "$ailleurs" && comme_joueur env -i HOME="$maison" PATH="$chemin" LANG=C.UTF-8 tagrol-liste "$@")
+}
+
+# The round just played: its word must be one of these words, one a line.
+verifier_manche() {
+    local mots=$1
+    local mot
+    mot=$(valeur message | sed -n "s/^Vous avez donné votre langue au chat: C'est perdu : la réponse était //p")
+    if [[ -z $mot ]] || ! grep -Fxq -- "$mot" <<<"$mots"; then
+        echouer "le mot tiré ne vient pas de la série : « $mot »"
+    fi
+    attendu "cases de la manche" "$(valeur cases)" "${mot//?/*}"
+}
+mots_de() { fold -w 20 "$1" | tail -n +2 | sed 's/ *$//'; }
+# The chooser's entries, sorted: its own order is the window's business.
+proposees() { valeur "serie proposee" | LC_ALL=C sort; }
+lignes() { printf '%s\n' "$@" | LC_ALL=C sort; }
+noms() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort; }
+# Every name, kind, link target, size and time under the directory.
+etat_de() { (cd "$1" && find . -printf '%p %y %l %s %T@\n' | LC_ALL=C sort); }
+# Nothing new but in the series folder (and the driver's run directory, Qt's).
+rien_ecrit_hors_du_dossier() {
+    local nouveaux
+    nouveaux=$(find "$travail" -mindepth 1 -newer "$travail/repere" ! -path "$1" ! -path "$1/*" ! -path "$erreurs" \
+        ! -path "$travail/execution*" ! -path "${1%/*}" ! -path "${1%/*/*}" ! -path "${1%/*/*/*}" \
+        ! -path "${1%/*/*/*/*}")
+    [[ -z $nouveaux ]] || echouer "écrit hors du dossier des séries : $nouveaux"
+}
+repere() { touch "$travail/repere" && sleep 0.01; }
+
+maison=$travail/maison
+dossier_du_joueur "$maison"
+series=$maison/.local/share/jeu-du-tagrol/series
+prive_resolu=$(realpath "$prive")
+
+echo "joueur : premier démarrage"
+repere
+lancer "$maison"
+[[ -d $series ]] || echouer "pas de dossier des séries $series"
+attendu "contenu du dossier des séries" "$(noms "$series")" "$(lignes "${livrees[@]}")"
+for serie in "${livrees[@]}"; do
+    [[ -L $series/$serie ]] || echouer "$serie n'est pas un lien"
+    attendu "cible du lien $serie" "$(readlink "$series/$serie")" "$prive_resolu/$serie"
+done
+attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}")"
+verifier_manche "$(mots_de "$prive/general")"
+attendu "fichiers laissés dans le dossier courant" "$(noms "$ailleurs")" ""
+rien_ecrit_hors_du_dossier "$series"
+attendu "messages du lanceur" "$(grep '^jeu-du-tagrol' "$erreurs" || true)" ""
+
+echo "joueur : une série faite par tagrol-liste fabriquer, sans série donnée"
+printf 'Hérisson\nLoutre\n' >"$travail/mots.txt"
+fait=$(outil "$maison" fabriquer --sans-accents "$travail/mots.txt")
+attendu "sortie de fabriquer" "$fait" "« $series/mots » écrite : 2 mots"
+lancer "$maison" TAGROL_PILOTE_SERIE=mots
+attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}" mots)"
+attendu "étiquette de la série" "$(valeur "etiquette serie")" "Série: mots : 2    mots"
+verifier_manche "$(printf 'HERISSON\nLOUTRE\n')"
+
+echo "joueur : une plantes à soi cache la série livrée"
+cp "$prive/plantes" "$travail/plantes_livree"
+printf 'Edelweiss\n' >"$travail/plantes.txt"
+outil "$maison" fabriquer --remplacer "$travail/plantes.txt" >/dev/null
+cmp -s "$prive/plantes" "$travail/plantes_livree" || echouer "la série livrée plantes a été écrite"
+cp "$series/plantes" "$travail/plantes_a_soi"
+lancer "$maison" TAGROL_PILOTE_SERIE=plantes
+[[ -f $series/plantes && ! -L $series/plantes ]] || echouer "la plantes du joueur n'est plus un fichier"
+cmp -s "$series/plantes" "$travail/plantes_a_soi" || echouer "la plantes du joueur a changé"
+verifier_manche EDELWEISS
+
+echo "joueur : un second démarrage ne change rien"
+avant=$(etat_de "$series")
+repere
+lancer "$maison"
+attendu "dossier des séries après un second démarrage" "$(etat_de "$series")" "$avant"
+rien_ecrit_hors_du_dossier "$series"
+
+echo "joueur : XDG_DATA_HOME absolu"
+donnees=$travail/donnees
+dossier_du_joueur "$donnees"
+lancer "$maison" XDG_DATA_HOME="$donnees"
+attendu "séries sous XDG_DATA_HOME" "$(noms "$donnees/jeu-du-tagrol/series")" \
+    "$(lignes "${livrees[@]}")"
+
+echo "joueur : dossier personnel en lecture seule"
+lecture_seule=$travail/lecture_seule
+dossier_du_joueur "$lecture_seule"
+chmod 555 "$lecture_seule"
+repere
+lancer "$lecture_seule"
+verifier_manche "$(mots_de "$prive/general")"
+attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}")"
+attendu "message du lanceur" "$(grep '^jeu-du-tagrol' "$erreurs" || true)" \
+    "jeu-du-tagrol : le dossier des séries « $lecture_seule/.local/share/jeu-du-tagrol/series » est inutilisable : on ne peut pas écrire dans « $lecture_seule » ; le jeu démarre dans « $prive_resolu »"
+attendu "dossier personnel en lecture seule" "$(noms "$lecture_seule")" ""
+rien_ecrit_hors_du_dossier "$series"
+
+echo "Joueur vérifié"
