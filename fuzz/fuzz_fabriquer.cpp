@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "affichage.h"
 #include "fabrication.h"
 #include "fichier_liste.h"
 #include "lecture.h"
@@ -34,6 +35,11 @@ std::vector<std::u16string> lignes_de(std::string_view texte) {
     return lignes;
 }
 
+std::u16string sans_espaces_autour(const std::u16string& mot) {
+    const std::size_t debut = mot.find_first_not_of(u' ');
+    return debut == std::u16string::npos ? std::u16string() : mot.substr(debut, mot.find_last_not_of(u' ') + 1 - debut);
+}
+
 // The words a list must hold, worked out a character at a time; nothing when the text must be refused.
 std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::u16string>& lignes, bool sans_accents) {
     std::vector<std::u16string> mots;
@@ -55,6 +61,8 @@ std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::
             }
             mot += forme;
         }
+        // Spaces left at either end by a character that converts to nothing go too.
+        mot = sans_espaces_autour(mot);
         if (mot.empty() || mot.size() > static_cast<std::size_t>(longueur_mot) ||
             std::find(mots.begin(), mots.end(), mot) != mots.end()) {
             return std::nullopt;
@@ -69,6 +77,8 @@ std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::
 
 void verifier_refus(const outil::fabrication& faite, const std::vector<std::u16string>& lignes) {
     EXIGER(!faite.problemes.empty());
+    EXIGER(faite.problemes.size() ==
+           static_cast<std::size_t>(std::min(faite.nombre_problemes, outil::problemes_montres)));
     EXIGER(faite.contenu.empty());
     int precedente = 0;
     for (const outil::probleme& p : faite.problemes) {
@@ -89,7 +99,7 @@ void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16s
     EXIGER(faite.nombre_mots == static_cast<int>(mots.size()));
     ecrire_fichier(chemin, faite.contenu);
 
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin), si_absente::refuser);
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin), si_absente::refuser);
     EXIGER(liste.has_value());
     EXIGER(liste->taille() == (mots.size() + 1) * longueur_enreg);
     EXIGER(liste->nombre_utilisable() == static_cast<int>(mots.size()));
@@ -101,7 +111,7 @@ void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16s
 
     // Its words read back as text make the very same list.
     const outil::mots_lus lus = outil::lire_mots(chemin);
-    EXIGER(lus.texte.has_value());
+    EXIGER(lus.texte.has_value() && lus.enregistrements_refuses.empty() && lus.pas_une_serie.empty() && !lus.vide);
     EXIGER(outil::fabriquer(*lus.texte, false).contenu == faite.contenu);
 }
 

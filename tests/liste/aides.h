@@ -26,9 +26,28 @@ inline resultat lancer(const std::vector<std::string>& arguments) {
     return {statut, sortie.str(), erreurs.str()};
 }
 
+// As run with an output that takes nothing, as >/dev/full gives.
+inline resultat lancer_sans_sortie(const std::vector<std::string>& arguments) {
+    std::ostringstream sortie;
+    sortie.setstate(std::ios::badbit);
+    std::ostringstream erreurs;
+    const int statut = executer(arguments, sortie, erreurs);
+    return {statut, "", erreurs.str()};
+}
+
 inline std::string contenu(const std::filesystem::path& chemin) {
     std::ifstream fichier(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
+}
+
+// What a directory holds, hidden names included, one entry a line: "serie (644) = 1|CHAT" for a
+// file (its records without their padding), "lien -> cible", "dossier/", "tube |".
+std::vector<std::string> decrire(const std::filesystem::path& dossier);
+
+// The first line the user reads: of the errors, or of the output when there is none.
+inline std::string premiere_ligne(const resultat& r) {
+    const std::string& texte = r.erreurs.empty() ? r.sortie : r.erreurs;
+    return texte.substr(0, texte.find('\n'));
 }
 
 }  // namespace tagrol::outil

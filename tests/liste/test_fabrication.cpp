@@ -56,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Éléphant\nœuf\nça\nÆsir\nŸvette\n",
                                 true,
                                 {"ELEPHANT", "OEUF", "CA", "AESIR", "YVETTE"}},
-                    cas_accepte{"accents combinants retirés", "E\u0301te\u0301\n", true, {"ETE"}}));
+                    cas_accepte{"accents combinants retirés", "E\u0301te\u0301\n", true, {"ETE"}},
+                    cas_accepte{"espaces laissées par un accent retiré",
+                                " \u034A y\nGUEULE \u0332\n  Éléphant  \u0301\n\u0301 A \u0301 B\n",
+                                true,
+                                {"Y", "GUEULE", "ELEPHANT", "A  B"}}));
 
 TEST(FabricationAcceptee, TientDeuxCentsMots) {
     const fabrication faite = fabriquer(mots_distincts(200), false);
@@ -116,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {{3, 0, "« CHAT » est déjà à la ligne 1"}, {4, 0, "« CHAT » est déjà à la ligne 1"}}},
         cas_refuse{"doublon une fois les accents retirés", "été\nete", true, {{2, 0, "« ETE » est déjà à la ligne 1"}}},
-        cas_refuse{"mot vide", "chat\n\u0301\n", true, {{2, 0, "mot vide"}}},
+        cas_refuse{"mot vide", "chat\n\u0301\n \u0301 \u0301\n", true, {{2, 0, "mot vide"}, {3, 0, "mot vide"}}},
+        cas_refuse{"espace avant un caractère refusé",
+                   "\u0301 \u00DF",
+                   true,
+                   {{1, 3, "le caractère « ß » (U+00DF) n'a pas de tuile"}}},
         cas_refuse{"aucun mot", "# rien\n\n", false, {{0, 0, "aucun mot"}}},
         cas_refuse{"fichier vide", "", false, {{0, 0, "aucun mot"}}},
         cas_refuse{"201 mots", mots_distincts(201), false, {{201, 0, "201e mot : une série en tient 200 au plus"}}},
@@ -126,6 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2, 3, "le caractère « @ » (U+0040) n'a pas de tuile"},
                     {3, 0, trop_long},
                     {4, 0, "« CHAT » est déjà à la ligne 1"}}}));
+
+TEST(FabricationRefusee, GardeLesPremiersProblemesEtLesCompteTous) {
+    std::string texte;
+    for (int i = 0; i < 100000; ++i) {
+        texte += "@\n";
+    }
+    const fabrication faite = fabriquer(texte, false);
+    // One a line, and the 201st word once.
+    EXPECT_EQ(faite.nombre_problemes, 100001);
+    ASSERT_EQ(faite.problemes.size(), 20U);
+    EXPECT_EQ(faite.problemes.back(), (probleme{20, 1, "le caractère « @ » (U+0040) n'a pas de tuile"}));
+}
 
 TEST(Fabrication, SitueChaqueProblemeDansSonFichier) {
     EXPECT_EQ(situer("mots.txt", {3, 5, "x"}), "mots.txt, ligne 3, colonne 5 : x");

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "fichiers.h"
 #include "verification.h"
 
@@ -17,6 +19,30 @@ std::vector<std::string> mots_distincts(int nombre) {
         mots.push_back(std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26));
     }
     return mots;
+}
+
+// 26 words with one character each that has no tile: one problem a word.
+std::vector<std::string> minuscules_a_z() {
+    std::vector<std::string> mots;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        mots.push_back(std::string("MOT") + c);
+    }
+    return mots;
+}
+
+std::vector<std::string> lignes_minuscules_a_z() {
+    std::vector<std::string> lignes = {"nombre enregistré « 26 », lu 26",
+                                       "le fichier tient 26 mots en 27 enregistrements", "le jeu utilisera 26 mots"};
+    for (int k = 1; k <= 20; ++k) {
+        const char c = static_cast<char>('a' + k - 1);
+        char code[8];
+        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
+        lignes.push_back("mot " + std::to_string(k) + ", « MOT" + c + " » : le caractère « " + c + " » (U+" + code +
+                         ") n'a pas de tuile, ce mot ne peut jamais être découvert");
+    }
+    lignes.push_back("… et 6 autres problèmes");
+    lignes.push_back("26 problèmes");
+    return lignes;
 }
 
 struct cas_liste {
@@ -68,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         cas_liste{"nombre décimal et minuscules",
                   liste(" 2.5", {"ou", "OU"}),
                   {"nombre enregistré «  2.5 », lu 2", "le fichier tient 2 mots en 3 enregistrements",
-                   "le jeu utilisera 2 mots",
+                   "le jeu utilisera 2 mots", "le nombre est enregistré «  2.5 » : fabriquer l'écrit « 2 »",
                    "mot 1, « ou » : le caractère « o » (U+006F) n'a pas de tuile, ce mot ne peut jamais être découvert",
                    "mot 1, « ou » : le caractère « u » (U+0075) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "2 problèmes"}},
+                   "3 problèmes"}},
         cas_liste{"mots fautifs",
                   enreg("4") + enreg("\xC9T\xC9") + "ABCDEFGHIJKLMNOPQRSX" + enreg("") + enreg("\xC9T\xC9"),
                   {"nombre enregistré « 4 », lu 4", "le fichier tient 4 mots en 5 enregistrements",
@@ -86,9 +112,28 @@ INSTANTIATE_TEST_SUITE_P(
         cas_liste{"caractères de contrôle",
                   liste("9\n8", {"A\x01"}),
                   {"nombre enregistré « 9␊8 », lu 98", "le fichier tient 1 mot en 2 enregistrements",
-                   "le jeu utilisera 1 mot", "le nombre enregistré, 98, n'est pas celui des mots tenus, 1",
+                   "le jeu utilisera 1 mot", "le nombre est enregistré « 9␊8 » : fabriquer l'écrit « 98 »",
+                   "le nombre enregistré, 98, n'est pas celui des mots tenus, 1",
                    "mot 1, « A␁ » : le caractère « ␁ » (U+0001) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "2 problèmes"}}));
+                   "3 problèmes"}},
+        // Each of these reads as the game reads it, but lire then fabriquer would not make it again.
+        cas_liste{
+            "ce que fabriquer ne referait pas",
+            liste({" AB", "", "A\x1B[31mB"}),
+            {"nombre enregistré « 3 », lu 3", "le fichier tient 3 mots en 4 enregistrements", "le jeu utilisera 3 mots",
+             "mot 1, «  AB » : il commence par une espace, que lire puis fabriquer retireraient", "mot 2 : mot vide",
+             "mot 3, « A␛[31mB » : le caractère « ␛ » (U+001B) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « [ » (U+005B) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « 3 » (U+0033) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « 1 » (U+0031) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « m » (U+006D) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "7 problèmes"}},
+        cas_liste{
+            "nombre écrit autrement",
+            liste("03", {"UN", "DEUX", "TROIS"}),
+            {"nombre enregistré « 03 », lu 3", "le fichier tient 3 mots en 4 enregistrements",
+             "le jeu utilisera 3 mots", "le nombre est enregistré « 03 » : fabriquer l'écrit « 3 »", "1 problème"}},
+        cas_liste{"vingt problèmes, puis leur nombre", liste(minuscules_a_z()), lignes_minuscules_a_z()}));
 
 TEST(VerificationIllisible, DitPourquoiSansRienCreer) {
     essais::dossier_temporaire dossier;

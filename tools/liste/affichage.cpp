@@ -30,6 +30,10 @@ std::string compter(long nombre, std::string_view singulier, std::string_view pl
     return std::to_string(nombre) + " " + std::string(nombre > 1 || nombre < -1 ? pluriel : singulier);
 }
 
+std::string autres_problemes(long nombre) {
+    return "… et " + std::to_string(nombre) + (nombre > 1 ? " autres problèmes" : " autre problème");
+}
+
 std::string raison(int erreur) {
     switch (erreur) {
         case ENOENT:

@@ -22,6 +22,11 @@ std::string sans_tuile(std::u16string_view caractere);
 // French counts: 0 and 1 take the singular.
 std::string compter(long nombre, std::string_view singulier, std::string_view pluriel);
 
+// A command shows this many problems of one file, then how many more there are.
+inline constexpr long problemes_montres = 20;
+// "… et 3 autres problèmes", for the problems past the first problemes_montres.
+std::string autres_problemes(long nombre);
+
 // Why a file operation failed, from errno.
 std::string raison(int erreur);
 // Why a list could not be opened.

@@ -10,6 +10,7 @@
 #include "affichage.h"
 #include "disque.h"
 #include "dossier_series.h"
+#include "ecriture.h"
 #include "fabrication.h"
 #include "lecture.h"
 #include "verification.h"
@@ -128,16 +129,16 @@ public:
             return echec(nom_entre_guillemets(serie) + " est le fichier de mots lui-même");
         }
         const fabrication faite = fabriquer(lu.octets, sans_accents);
-        if (!faite.problemes.empty()) {
+        if (faite.nombre_problemes > 0) {
+            const std::string nom = nom_montre(mots);
             for (const probleme& p : faite.problemes) {
-                erreurs_ << situer(nom_montre(mots), p) << "\n";
+                erreurs_ << situer(nom, p) << "\n";
             }
-            return echec(compter(static_cast<long>(faite.problemes.size()), "problème", "problèmes") + " : " +
+            if (faite.nombre_problemes > problemes_montres) {
+                erreurs_ << nom << " : " << autres_problemes(faite.nombre_problemes - problemes_montres) << "\n";
+            }
+            return echec(compter(faite.nombre_problemes, "problème", "problèmes") + " : " +
                          nom_entre_guillemets(serie) + " n'est pas écrite");
-        }
-        if (std::filesystem::path(serie).filename().string().find('.') != std::string::npos) {
-            erreurs_ << programme << " : attention, " << nom_entre_guillemets(serie)
-                     << " a un point dans son nom : Changer de série ne la proposera pas\n";
         }
         if (dossier_series) {
             std::error_code erreur;
@@ -147,10 +148,23 @@ public:
                              " : " + raison(erreur.value()));
             }
         }
-        if (const std::optional<std::string> raison_echec = ecrire_liste(serie, faite.contenu, remplacer)) {
-            return echec("impossible d'écrire " + nom_entre_guillemets(serie) + " : " + *raison_echec);
+        const ecriture ecrite =
+            ecrire_liste(serie, faite.contenu, remplacer ? si_existante::remplacer : si_existante::refuser);
+        if (ecrite.echec) {
+            return echec("impossible d'écrire " + nom_entre_guillemets(serie) + " : " + *ecrite.echec);
         }
-        sortie_ << nom_entre_guillemets(serie) << " écrite : " << compter(faite.nombre_mots, "mot", "mots") << "\n";
+        for (const std::string& remarque : ecrite.remarques) {
+            erreurs_ << programme << " : " << remarque << "\n";
+        }
+        if (const std::optional<std::string> cache = nom_cache_dit(serie)) {
+            erreurs_ << programme << " : attention, " << *cache << " : Changer de série ne la proposera pas\n";
+        }
+        const std::string faite_ecrite =
+            nom_entre_guillemets(serie) + " écrite : " + compter(faite.nombre_mots, "mot", "mots");
+        // The series is there: a closed output changes nothing to that.
+        if (!(sortie_ << faite_ecrite << "\n" << std::flush)) {
+            erreurs_ << programme << " : impossible d'écrire la sortie ; " << faite_ecrite << "\n";
+        }
         return statut_succes;
     }
 
@@ -179,15 +193,54 @@ public:
         if (a.fichiers.size() != 1) {
             return usage("lire attend une seule liste");
         }
-        const mots_lus mots = lire_mots(a.fichiers[0]);
-        if (!mots.texte) {
-            return echec("impossible de lire " + nom_entre_guillemets(a.fichiers[0]) + " : " + raison(mots.refus));
+        const std::string& liste = a.fichiers[0];
+        const mots_lus lus = lire_mots(liste);
+        if (!lus.texte) {
+            return echec("impossible de lire " + nom_entre_guillemets(liste) + " : " + raison(lus.refus));
         }
-        sortie_ << *mots.texte;
-        return statut_succes;
+        if (!lus.pas_une_serie.empty()) {
+            return echec("impossible de lire " + nom_entre_guillemets(liste) + " : " + lus.pas_une_serie);
+        }
+        if (lus.vide) {
+            erreurs_ << programme << " : " << nom_entre_guillemets(liste) << " est vide : une série sans aucun mot\n";
+        }
+        sortie_ << *lus.texte;
+        for (const std::string& refus : lus.enregistrements_refuses) {
+            erreurs_ << programme << " : " << nom_entre_guillemets(liste) << ", " << refus << "\n";
+        }
+        return lus.enregistrements_refuses.empty() ? statut_succes : statut_probleme;
+    }
+
+    // What the command printed is its result: an output that cannot take it is a failure.
+    int sortie_ecrite(int statut) {
+        if (!(sortie_ << std::flush)) {
+            return echec("impossible d'écrire la sortie");
+        }
+        return statut;
     }
 
 private:
+    // Why the chooser will not offer this series, if it will not.
+    static std::optional<std::string> nom_cache_dit(const std::string& serie) {
+        const std::optional<nom_cache> cache = pourquoi_cache(std::filesystem::path(serie).filename().string());
+        if (!cache) {
+            return std::nullopt;
+        }
+        switch (*cache) {
+            case nom_cache::vide:
+                // A name ending in a slash is a directory, refused before this.
+                return std::nullopt;
+            case nom_cache::point:
+                return nom_entre_guillemets(serie) + " a un point dans son nom";
+            case nom_cache::pas_utf8:
+                return "le nom de " + nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
+            case nom_cache::marque_d_ordre:
+                return "le nom de " + nom_entre_guillemets(serie) +
+                       " commence par une marque d'ordre des octets (U+FEFF)";
+        }
+        return std::nullopt;
+    }
+
     // Replacing the words file by its own list would lose the words.
     static bool meme_fichier(const std::string& un, const std::string& autre) {
         struct stat a {};
@@ -211,17 +264,17 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     if (std::any_of(arguments.begin(), fin_des_options,
                     [](const std::string& a) { return a == "--help" || a == "-h"; })) {
         sortie << aide;
-        return statut_succes;
+        return e.sortie_ecrite(statut_succes);
     }
     const appel a = decouper(arguments);
     if (a.commande == "fabriquer") {
         return e.fabriquer_serie(a);
     }
     if (a.commande == "verifier") {
-        return e.verifier_listes(a);
+        return e.sortie_ecrite(e.verifier_listes(a));
     }
     if (a.commande == "lire") {
-        return e.lire_liste(a);
+        return e.sortie_ecrite(e.lire_liste(a));
     }
     return e.usage("commande inconnue " + nom_entre_guillemets(a.commande));
 }

@@ -1,10 +1,8 @@
-// The list tool's file work: reading a words file, writing a list that is never left half-written.
+// The list tool's file work: reading a words file whole, within a bound.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tagrol::outil {
 
@@ -18,10 +16,5 @@ struct texte_lu {
     std::string echec;
 };
 texte_lu lire_texte(const std::string& chemin);
-
-// The list goes to a temporary file beside its target, reaches the disk, and only then takes
-// the target's name, so a failure leaves whatever was there untouched. An existing target is
-// replaced only when asked. Gives why it failed, in French, or nothing.
-std::optional<std::string> ecrire_liste(const std::string& chemin, std::string_view contenu, bool remplacer);
 
 }  // namespace tagrol::outil

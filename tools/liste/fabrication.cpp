@@ -64,8 +64,11 @@ public:
                          std::to_string(mots_par_liste) + " au plus");
         }
 
+        // A character without a tile stands as one unit that is no space, so that the word can be
+        // trimmed again once converted: a combining accent dropped next to a space must not
+        // leave that space at the word's end, where the game's reader would drop it.
+        constexpr char16_t refuse_ici = u'\uFFFD';
         std::u16string mot;
-        std::size_t longueur = 0;
         bool refuse = false;
         int colonne = static_cast<int>(nombre_de_caracteres(ligne.substr(0, debut)));
         for (std::size_t i = debut; i < fin;) {
@@ -76,12 +79,15 @@ public:
             if (est_octet_brut(caractere[0]) || !a_une_tuile(forme)) {
                 signaler(numero, colonne, message_caractere(caractere, sans_accents_));
                 refuse = true;
-                ++longueur;
+                mot += refuse_ici;
                 continue;
             }
             mot += forme;
-            longueur += forme.size();
         }
+        const std::size_t premier = mot.find_first_not_of(u' ');
+        mot = premier == std::u16string::npos ? std::u16string()
+                                              : mot.substr(premier, mot.find_last_not_of(u' ') + 1 - premier);
+        const std::size_t longueur = mot.size();
 
         if (longueur == 0) {
             signaler(numero, 0, "mot vide");
@@ -108,7 +114,8 @@ public:
         }
         fabrication resultat;
         resultat.nombre_mots = nombre_mots_;
-        if (problemes_.empty()) {
+        resultat.nombre_problemes = nombre_problemes_;
+        if (nombre_problemes_ == 0) {
             resultat.contenu = enregistrement(std::to_string(nombre_mots_));
             for (const std::u16string& mot : mots_) {
                 std::string octets;
@@ -125,8 +132,11 @@ public:
     }
 
 private:
+    // A file of nothing but wrong lines must not fill the memory with messages nobody reads.
     void signaler(int ligne, int colonne, std::string texte) {
-        problemes_.push_back({ligne, colonne, std::move(texte)});
+        if (++nombre_problemes_ <= problemes_montres) {
+            problemes_.push_back({ligne, colonne, std::move(texte)});
+        }
     }
 
     bool sans_accents_;
@@ -134,6 +144,7 @@ private:
     std::vector<std::u16string> mots_;
     std::map<std::u16string, int> lignes_;
     std::vector<probleme> problemes_;
+    long nombre_problemes_ = 0;
 };
 
 }  // namespace

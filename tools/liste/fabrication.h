@@ -18,8 +18,10 @@ struct probleme {
 };
 
 struct fabrication {
-    // In line order. Where there is any, there is no list.
+    // The first problems_montres, in line order. Where there is any, there is no list.
     std::vector<probleme> problemes;
+    // All of them, those not kept included.
+    long nombre_problemes = 0;
     // The list's bytes, as the game reads them.
     std::string contenu;
     int nombre_mots = 0;

@@ -6,12 +6,11 @@
 #include "commande.h"
 
 int main(int argc, char** argv) {
+    // A file of nothing but wrong lines gives many messages: one write for each would be slow.
+    std::ios::sync_with_stdio(false);
+    std::cerr.unsetf(std::ios::unitbuf);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const int statut = tagrol::outil::executer(arguments, std::cout, std::cerr);
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "tagrol-liste : impossible d'écrire la sortie\n";
-        return tagrol::outil::statut_probleme;
-    }
+    std::cerr.flush();
     return statut;
 }

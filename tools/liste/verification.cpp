@@ -37,6 +37,11 @@ public:
                                compter(static_cast<long>(enregs), "enregistrement", "enregistrements"));
         dire("le jeu utilisera " + compter(utilises, "mot", "mots"));
 
+        // lire then fabriquer must make this very file again, so the count is written as fabriquer writes it.
+        if (taille > 0 && enregistre != std::to_string(nombre)) {
+            signaler("le nombre est enregistré " + entre_guillemets(depuis_windows_1252(enregistre)) +
+                     " : fabriquer l'écrit « " + std::to_string(nombre) + " »");
+        }
         if (taille % longueur_enreg != 0) {
             signaler("l'enregistrement " + std::to_string(enregs) + ", le dernier, n'est tenu qu'en partie : " +
                      std::to_string(taille % longueur_enreg) + " octets sur " + std::to_string(longueur_enreg));
@@ -57,6 +62,9 @@ public:
             verifier_mot(k, vus);
         }
 
+        if (problemes_ > problemes_montres) {
+            dire(autres_problemes(problemes_ - problemes_montres));
+        }
         resultat_.en_ordre = problemes_ == 0;
         dire(problemes_ == 0 ? std::string("en ordre") : compter(problemes_, "problème", "problèmes"));
         return std::move(resultat_);
@@ -75,6 +83,9 @@ private:
             signaler(mot_numero(k, mot) + " : mot vide");
             return;
         }
+        if (mot.front() == u' ') {
+            signaler(mot_numero(k, mot) + " : il commence par une espace, que lire puis fabriquer retireraient");
+        }
         std::u16string sans_tuile_vus;
         for (const char16_t c : mot) {
             if (!tuile_de(c) && sans_tuile_vus.find(c) == std::u16string::npos) {
@@ -91,13 +102,14 @@ private:
 
     void dire(std::string ligne) { resultat_.lignes.push_back(std::move(ligne)); }
     void signaler(std::string ligne) {
-        ++problemes_;
-        dire(std::move(ligne));
+        if (++problemes_ <= problemes_montres) {
+            dire(std::move(ligne));
+        }
     }
 
     const fichier_liste& liste_;
     verification resultat_;
-    int problemes_ = 0;
+    long problemes_ = 0;
 };
 
 }  // namespace

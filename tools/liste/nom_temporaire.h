@@ -1,0 +1,32 @@
+// A hidden temporary name beside a list, removed if the program is interrupted while it stands.
+#pragma once
+
+#include <string>
+
+namespace tagrol::outil {
+
+// While one lives, SIGINT, SIGTERM and SIGHUP first remove the name it holds, then end the
+// program as they would have; only SIGKILL can leave the name behind. One at a time.
+class nom_temporaire {
+public:
+    explicit nom_temporaire(const std::string& dossier);
+    ~nom_temporaire();
+    nom_temporaire(const nom_temporaire&) = delete;
+    nom_temporaire& operator=(const nom_temporaire&) = delete;
+
+    // A new empty file under a fresh name: its descriptor, or -1 with errno set.
+    int creer_fichier();
+    // A fresh name for the file that source (a /proc/self/fd link) stands for; false with errno set.
+    bool lier(const std::string& source);
+    // The file takes the target's name, over an existing one only if asked; false with errno set.
+    bool renommer(const std::string& cible, bool remplacer);
+
+private:
+    void retenir(const std::string& nom);
+    void oublier();
+
+    std::string dossier_;
+    std::string nom_;
+};
+
+}  // namespace tagrol::outil
