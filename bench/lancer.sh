@@ -11,7 +11,7 @@ rondes=${RONDES:-21}
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --parallel 6 --target jeu_du_tagrol bench_jeu tagrol_arret_premiere_image \
-    plancher_fenetre plancher_dessin plancher_selecteur comparer_images >/dev/null
+    plancher_fenetre plancher_dessin plancher_selecteur comparer_images tagrol-liste >/dev/null
 jeu=$(realpath "${1:-build/bench/jeu/jeu_du_tagrol}")
 arret=$racine/build/bench/bench/libtagrol_arret_premiere_image.so
 plancher_fenetre=$racine/build/bench/bench/plancher_fenetre
@@ -125,6 +125,41 @@ for nombre in 1000 10000 100000; do
         "$(rapport "$clic_jeu" "$clic_plancher")"
     rm -rf "$dossier"
 done
+
+# The launcher with nothing to do (no text to make, every link in place), from its start to the
+# program's, against the program started by itself. The program is a stand-in that ends at once,
+# so the difference is the launcher's own cost. The tree is laid out as the launcher expects it.
+lanceur=$racine/build/bench/packaging/lanceur/jeu-du-tagrol
+valeur_lanceur() { sed -n "s/^$1='\(.*\)'\$/\1/p" "$lanceur"; }
+prefixe=$travail/prefixe
+mkdir -p "$prefixe/games"
+cp "$lanceur" "$prefixe/games/"
+dossier_jeu=$prefixe/games/$(valeur_lanceur vers_dossier_jeu)
+outil=$dossier_jeu/$(valeur_lanceur vers_outil)
+mkdir -p "$dossier_jeu" "$(dirname "$outil")"
+cp build/bench/jeu/* "$dossier_jeu/"
+programme=$dossier_jeu/$(valeur_lanceur programme)
+cp "$(type -P true)" "$programme"
+cp build/bench/tools/liste/tagrol-liste "$outil"
+maison=$travail/maison
+mkdir "$maison"
+demarrer() { env -i HOME="$maison" PATH=/usr/bin:/bin "$@"; }
+demarrer "$prefixe/games/jeu-du-tagrol" >/dev/null
+ms_depuis() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
+: >"$travail/lanceur" && : >"$travail/programme"
+for _ in $(seq $((rondes * 10))); do
+    debut=$EPOCHREALTIME
+    demarrer "$prefixe/games/jeu-du-tagrol"
+    ms_depuis "$debut" >>"$travail/lanceur"
+    debut=$EPOCHREALTIME
+    (cd "$maison/.local/share/jeu-du-tagrol/series" && demarrer "$programme")
+    ms_depuis "$debut" >>"$travail/programme"
+done
+lanceur_ms=$(mediane <"$travail/lanceur")
+programme_ms=$(mediane <"$travail/programme")
+ligne "lanceur, rien à faire, jusqu'au programme (ms)" "$lanceur_ms" "$programme_ms" \
+    "$(rapport "$lanceur_ms" "$programme_ms")"
+ligne "ajouté par le lanceur (ms)" "$(awk -v a="$lanceur_ms" -v b="$programme_ms" 'BEGIN { printf "%.3f", a - b }')" "" ""
 
 manche=$(build/bench/bench/bench_jeu --benchmark_filter='^manche_complete$' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |

@@ -12,6 +12,25 @@ namespace tagrol::fenetre {
 
 enum class genre { bouton, liste_fichiers, etiquette, rectangle, cercle };
 
+// What the window does with an element: most only show, the others it draws into or wires.
+enum class role {
+    decor,
+    tuile,
+    case_mot,
+    piece,
+    panneau_potence,
+    serie,
+    score,
+    zone_liste,
+    aide,
+    mot_ordinateur,
+    proposer_mot,
+    changer_serie,
+    terminer,
+    langue_au_chat,
+    selecteur,
+};
+
 struct police {
     const char* famille;
     double points;
@@ -29,13 +48,16 @@ enum mise_en_page : unsigned {
 
 struct element {
     std::string nom;
+    role sert_a;
+    // Which tile, word cell or gallows piece, numbered as the board numbers them.
+    int rang;
     genre type;
     // Twips, from the client area's top left corner.
     int gauche;
     int haut;
     int largeur;
     int hauteur;
-    std::string texte;                  // UTF-8
+    std::string texte;                  // UTF-8; the game's own texts come from the board
     std::optional<std::uint32_t> fond;  // #RRGGBB; none keeps the style's own
     std::optional<std::uint32_t> encre;
     police fonte = police_fenetre;  // always bold

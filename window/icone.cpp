@@ -8,6 +8,8 @@
 #include <string>
 
 #include "disposition.h"
+#include "noms.h"
+#include "plateau.h"
 
 namespace tagrol::fenetre {
 
@@ -15,7 +17,7 @@ namespace {
 
 // The grey panel, made square, with every piece of the gallows on it, fitted into the box.
 void peindre(QPainter& peintre, const QRect& boite_icone) {
-    const element& panneau = trouver("Etiquette7");
+    const element& panneau = trouver(noms::panneau_potence);
     const int carre = std::max(panneau.largeur, panneau.hauteur);
     const QRect fond(panneau.gauche - (carre - panneau.largeur) / 2, panneau.haut - (carre - panneau.hauteur) / 2,
                      carre, carre);
@@ -28,8 +30,8 @@ void peindre(QPainter& peintre, const QRect& boite_icone) {
     peintre.setBrush(couleur(panneau.fond.value_or(0xC0C0C0)));
     peintre.drawRect(fond);
     // No outline: at these sizes the window's one-pixel border would be thicker than a rope.
-    for (int i = 0; i <= 8; ++i) {
-        const element& piece = trouver("Forme1_" + std::to_string(i));
+    for (int i = premiere_piece; i <= derniere_piece; ++i) {
+        const element& piece = trouver(noms::piece(i));
         peintre.setBrush(couleur(piece.fond.value_or(0)));
         const QRect boite(piece.gauche, piece.haut, piece.largeur, piece.hauteur);
         if (piece.type == genre::cercle) {

@@ -84,7 +84,9 @@ std::string cible_du_lien(const std::string& chemin) {
 void garder_proprietes(int descripteur, const struct stat& ancien, const std::string& chemin,
                        std::vector<std::string>& remarques) {
     if (::fchown(descripteur, ancien.st_uid, ancien.st_gid) != 0) {
-        ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid);
+        // Where even the group cannot be kept, the check below says so.
+        const int groupe_garde = ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid);
+        static_cast<void>(groupe_garde);
     }
     struct stat nouveau {};
     if (::fstat(descripteur, &nouveau) == 0 && nouveau.st_gid != ancien.st_gid) {
