@@ -51,13 +51,13 @@ std::vector<element> construire() {
     }
 
     t.push_back({noms::titre,        decor,      0, genre::etiquette, 2520,  120, 3060, 555, "Jeu du tagrol", vert, {},
-                 {"Arial", 24}});
+                 {famille_installee, 24}});
     t.push_back({noms::score,        score,      0, genre::etiquette, 6480,  480, 2412, 372, "", jaune_pale, {},
-                 {"Arial", 12}, centre});
+                 {famille_installee, 12}, centre});
     t.push_back({noms::titre_score,  decor,      0, genre::etiquette, 6480,  120, 2412, 372, "SCORE", jaune_pale, noir,
-                 {"Arial", 12}, centre});
+                 {famille_installee, 12}, centre});
     t.push_back({noms::serie,        serie,      0, genre::etiquette, 5400,  900, 3492, 252, "", mauve, {},
-                 {"Arial", 9}, centre});
+                 {famille_installee, 9}, centre});
     t.push_back({noms::zone_liste,   zone_liste, 0, genre::etiquette, 4920,  900,  432, 192, "", {}, {}});
     t.push_back({noms::titre_tuiles, decor,      0, genre::etiquette,  720, 3240, 1455, 375, "Lettres disponibles", olive,
                  {}, police_fenetre, centre | retour_ligne});
@@ -68,14 +68,14 @@ std::vector<element> construire() {
 
     for (int i = premiere_case; i <= derniere_case; ++i) {
         t.push_back({noms::case_mot(i), case_mot, i, genre::etiquette, 120 + 480 * (i - premiere_case), 1200, 432, 732,
-                     "", cyan, rouge, {"MS Sans Serif", 24}});
+                     "", cyan, rouge, {famille_installee, 24}});
     }
 
     const int colonnes[] = {360, 720, 1080, 1440, 1800, 2160};
     const int rangees[] = {2280, 2760, 3240, 3720, 4200};
     auto ajouter_tuile = [&t](int i, int gauche, int haut, int cote) {
         t.push_back({noms::tuile(i), tuile, i, genre::etiquette, gauche, haut, cote, cote, "", olive, {},
-                     {"MS Sans Serif", 12}, centre | bordure});
+                     {famille_installee, 12}, centre | bordure});
     };
     for (int i = 0; i < 26; ++i) {
         // The third row holds only M and N, at either end, around "Lettres disponibles".

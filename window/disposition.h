@@ -36,7 +36,12 @@ struct police {
     double points;
 };
 
-inline constexpr police police_fenetre{"MS Sans Serif", 8.25};
+// The game was laid out in Arial and MS Sans Serif, which Debian has not. Liberation Sans, of
+// fonts-liberation, has Arial's metrics, so texts fit their boxes in it; it is named here rather
+// than left for fontconfig to find in place of those two, which costs the start-up a search.
+inline constexpr const char* famille_installee = "Liberation Sans";
+
+inline constexpr police police_fenetre{famille_installee, 8.25};
 
 // Ways a label sets out its text; combined with |.
 enum mise_en_page : unsigned {

@@ -141,7 +141,7 @@ void fenetre_du_jeu::relier() {
     connect(bouton_langue_au_chat_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
     connect(bouton_changer_serie_, &QPushButton::clicked, this, apres([this] {
                 jeu_.ouvrir_selecteur();
-                selecteur_->rafraichir(QStringLiteral("*."));
+                selecteur_->rafraichir();
             }));
     connect(selecteur_, &selecteur::choisi, this, [this](const QString& nom) {
         jeu_.choisir_serie(nom.toStdU16String());

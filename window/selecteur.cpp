@@ -3,10 +3,11 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
-#include <QRegularExpression>
 #include <algorithm>
-#include <functional>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,19 +17,17 @@ namespace tagrol::fenetre {
 
 namespace {
 
-// Built once a listing: a wildcard would otherwise be compiled anew for every entry. A dot is
-// never part of another character in UTF-8, so the usual patterns look at the bytes alone.
-std::function<bool(std::string_view)> filtre(const QString& motif) {
-    if (motif == QStringLiteral("*.")) {
-        return [](std::string_view nom) { return nom.find('.') == std::string_view::npos; };
-    }
-    if (motif == QStringLiteral("*.*") || motif == QStringLiteral("*")) {
-        return [](std::string_view) { return true; };
-    }
-    return [expression = QRegularExpression::fromWildcard(motif, Qt::CaseSensitive)](std::string_view nom) {
-        return expression.match(QString::fromUtf8(nom)).hasMatch();
-    };
-}
+// Which file a path leads to, links followed.
+struct identite_fichier {
+    dev_t appareil;
+    ino_t inode;
+
+    friend bool operator==(const identite_fichier&, const identite_fichier&) = default;
+};
+
+// A series is a file without an extension. A dot is never part of another character in UTF-8,
+// so the bytes alone tell.
+bool sans_extension(std::string_view nom) { return nom.find('.') == std::string_view::npos; }
 
 identite_fichier identite(const struct stat& etat) { return {etat.st_dev, etat.st_ino}; }
 
@@ -60,8 +59,6 @@ std::optional<QString> en_texte(std::string_view nom) {
     return texte;
 }
 
-}  // namespace
-
 std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {
@@ -70,8 +67,9 @@ std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
     return identite(etat);
 }
 
-QStringList fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
-                            std::optional<identite_fichier> programme) {
+// The names without a dot in dossier, in French order; only regular files and links to them,
+// never the file programme, and only names that are UTF-8.
+QStringList fichiers_listes(const std::filesystem::path& dossier, std::optional<identite_fichier> programme) {
     QStringList noms;
     DIR* flux = ::opendir(dossier.c_str());
     if (flux == nullptr) {
@@ -83,11 +81,10 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
         ::closedir(flux);
         return noms;
     }
-    const auto retenu = filtre(motif);
     while (const dirent* entree = ::readdir(flux)) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
-        if (!retenu(nom)) {
+        if (!sans_extension(nom)) {
             continue;
         }
         std::optional<QString> texte = en_texte(nom);
@@ -103,6 +100,8 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, const QString&
     trier_en_francais(noms);
     return noms;
 }
+
+}  // namespace
 
 selecteur::selecteur(QWidget* parent) : QListView(parent), modele_(new modele_series(this)) {
     setModel(modele_);
@@ -131,11 +130,11 @@ void selecteur::focusInEvent(QFocusEvent* evenement) {
     }
 }
 
-void selecteur::rafraichir(const QString& motif) {
+void selecteur::rafraichir() {
     const QSignalBlocker silence(this);
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
     // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
-    modele_->remplacer(fichiers_listes(".", motif, identite("/proc/self/exe")));
+    modele_->remplacer(fichiers_listes(".", identite("/proc/self/exe")));
 }
 
 }  // namespace tagrol::fenetre
