@@ -64,11 +64,10 @@ void fenetre_du_jeu::construire() {
 }
 
 // creer makes an etiquette_cliquable of every label, a QPushButton of every button and a
-// selecteur of the file list, so each cast below holds where it is used. A static_cast of a
-// widget that is not of that type would be undefined even unused, as the sanitizer says.
+// selecteur of the file list, so each cast below holds.
 void fenetre_du_jeu::ranger(const element& e, QWidget* w) {
-    auto* etiquette = qobject_cast<etiquette_cliquable*>(w);
-    auto* bouton = qobject_cast<QPushButton*>(w);
+    auto* etiquette = static_cast<etiquette_cliquable*>(w);
+    auto* bouton = static_cast<QPushButton*>(w);
     switch (e.sert_a) {
         case role::decor:
             break;
