@@ -128,15 +128,15 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
 // What the list tool makes of the file: lire never sends a control character out, and a list
 // that verifier finds clean is made again byte for byte from what lire gives.
 void lire_par_l_outil(const std::string& chemin, std::string_view contenu) {
-    const std::optional<outil::mots_lus> lus = outil::lire_mots(chemin);
-    EXIGER(lus.has_value());
-    for (const char16_t c : depuis_utf8(lus->texte)) {
+    const outil::mots_lus lus = outil::lire_mots(chemin);
+    EXIGER(lus.texte.has_value());
+    for (const char16_t c : depuis_utf8(*lus.texte)) {
         EXIGER(c == u'\n' || (c >= 0x20 && (c < 0x7F || c > 0x9F)));
     }
-    EXIGER(lus->vide == contenu.empty());
+    EXIGER(lus.vide == contenu.empty());
     if (outil::verifier(chemin).en_ordre) {
-        EXIGER(lus->refus.empty() && lus->pas_une_serie.empty());
-        EXIGER(outil::fabriquer(lus->texte, false).contenu == contenu);
+        EXIGER(lus.enregistrements_refuses.empty() && lus.pas_une_serie.empty());
+        EXIGER(outil::fabriquer(*lus.texte, false).contenu == contenu);
     }
 }
 

@@ -88,7 +88,8 @@ TEST_F(SansSerie, UnLienDuLanceurNEstRemplaceQueSurDemandeEtJamaisSuivi) {
     const resultat refus = lancer({"fabriquer", texte});
     EXPECT_EQ(refus.statut, 1);
     EXPECT_EQ(refus.erreurs, "tagrol-liste : impossible d'écrire « " + (series() / "plantes").string() +
-                                 " » : le fichier existe déjà ; --remplacer le remplace\n");
+                                 " » : c'est un lien symbolique ; --remplacer remplace le lien lui-même, pas ce qu'il "
+                                 "désigne\n");
 
     EXPECT_EQ(lancer({"fabriquer", "--remplacer", texte}).statut, 0);
     EXPECT_FALSE(fs::is_symlink(series() / "plantes"));

@@ -2,7 +2,7 @@
 #include "fabrication.h"
 
 #include <cstdio>
-#include <map>
+#include <unordered_map>
 
 #include "affichage.h"
 #include "fichier_liste.h"
@@ -77,7 +77,7 @@ public:
             ++colonne;
             const std::u16string forme = normaliser(caractere, sans_accents_);
             if (est_octet_brut(caractere[0]) || !a_une_tuile(forme)) {
-                signaler(numero, colonne, message_caractere(caractere, sans_accents_));
+                signaler_a_la_demande(numero, colonne, [&] { return message_caractere(caractere, sans_accents_); });
                 refuse = true;
                 mot += refuse_ici;
                 continue;
@@ -97,12 +97,15 @@ public:
                      compter(static_cast<long>(longueur), "caractère", "caractères") + " : un mot en a " +
                          std::to_string(longueur_mot) + " au plus");
         }
-        if (refuse) {
+        // Past the cap the list is refused already: a word there is checked on its own, since it
+        // can go in no list, and a long file costs no more than a read.
+        if (refuse || nombre_mots_ > mots_par_liste) {
             return;
         }
         const auto [deja, nouveau] = lignes_.emplace(mot, numero);
         if (!nouveau) {
-            signaler(numero, 0, entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(deja->second));
+            signaler_a_la_demande(
+                numero, 0, [&] { return entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(deja->second); });
         }
         mots_.push_back(std::move(mot));
     }
@@ -131,17 +134,22 @@ public:
     }
 
 private:
-    // A file of nothing but wrong lines must not fill the memory with messages nobody reads.
-    void signaler(int ligne, int colonne, std::string texte) {
+    // A file of nothing but wrong lines must not fill the memory, nor spend its time, on
+    // messages nobody reads: a message is made only when it is kept.
+    template <typename fabrique>
+    void signaler_a_la_demande(int ligne, int colonne, const fabrique& texte) {
         if (++nombre_problemes_ <= problemes_montres) {
-            problemes_.push_back({ligne, colonne, std::move(texte)});
+            problemes_.push_back({ligne, colonne, texte()});
         }
+    }
+    void signaler(int ligne, int colonne, std::string texte) {
+        signaler_a_la_demande(ligne, colonne, [&texte] { return std::move(texte); });
     }
 
     bool sans_accents_;
     int nombre_mots_ = 0;
     std::vector<std::u16string> mots_;
-    std::map<std::u16string, int> lignes_;
+    std::unordered_map<std::u16string, int> lignes_;
     std::vector<probleme> problemes_;
     long nombre_problemes_ = 0;
 };
