@@ -102,10 +102,11 @@ public:
         if (refuse || nombre_mots_ > mots_par_liste) {
             return;
         }
-        const auto [deja, nouveau] = lignes_.emplace(mot, numero);
-        if (!nouveau) {
+        const auto place = lignes_.emplace(mot, numero);
+        if (!place.second) {
+            const int premiere = place.first->second;
             signaler_a_la_demande(
-                numero, 0, [&] { return entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(deja->second); });
+                numero, 0, [&] { return entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(premiere); });
         }
         mots_.push_back(std::move(mot));
     }
