@@ -86,7 +86,15 @@ public:
         ::ptrace(PTRACE_SETREGS, enfant_, nullptr, &registres);
     }
 
-    // Lets it run to its end; how it ended.
+    // Lets it run to its end untraced, as the sanitizers' leak check at exit wants; how it ended.
+    int laisser_finir() {
+        ::ptrace(PTRACE_DETACH, enfant_, nullptr, 0);
+        ::waitpid(enfant_, &statut_, 0);
+        fini_ = true;
+        return statut_;
+    }
+
+    // Lets it run to its end, still traced; how it ended.
     int terminer() {
         while (reprendre()) {
         }
@@ -221,7 +229,7 @@ TEST_F(Interruption, SansFichierSansNomLaSerieSEcritQuandMeme) {
         return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE;
     }));
     outil.faire_echouer(EOPNOTSUPP);
-    const int statut = outil.terminer();
+    const int statut = outil.laisser_finir();
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
     EXPECT_EQ(decrire(dossier.chemin()), (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = 1|CHAT"}));
 }
