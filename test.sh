@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: plainly, then 30 s of fuzzing per target,
-# the Debian package's check, and last every test again under the sanitizers.
+# Installs what is missing, checks the formatting and the shell scripts, builds, and runs every
+# test: plainly, then 30 s of fuzzing per target, the Debian package's check, and last every test
+# again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./tools/dependances.sh essais
+./tools/verifier_style.sh
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/test --parallel "$(nproc)"

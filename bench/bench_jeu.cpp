@@ -6,18 +6,15 @@
 #include <fstream>
 #include <string>
 
+#include "doublures.h"
 #include "jeu.h"
+#include "listes_livrees.h"
 
 namespace {
 
 using namespace tagrol;
 namespace fs = std::filesystem;
-
-class hote_muet final : public hote {
-public:
-    void afficher_message(const std::u16string&) override {}
-    std::u16string demander_texte(const std::u16string&) override { return {}; }
-};
+using essais::hote_muet;
 
 // The shipped default list, alone in a scratch directory as beside the program.
 class dossier_general {
@@ -28,7 +25,7 @@ public:
             std::abort();
         }
         chemin = modele;
-        fs::copy_file(fs::path(TAGROL_LISTES_LIVREES) / "general", chemin / "general");
+        fs::copy_file(fs::path(essais::dossier_listes_livrees) / "general", chemin / "general");
     }
     ~dossier_general() { fs::remove_all(chemin); }
 

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Start-up and series chooser of the game against their floor programs, measured in the same run;
 # prints one table. Usage: bench/lancer.sh [game program [reference program]]
-# RONDES=n sets the paired runs (15); with a reference, the first frames are compared pixel for pixel.
+# RONDES=n sets the interleaved runs (21); with a reference, the first frames are compared pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
-rondes=${RONDES:-15}
+rondes=${RONDES:-21}
 
 ./tools/dependances.sh banc
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --parallel 6 --target jeu_du_tagrol bench_jeu tagrol_arret_premiere_image \
-    plancher_fenetre plancher_selecteur comparer_images >/dev/null
+    plancher_fenetre plancher_dessin plancher_selecteur comparer_images tagrol-liste >/dev/null
 jeu=$(realpath "${1:-build/bench/jeu/jeu_du_tagrol}")
 arret=$racine/build/bench/bench/libtagrol_arret_premiere_image.so
 plancher_fenetre=$racine/build/bench/bench/plancher_fenetre
+plancher_dessin=$racine/build/bench/bench/plancher_dessin
 plancher_selecteur=$racine/build/bench/bench/plancher_selecteur
 
 travail=$(mktemp -d)
@@ -61,36 +62,52 @@ lignes=()
 # Padded by characters, not bytes: the labels are French.
 export LC_ALL=C.UTF-8
 colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
+# Columns: the measure, the game, the one-label floor and the game's ratio to it, then for the
+# first frame the floor that draws it all in one widget, and the game's ratio to that one.
 ligne() {
-    lignes+=("| $1$(colonne '' $((54 - ${#1}))) | $(colonne "$2" 10) | $(colonne "$3" 10) | $(colonne "$4" 7) |")
+    lignes+=("| $1$(colonne '' $((54 - ${#1}))) | $(colonne "$2" 10) | $(colonne "$3" 10) | $(colonne "$4" 7) \
+| $(colonne "${5:-}" 10) | $(colonne "${6:-}" 7) |")
 }
-ligne "mesure" "jeu" "plancher" "rapport"
-ligne "---" "---:" "---:" "---:"
+ligne "mesure" "jeu" "plancher" "rapport" "dessin" "rapport"
+ligne "---" "---:" "---:" "---:" "---:" "---:"
 
-# Start-up, paired runs alternating game and floor, from the program's own directory.
-(cd "$(dirname "$jeu")" && executer "$jeu" >/dev/null && executer "$plancher_fenetre" >/dev/null)
-: >"$travail/jeu" && : >"$travail/plancher"
+# Start-up, runs interleaving the game and both floors, from the program's own directory.
+(cd "$(dirname "$jeu")" && executer "$jeu" >/dev/null && executer "$plancher_fenetre" >/dev/null &&
+    executer "$plancher_dessin" >/dev/null)
+: >"$travail/jeu" && : >"$travail/plancher" && : >"$travail/dessin"
 for _ in $(seq "$rondes"); do
     (cd "$(dirname "$jeu")" && executer "$jeu") >>"$travail/jeu"
     (cd "$(dirname "$jeu")" && executer "$plancher_fenetre") >>"$travail/plancher"
+    (cd "$(dirname "$jeu")" && executer "$plancher_dessin") >>"$travail/dessin"
 done
-mur_jeu=$(cut -d' ' -f1 "$travail/jeu" | mediane)
-mur_plancher=$(cut -d' ' -f1 "$travail/plancher" | mediane)
-rss_jeu=$(cut -d' ' -f2 "$travail/jeu" | mediane)
-rss_plancher=$(cut -d' ' -f2 "$travail/plancher" | mediane)
-ligne "temps jusqu'à la première image, Xvfb (ms)" "$mur_jeu" "$mur_plancher" "$(rapport "$mur_jeu" "$mur_plancher")"
-ligne "pic de mémoire résidente (kio)" "$rss_jeu" "$rss_plancher" "$(rapport "$rss_jeu" "$rss_plancher")"
+# Column c of every run's line in file f, as its median.
+colonne_mediane() { cut -d' ' -f"$2" "$travail/$1" | mediane; }
+mur_jeu=$(colonne_mediane jeu 1)
+mur_plancher=$(colonne_mediane plancher 1)
+mur_dessin=$(colonne_mediane dessin 1)
+rss_jeu=$(colonne_mediane jeu 2)
+rss_plancher=$(colonne_mediane plancher 2)
+rss_dessin=$(colonne_mediane dessin 2)
+ligne "temps jusqu'à la première image, Xvfb (ms)" "$mur_jeu" "$mur_plancher" "$(rapport "$mur_jeu" "$mur_plancher")" \
+    "$mur_dessin" "$(rapport "$mur_jeu" "$mur_dessin")"
+ligne "pic de mémoire résidente (kio)" "$rss_jeu" "$rss_plancher" "$(rapport "$rss_jeu" "$rss_plancher")" \
+    "$rss_dessin" "$(rapport "$rss_jeu" "$rss_dessin")"
 
 # Instructions to the first frame: deterministic enough for one run each.
 instructions() {
-    (cd "$(dirname "$jeu")" && QT_QPA_PLATFORM=offscreen LD_PRELOAD=$arret \
-        valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" "$1" >/dev/null 2>&1 || true)
+    (
+        cd "$(dirname "$jeu")"
+        QT_QPA_PLATFORM=offscreen LD_PRELOAD=$arret \
+            valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" "$1" >/dev/null 2>&1
+    ) || true
     grep -E '^(summary|totals):' "$travail/callgrind.out" | head -1 | awk '{ print $2 }'
 }
 ins_jeu=$(instructions "$jeu")
 ins_plancher=$(instructions "$plancher_fenetre")
+ins_dessin=$(instructions "$plancher_dessin")
 ligne "instructions jusqu'à la première image, offscreen (M)" "$(rapport "$ins_jeu" 1e6)" \
-    "$(rapport "$ins_plancher" 1e6)" "$(rapport "$ins_jeu" "$ins_plancher")"
+    "$(rapport "$ins_plancher" 1e6)" "$(rapport "$ins_jeu" "$ins_plancher")" \
+    "$(rapport "$ins_dessin" 1e6)" "$(rapport "$ins_jeu" "$ins_dessin")"
 
 # The chooser, from the click to the list painted, in a directory made for it.
 for nombre in 1000 10000 100000; do
@@ -109,6 +126,41 @@ for nombre in 1000 10000 100000; do
     rm -rf "$dossier"
 done
 
+# The launcher with nothing to do (no text to make, every link in place), from its start to the
+# program's, against the program started by itself. The program is a stand-in that ends at once,
+# so the difference is the launcher's own cost. The tree is laid out as the launcher expects it.
+lanceur=$racine/build/bench/packaging/lanceur/jeu-du-tagrol
+valeur_lanceur() { sed -n "s/^$1='\(.*\)'\$/\1/p" "$lanceur"; }
+prefixe=$travail/prefixe
+mkdir -p "$prefixe/games"
+cp "$lanceur" "$prefixe/games/"
+dossier_jeu=$prefixe/games/$(valeur_lanceur vers_dossier_jeu)
+outil=$dossier_jeu/$(valeur_lanceur vers_outil)
+mkdir -p "$dossier_jeu" "$(dirname "$outil")"
+cp build/bench/jeu/* "$dossier_jeu/"
+programme=$dossier_jeu/$(valeur_lanceur programme)
+cp "$(type -P true)" "$programme"
+cp build/bench/tools/liste/tagrol-liste "$outil"
+maison=$travail/maison
+mkdir "$maison"
+demarrer() { env -i HOME="$maison" PATH=/usr/bin:/bin "$@"; }
+demarrer "$prefixe/games/jeu-du-tagrol" >/dev/null
+ms_depuis() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
+: >"$travail/lanceur" && : >"$travail/programme"
+for _ in $(seq $((rondes * 10))); do
+    debut=$EPOCHREALTIME
+    demarrer "$prefixe/games/jeu-du-tagrol"
+    ms_depuis "$debut" >>"$travail/lanceur"
+    debut=$EPOCHREALTIME
+    (cd "$maison/.local/share/jeu-du-tagrol/series" && demarrer "$programme")
+    ms_depuis "$debut" >>"$travail/programme"
+done
+lanceur_ms=$(mediane <"$travail/lanceur")
+programme_ms=$(mediane <"$travail/programme")
+ligne "lanceur, rien à faire, jusqu'au programme (ms)" "$lanceur_ms" "$programme_ms" \
+    "$(rapport "$lanceur_ms" "$programme_ms")"
+ligne "ajouté par le lanceur (ms)" "$(awk -v a="$lanceur_ms" -v b="$programme_ms" 'BEGIN { printf "%.3f", a - b }')" "" ""
+
 manche=$(build/bench/bench/bench_jeu --benchmark_filter='^manche_complete$' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
     awk -F, '/manche_complete_median/ { printf "%.2f", $4 / 1000 }')
@@ -124,5 +176,5 @@ if [[ -n ${2:-} ]]; then
     echo "première image contre $reference : $(build/bench/bench/comparer_images "$travail/reference.png" \
         "$travail/jeu.png" || true)"
 fi
-echo "médianes de $rondes exécutions appariées ; programme mesuré : $jeu"
+echo "médianes de $rondes exécutions entrelacées ; programme mesuré : $jeu"
 printf '%s\n' "${lignes[@]}"

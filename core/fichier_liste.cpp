@@ -87,7 +87,8 @@ ouverture_liste fichier_liste::ouvrir_ou_dire_pourquoi(const std::u16string& che
     return {fichier_liste(std::move(fichier), static_cast<std::uint64_t>(etat.st_size)), {}};
 }
 
-fichier_liste::fichier_liste(descripteur fichier, std::uint64_t taille) : fichier_(std::move(fichier)), taille_(taille) {
+fichier_liste::fichier_liste(descripteur fichier, std::uint64_t taille)
+    : fichier_(std::move(fichier)), taille_(taille) {
     premier_ = lire_enreg(1);
 }
 

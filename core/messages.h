@@ -32,8 +32,8 @@ inline constexpr std::u16string_view invite_mot =
 
 // What the game may give through its host: a message is one of the whole texts, or starts
 // with one of the openings.
-inline constexpr std::array<std::u16string_view, 4> entiers = {lettre_deja_proposee, liste_epuisee,
-                                                               longueur_incorrecte, mot_incorrect};
+inline constexpr std::array<std::u16string_view, 4> entiers = {lettre_deja_proposee, liste_epuisee, longueur_incorrecte,
+                                                               mot_incorrect};
 inline constexpr std::array<std::u16string_view, 4> debuts = {gagne, perdu, langue_au_chat, illisible};
 
 }  // namespace tagrol::messages

@@ -22,7 +22,9 @@ int indice_tire(float valeur, int n) {
     return static_cast<int>(position) + 1;
 }
 
-std::u16string message_illisible(const std::u16string& fichier) { return std::u16string(messages::illisible) + fichier; }
+std::u16string message_illisible(const std::u16string& fichier) {
+    return std::u16string(messages::illisible) + fichier;
+}
 
 }  // namespace
 
@@ -69,9 +71,7 @@ bool jeu::tirer_mot() {
     return true;
 }
 
-void jeu::ouvrir_selecteur() {
-    plateau_.selecteur.visible = true;
-}
+void jeu::ouvrir_selecteur() { plateau_.selecteur.visible = true; }
 
 void jeu::choisir_serie(const std::u16string& nom) {
     plateau_.selecteur.visible = false;

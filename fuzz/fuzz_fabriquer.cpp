@@ -77,7 +77,8 @@ std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::
 
 void verifier_refus(const outil::fabrication& faite, const std::vector<std::u16string>& lignes) {
     EXIGER(!faite.problemes.empty());
-    EXIGER(faite.problemes.size() == static_cast<std::size_t>(std::min(faite.nombre_problemes, outil::problemes_montres)));
+    EXIGER(faite.problemes.size() ==
+           static_cast<std::size_t>(std::min(faite.nombre_problemes, outil::problemes_montres)));
     EXIGER(faite.contenu.empty());
     int precedente = 0;
     for (const outil::probleme& p : faite.problemes) {
@@ -98,7 +99,7 @@ void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16s
     EXIGER(faite.nombre_mots == static_cast<int>(mots.size()));
     ecrire_fichier(chemin, faite.contenu);
 
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin), si_absente::refuser);
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin), si_absente::refuser);
     EXIGER(liste.has_value());
     EXIGER(liste->taille() == (mots.size() + 1) * longueur_enreg);
     EXIGER(liste->nombre_utilisable() == static_cast<int>(mots.size()));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "doublures.h"
 #include "jeu.h"
 #include "messages.h"
 #include "outils_fuzz.h"
@@ -31,7 +32,7 @@ public:
     float tirer() override {
         // Once the bytes run out, a sweep finer than 1/200 reaches every word: no draw spins.
         if (flux_.vide()) {
-            return (static_cast<float>(balayage_++ % 256) + 0.5F) / 256.0F;
+            return essais::balayage(balayage_++);
         }
         const std::uint8_t choix = flux_.octet();
         switch (choix % 16) {
@@ -84,7 +85,8 @@ public:
 
     void afficher_message(const std::u16string& texte) override {
         EXIGER(std::ranges::find(messages::entiers, texte) != messages::entiers.end() ||
-               std::ranges::any_of(messages::debuts, [&](std::u16string_view debut) { return commence_par(texte, debut); }));
+               std::ranges::any_of(messages::debuts,
+                                   [&](std::u16string_view debut) { return commence_par(texte, debut); }));
         ++messages;
     }
 
@@ -151,7 +153,7 @@ std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
         case 5:
             return u"absent";
         case 6:
-            return en_u16(s.dossier + "/a");
+            return depuis_utf8(s.dossier + "/a");
         case 7:
             return u"rep/../b";
         case 8:
@@ -172,7 +174,7 @@ std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
         case 15:
             return std::u16string(300, u'n');
         case 16:
-            return en_u16(lien_pendant);
+            return depuis_utf8(lien_pendant);
         case 17:
             return depuis_utf8(std::string(dossier_hors_utf8) + "/general");
         default:

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "doublures.h"
 #include "fabrication.h"
 #include "jeu.h"
 #include "lecture.h"
@@ -13,24 +14,8 @@ namespace {
 
 using namespace tagrol;
 using namespace tagrol::fuzz;
-
-class hote_muet final : public hote {
-public:
-    void afficher_message(const std::u16string& texte) override { dernier = texte; }
-    std::u16string demander_texte(const std::u16string&) override { return {}; }
-
-    std::u16string dernier;
-};
-
-// Sweeps [0, 1) in steps finer than 1/200, so every word gets drawn and no redraw loop spins.
-class hasard_balayage final : public hasard {
-public:
-    float tirer() override { return (static_cast<float>(pas_++ % 256) + 0.5F) / 256.0F; }
-    void semer_depuis_horloge() override {}
-
-private:
-    unsigned pas_ = 0;
-};
+using essais::hasard_balayage;
+using essais::hote_muet;
 
 // Record k as the file holds it: what lies past the end reads as spaces.
 std::string enreg_attendu(std::string_view contenu, int k) {
@@ -44,7 +29,7 @@ std::string enreg_attendu(std::string_view contenu, int k) {
 }
 
 void lire_directement(const std::string& chemin, std::string_view contenu) {
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin));
     EXIGER(liste.has_value());
 
     const int n = liste->nombre_utilisable();
@@ -75,12 +60,12 @@ void lire_par_le_jeu(const std::string& dossier, const std::string& chemin) {
     hote_muet dialogues;
     hasard_balayage source;
     jeu partie(dialogues, source);
-    partie.demarrer(en_u16(dossier));
+    partie.demarrer(depuis_utf8(dossier));
     partie.ouvrir_selecteur();
-    partie.choisir_serie(en_u16(chemin));
+    partie.choisir_serie(depuis_utf8(chemin));
     EXIGER(dialogues.dernier.empty());
 
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(en_u16(chemin));
+    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin));
     EXIGER(liste.has_value());
     const int n = liste->nombre_utilisable();
     EXIGER(partie.lire_plateau().texte_serie == u"Série: liste : " + liste->texte_nombre() + u" mots");

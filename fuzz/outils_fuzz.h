@@ -117,6 +117,4 @@ public:
     std::string chemin;
 };
 
-inline std::u16string en_u16(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
-
 }  // namespace tagrol::fuzz

@@ -12,6 +12,7 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
         dpkg-dev file lintian desktop-file-utils appstream
+        clang-format shellcheck
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi

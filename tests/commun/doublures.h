@@ -11,6 +11,19 @@
 
 namespace tagrol::essais {
 
+// Finer than 1/200 from its first value on: step k of this sweep of [0, 1) draws word 1 of any
+// list at k = 0, and every word of a list within 256 steps.
+constexpr float balayage(unsigned pas) { return (static_cast<float>(pas % 256) + 0.5F) / 256.0F; }
+
+// Keeps only the last message; every prompt is cancelled.
+class hote_muet final : public hote {
+public:
+    void afficher_message(const std::u16string& texte) override { dernier = texte; }
+    std::u16string demander_texte(const std::u16string&) override { return {}; }
+
+    std::u16string dernier;
+};
+
 // Records every message and prompt; answers the typed texts it was given, then cancels.
 class hote_scripte final : public hote {
 public:
@@ -31,8 +44,7 @@ public:
     std::deque<std::u16string> reponses;
 };
 
-// Plays the values it was given, then sweeps [0, 1) finer than 1/200 so every word is reached;
-// the sweep starts low enough that its first value draws word 1 of any list.
+// Plays the values it was given, then the sweep.
 class hasard_scripte final : public hasard {
 public:
     float tirer() override {
@@ -41,7 +53,7 @@ public:
             valeurs.pop_front();
             return valeur;
         }
-        return (static_cast<float>(balayage_++ % 256) + 0.5F) / 256.0F;
+        return balayage(balayage_++);
     }
 
     void semer_depuis_horloge() override { ++semis; }
@@ -51,6 +63,16 @@ public:
 
 private:
     unsigned balayage_ = 0;
+};
+
+// The sweep alone, so every word gets drawn and no redraw loop spins.
+class hasard_balayage final : public hasard {
+public:
+    float tirer() override { return balayage(pas_++); }
+    void semer_depuis_horloge() override {}
+
+private:
+    unsigned pas_ = 0;
 };
 
 // The game's own distribution under a fixed seed: a long session that replays the same.

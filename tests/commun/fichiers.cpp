@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace tagrol::essais {
@@ -30,6 +31,15 @@ dossier_temporaire::~dossier_temporaire() {
     }
     fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add, erreur);
     fs::remove_all(chemin_, erreur);
+}
+
+std::vector<std::string> noms(const fs::path& dossier) {
+    std::vector<std::string> trouves;
+    for (const auto& entree : fs::directory_iterator(dossier)) {
+        trouves.push_back(entree.path().filename().string());
+    }
+    std::sort(trouves.begin(), trouves.end());
+    return trouves;
 }
 
 fs::path dossier_temporaire::ecrire(const std::string& nom, const std::string& octets) const {

@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <filesystem>
 #include <set>
 
 #include "fichier_liste.h"
 #include "fichiers.h"
+#include "listes_livrees.h"
 
 namespace tagrol::essais {
 namespace {
@@ -94,15 +94,6 @@ TEST(FichierListe, UnFichierAbsentEstCreeVideSansRienEcraser) {
     EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "pleine"), 40U);
 }
 
-// Names directly in the directory, links not followed.
-std::set<std::string> noms(const std::filesystem::path& dossier) {
-    std::set<std::string> trouves;
-    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
-        trouves.insert(entree.path().filename().string());
-    }
-    return trouves;
-}
-
 TEST(FichierListe, UnLienSeLitSaCibleSansJamaisLaCreer) {
     struct cas {
         const char* cible;
@@ -120,7 +111,7 @@ TEST(FichierListe, UnLienSeLitSaCibleSansJamaisLaCreer) {
         dossier.ecrire_liste("vraie", {"UN", "DEUX"});
         std::filesystem::create_symlink("nulle_part", dossier.chemin() / "relais");
         std::filesystem::create_symlink(c.cible, dossier.chemin() / "lien");
-        const std::set<std::string> avant = noms(dossier.chemin());
+        const std::vector<std::string> avant = noms(dossier.chemin());
 
         const auto liste = ouvrir(dossier.chemin() / "lien");
         ASSERT_EQ(liste.has_value(), c.utilisable.has_value()) << c.cible;
@@ -178,7 +169,7 @@ TEST(FichierListe, UnRefusDitPourquoi) {
 class ListesLivrees : public testing::TestWithParam<const char*> {};
 
 TEST_P(ListesLivrees, SontBienFormees) {
-    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_LIVREES) / GetParam();
+    const std::filesystem::path chemin = std::filesystem::path(dossier_listes_livrees) / GetParam();
     const auto liste = ouvrir(chemin);
     ASSERT_TRUE(liste);
     const int n = liste->nombre_utilisable();
@@ -199,10 +190,10 @@ TEST_P(ListesLivrees, SontBienFormees) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::Values("general", "plantes", "prenom"));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::ValuesIn(listes_livrees));
 
 TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
-    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_LIVREES) / "general");
+    const auto liste = ouvrir(std::filesystem::path(dossier_listes_livrees) / "general");
     ASSERT_TRUE(liste);
     EXPECT_EQ(liste->nombre_utilisable(), 98);
     EXPECT_EQ(liste->texte_nombre(), u"98  ");

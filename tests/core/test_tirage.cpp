@@ -52,9 +52,8 @@ TEST_F(Tirage, AvecUnSeulMotLeSecondTirageEstEpuise) {
 TEST_F(Tirage, UneListeAbsenteDansUnDossierDisparuNePeutPasEtreOuverte) {
     le_jeu.demarrer(dossier.chemin_texte() + u"/parti");
     le_jeu.nouvelle_manche();
-    EXPECT_EQ(dialogues.messages,
-              std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " + dossier.chemin_texte() +
-                                          u"/parti/general"});
+    EXPECT_EQ(dialogues.messages, std::vector<std::u16string>{u"le fichier de mots ne peut pas être ouvert : " +
+                                                              dossier.chemin_texte() + u"/parti/general"});
     EXPECT_EQ(vu().boutons, boutons_au_repos);
     EXPECT_FALSE(fs::exists(dossier.chemin() / "parti"));
 }

@@ -1,10 +1,10 @@
 // Helpers for the list tool's tests: what a directory holds, as a test states it.
+#include "aides.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
-
-#include "aides.h"
 
 namespace tagrol::outil {
 

@@ -219,8 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       "tagrol-liste : impossible d'écrire « dd/ » : c'est un dossier",
                       {"dd/"}},
-        cas_fabriquer{
-            "le dossier courant", "chat\n", nullptr, {"."}, 1, "tagrol-liste : impossible d'écrire « . » : c'est un dossier", {}},
+        cas_fabriquer{"le dossier courant",
+                      "chat\n",
+                      nullptr,
+                      {"."},
+                      1,
+                      "tagrol-liste : impossible d'écrire « . » : c'est un dossier",
+                      {}},
         cas_fabriquer{"un tube",
                       "chat\n",
                       [] { tube("tube"); },
@@ -235,14 +240,15 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       "tagrol-liste : impossible d'écrire « /dev/null » : ce n'est pas un fichier ordinaire",
                       {}},
-        cas_fabriquer{"un lien pendant",
-                      "chat\n",
-                      [] { lien("serie", "absente"); },
-                      {"serie"},
-                      1,
-                      "tagrol-liste : impossible d'écrire « serie » : c'est un lien symbolique ; --remplacer remplace le "
-                      "lien lui-même, pas ce qu'il désigne",
-                      {"serie -> absente"}},
+        cas_fabriquer{
+            "un lien pendant",
+            "chat\n",
+            [] { lien("serie", "absente"); },
+            {"serie"},
+            1,
+            "tagrol-liste : impossible d'écrire « serie » : c'est un lien symbolique ; --remplacer remplace le "
+            "lien lui-même, pas ce qu'il désigne",
+            {"serie -> absente"}},
         cas_fabriquer{"un lien pendant remplacé",
                       "chat\n",
                       [] { lien("serie", "absente"); },
@@ -339,7 +345,8 @@ TEST_F(Fabriquer, DonneLesVingtPremiersProblemesPuisLeurNombre) {
         }
         ASSERT_EQ(lignes.size(), 22U);
         EXPECT_EQ(lignes[19], nom("mots.txt") + ", ligne 20, colonne 1 : le caractère « @ » (U+0040) n'a pas de tuile");
-        EXPECT_EQ(lignes[20], nom("mots.txt") + (nombre == 21 ? " : … et 1 autre problème" : " : … et 5 autres problèmes"));
+        EXPECT_EQ(lignes[20],
+                  nom("mots.txt") + (nombre == 21 ? " : … et 1 autre problème" : " : … et 5 autres problèmes"));
         EXPECT_EQ(lignes[21], "tagrol-liste : " + std::to_string(nombre) + " problèmes : « " + nom("serie") +
                                   " » n'est pas écrite");
     }
@@ -405,34 +412,20 @@ INSTANTIATE_TEST_SUITE_P(
     Fichiers, Lire,
     testing::Values(
         cas_lire{"une série", liste({"CHAT", "POMME DE TERRE"}), 0, "CHAT\nPOMME DE TERRE\n", ""},
-        cas_lire{"tels que le jeu les voit",
-                 enreg("3") + enreg("\xC9T\xC9") + "ABCDEFGHIJKLMNOPQRST" + enreg("4"),
-                 0,
-                 "ÉTÉ\nABCDEFGHIJKLMNOPQRS\n4\n",
-                 ""},
+        cas_lire{"tels que le jeu les voit", enreg("3") + enreg("\xC9T\xC9") + "ABCDEFGHIJKLMNOPQRST" + enreg("4"), 0,
+                 "ÉTÉ\nABCDEFGHIJKLMNOPQRS\n4\n", ""},
         cas_lire{"vide", "", 0, "", "tagrol-liste : « serie » est vide : une série sans aucun mot"},
-        cas_lire{"un texte",
-                 "chat\nchien\n",
-                 1,
-                 "",
-                 "tagrol-liste : impossible de lire « serie » : ce n'est pas une série : sa taille, 11 octets, n'est pas "
-                 "un multiple de 20"},
-        cas_lire{"un texte de 20 octets",
-                 "chat\nchien\nzebre\nab\n",
-                 1,
-                 "",
+        cas_lire{
+            "un texte", "chat\nchien\n", 1, "",
+            "tagrol-liste : impossible de lire « serie » : ce n'est pas une série : sa taille, 11 octets, n'est pas "
+            "un multiple de 20"},
+        cas_lire{"un texte de 20 octets", "chat\nchien\nzebre\nab\n", 1, "",
                  "tagrol-liste : impossible de lire « serie » : ce n'est pas une série : son premier enregistrement ne "
                  "tient aucun chiffre"},
-        cas_lire{"caractères de contrôle",
-                 liste({"A\x1B[31mB", "CHAT", "\x7F", "X\x81"}),
-                 1,
-                 "CHAT\n",
+        cas_lire{"caractères de contrôle", liste({"A\x1B[31mB", "CHAT", "\x7F", "X\x81"}), 1, "CHAT\n",
                  "tagrol-liste : « serie », enregistrement 2 (mot 1) : le caractère « ␛ » (U+001B) est un caractère de "
                  "contrôle ; ce mot n'est pas écrit"},
-        cas_lire{"absente",
-                 std::nullopt,
-                 1,
-                 "",
+        cas_lire{"absente", std::nullopt, 1, "",
                  "tagrol-liste : impossible de lire « serie » : fichier ou dossier absent"}));
 
 TEST(LireSansSortie, EchoueCarLesMotsSontPerdus) {

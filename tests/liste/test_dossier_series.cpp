@@ -64,7 +64,9 @@ TEST_F(SansSerie, RefuseUnNomQueLeSelecteurNeProposeraitPas) {
         {"animaux.TXT", "le nom de la série aurait un point"},
         {"animaux.fr.txt", "le nom de la série aurait un point"},
         {"b\xE9te.txt", "le nom de la série ne serait pas de l'UTF-8"},
-        {"\xEF\xBB\xBF" "animaux.txt", "le nom de la série commencerait par une marque d'ordre des octets"},
+        {"\xEF\xBB\xBF"
+         "animaux.txt",
+         "le nom de la série commencerait par une marque d'ordre des octets"},
     };
     for (const cas& c : table) {
         const std::string texte = mots(c.fichier);
@@ -87,9 +89,9 @@ TEST_F(SansSerie, UnLienDuLanceurNEstRemplaceQueSurDemandeEtJamaisSuivi) {
 
     const resultat refus = lancer({"fabriquer", texte});
     EXPECT_EQ(refus.statut, 1);
-    EXPECT_EQ(refus.erreurs, "tagrol-liste : impossible d'écrire « " + (series() / "plantes").string() +
-                                 " » : c'est un lien symbolique ; --remplacer remplace le lien lui-même, pas ce qu'il "
-                                 "désigne\n");
+    EXPECT_EQ(refus.erreurs,
+              "tagrol-liste : impossible d'écrire « " + (series() / "plantes").string() +
+                  " » : c'est un lien symbolique ; --remplacer remplace le lien lui-même, pas ce qu'il désigne\n");
 
     EXPECT_EQ(lancer({"fabriquer", "--remplacer", texte}).statut, 0);
     EXPECT_FALSE(fs::is_symlink(series() / "plantes"));

@@ -16,15 +16,7 @@ namespace tagrol::outil {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> noms(const fs::path& dossier) {
-    std::vector<std::string> liste;
-    for (const auto& entree : fs::directory_iterator(dossier)) {
-        liste.push_back(entree.path().filename().string());
-    }
-    std::sort(liste.begin(), liste.end());
-    return liste;
-}
+using essais::noms;
 
 // Writes past this size fail, as on a full disk, while the limit holds.
 class taille_limitee {

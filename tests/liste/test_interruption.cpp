@@ -1,4 +1,6 @@
-// The real tool stopped during its write, by SIGKILL or by a signal it may catch: nothing left behind, the old list whole.
+// The real tool stopped during its write, by SIGKILL or by a signal it may catch: nothing left behind, the old list
+// whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ptrace.h>
@@ -6,8 +8,6 @@
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "aides.h"
+#include "listes_livrees.h"
 
 namespace tagrol::outil {
 namespace {
@@ -13,10 +14,10 @@ class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
 // The shipped text, the list built from it, and the text read back from that list agree.
 TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     essais::dossier_temporaire dossier;
-    const fs::path livree = fs::path(TAGROL_LISTES_LIVREES) / GetParam();
+    const fs::path livree = fs::path(essais::dossier_listes_livrees) / GetParam();
     const resultat lue = lancer({"lire", livree.string()});
     ASSERT_EQ(lue.statut, 0);
-    EXPECT_EQ(lue.sortie, contenu(fs::path(TAGROL_LISTES_TEXTE) / (std::string(GetParam()) + ".txt")));
+    EXPECT_EQ(lue.sortie, contenu(fs::path(essais::dossier_listes_texte) / (std::string(GetParam()) + ".txt")));
 
     const resultat refaite =
         lancer({"fabriquer", dossier.ecrire("mots.txt", lue.sortie).string(), (dossier.chemin() / "refaite").string()});
@@ -25,7 +26,7 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     EXPECT_EQ(lancer({"verifier", livree.string()}).statut, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::Values("general", "plantes", "prenom"));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::listes_livrees));
 
 }  // namespace
 }  // namespace tagrol::outil

@@ -31,8 +31,8 @@ std::vector<std::string> minuscules_a_z() {
 }
 
 std::vector<std::string> lignes_minuscules_a_z() {
-    std::vector<std::string> lignes = {"nombre enregistré « 26 », lu 26", "le fichier tient 26 mots en 27 enregistrements",
-                                       "le jeu utilisera 26 mots"};
+    std::vector<std::string> lignes = {"nombre enregistré « 26 », lu 26",
+                                       "le fichier tient 26 mots en 27 enregistrements", "le jeu utilisera 26 mots"};
     for (int k = 1; k <= 20; ++k) {
         const char c = static_cast<char>('a' + k - 1);
         char code[8];
@@ -117,24 +117,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "mot 1, « A␁ » : le caractère « ␁ » (U+0001) n'a pas de tuile, ce mot ne peut jamais être découvert",
                    "3 problèmes"}},
         // Each of these reads as the game reads it, but lire then fabriquer would not make it again.
-        cas_liste{"ce que fabriquer ne referait pas",
-                  liste({" AB", "", "A\x1B[31mB"}),
-                  {"nombre enregistré « 3 », lu 3", "le fichier tient 3 mots en 4 enregistrements",
-                   "le jeu utilisera 3 mots", "mot 1, «  AB » : il commence par une espace, que lire puis fabriquer retireraient",
-                   "mot 2 : mot vide",
-                   "mot 3, « A␛[31mB » : le caractère « ␛ » (U+001B) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "mot 3, « A␛[31mB » : le caractère « [ » (U+005B) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "mot 3, « A␛[31mB » : le caractère « 3 » (U+0033) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "mot 3, « A␛[31mB » : le caractère « 1 » (U+0031) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "mot 3, « A␛[31mB » : le caractère « m » (U+006D) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "7 problèmes"}},
-        cas_liste{"nombre écrit autrement",
-                  liste("03", {"UN", "DEUX", "TROIS"}),
-                  {"nombre enregistré « 03 », lu 3", "le fichier tient 3 mots en 4 enregistrements",
-                   "le jeu utilisera 3 mots", "le nombre est enregistré « 03 » : fabriquer l'écrit « 3 »", "1 problème"}},
-        cas_liste{"vingt problèmes, puis leur nombre",
-                  liste(minuscules_a_z()),
-                  lignes_minuscules_a_z()}));
+        cas_liste{
+            "ce que fabriquer ne referait pas",
+            liste({" AB", "", "A\x1B[31mB"}),
+            {"nombre enregistré « 3 », lu 3", "le fichier tient 3 mots en 4 enregistrements", "le jeu utilisera 3 mots",
+             "mot 1, «  AB » : il commence par une espace, que lire puis fabriquer retireraient", "mot 2 : mot vide",
+             "mot 3, « A␛[31mB » : le caractère « ␛ » (U+001B) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « [ » (U+005B) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « 3 » (U+0033) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « 1 » (U+0031) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : le caractère « m » (U+006D) n'a pas de tuile, ce mot ne peut jamais être découvert",
+             "7 problèmes"}},
+        cas_liste{
+            "nombre écrit autrement",
+            liste("03", {"UN", "DEUX", "TROIS"}),
+            {"nombre enregistré « 03 », lu 3", "le fichier tient 3 mots en 4 enregistrements",
+             "le jeu utilisera 3 mots", "le nombre est enregistré « 03 » : fabriquer l'écrit « 3 »", "1 problème"}},
+        cas_liste{"vingt problèmes, puis leur nombre", liste(minuscules_a_z()), lignes_minuscules_a_z()}));
 
 TEST(VerificationIllisible, DitPourquoiSansRienCreer) {
     essais::dossier_temporaire dossier;

@@ -11,20 +11,13 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "fenetre_du_jeu.h"
+
 namespace {
 
 void ecrire(const char* cle, const QString& valeur) {
     std::printf("%s: %s\n", cle, valeur.toUtf8().constData());
     std::fflush(stdout);
-}
-
-QWidget* trouver_fenetre() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"jeu_du_tagrol") {
-            return w;
-        }
-    }
-    return nullptr;
 }
 
 // Clicks the button, printing and closing every message box that the click opens.
@@ -80,7 +73,7 @@ void choisir_serie(QWidget& fenetre) {
 }
 
 void jouer() {
-    QWidget* fenetre = trouver_fenetre();
+    QWidget* fenetre = tagrol::essais::fenetre_du_jeu();
     if (fenetre == nullptr) {
         ecrire("erreur", QStringLiteral("pas de fenêtre"));
         QCoreApplication::exit(2);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The unpacked package as a normal user meets it, with a throw-away home: the launcher and its
-# series folder, the list tool writing there, a read-only home; rounds played by the driver.
+# series folder, the list tool writing there, a read-only home, text files made into series and
+# the folder opened from the menu; rounds played by the driver.
 # Usage: tests/paquet/verifier_joueur.sh PACKAGE.deb DRIVER.so
 # Run as root, the player is the unprivileged user 65534; otherwise, the caller.
 set -euo pipefail
@@ -35,7 +36,16 @@ ailleurs=$travail/ailleurs
 dossier_du_joueur "$ailleurs"
 dossier_du_joueur "$travail/execution"
 chmod 700 "$travail/execution"
-chemin=$racine/usr/games:$racine/usr/bin:/usr/bin:/bin
+# Stand-ins for the desktop's notify-send and xdg-open, which write down their arguments.
+doublures=$travail/doublures
+traces=$travail/traces
+mkdir "$doublures"
+dossier_du_joueur "$traces"
+for doublure in notify-send xdg-open; do
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s/%s"\n' "$traces" "$doublure" >"$doublures/$doublure"
+    chmod 755 "$doublures/$doublure"
+done
+chemin=$racine/usr/games:$racine/usr/bin:$doublures:/usr/bin:/bin
 erreurs=$travail/erreurs
 # What the driver printed: "key: value" lines.
 sortie=
@@ -84,7 +94,7 @@ etat_de() { (cd "$1" && find . -printf '%p %y %l %s %T@\n' | LC_ALL=C sort); }
 rien_ecrit_hors_du_dossier() {
     local nouveaux
     nouveaux=$(find "$travail" -mindepth 1 -newer "$travail/repere" ! -path "$1" ! -path "$1/*" ! -path "$erreurs" \
-        ! -path "$travail/execution*" ! -path "${1%/*}" ! -path "${1%/*/*}" ! -path "${1%/*/*/*}" \
+        ! -path "$travail/execution*" ! -path "$traces*" ! -path "${1%/*}" ! -path "${1%/*/*}" ! -path "${1%/*/*/*}" \
         ! -path "${1%/*/*/*/*}")
     [[ -z $nouveaux ]] || echouer "écrit hors du dossier des séries : $nouveaux"
 }
@@ -156,5 +166,64 @@ attendu "message du lanceur" "$(grep '^jeu-du-tagrol' "$erreurs" || true)" \
     "jeu-du-tagrol : le dossier des séries « $lecture_seule/.local/share/jeu-du-tagrol/series » est inutilisable : on ne peut pas écrire dans « $lecture_seule » ; le jeu démarre dans « $prive_resolu »"
 attendu "dossier personnel en lecture seule" "$(noms "$lecture_seule")" ""
 rien_ecrit_hors_du_dossier "$series"
+
+echo "joueur : un texte du dossier des séries devient une série au démarrage"
+textes=$travail/textes
+dossier_du_joueur "$textes"
+series_textes=$textes/.local/share/jeu-du-tagrol/series
+lancer "$textes"
+# As the player writes them, with an editor.
+ecrire_texte() { printf '%b' "$2" | comme_joueur tee "$series_textes/$1" >/dev/null; }
+ecrire_texte animaux.txt 'Éléphant\nchat\n'
+ecrire_texte oiseaux.txt 'merle\nm3rle\n'
+rm -f "$traces/notify-send"
+lancer "$textes" TAGROL_PILOTE_SERIE=animaux
+attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}" animaux)"
+verifier_manche "$(printf 'ELEPHANT\nCHAT\n')"
+[[ ! -e $series_textes/oiseaux ]] || echouer "un texte fautif a fait une série"
+grep -q '^oiseaux.txt, ligne 2, colonne 2 : ' "$series_textes/oiseaux.problemes.txt" ||
+    echouer "le fichier des problèmes ne nomme pas la ligne : $(cat "$series_textes/oiseaux.problemes.txt")"
+for _ in $(seq 50); do
+    [[ -s $traces/notify-send ]] && break
+    sleep 0.1
+done
+grep -q "^la série « oiseaux » n'est pas faite : oiseaux.txt, ligne 2, colonne 2 : " "$traces/notify-send" ||
+    echouer "pas de notification du problème : $(cat "$traces/notify-send" 2>/dev/null)"
+
+echo "joueur : le texte corrigé devient la série et ses problèmes s'en vont"
+lancer "$textes"
+[[ -z $(find "$series_textes" -name '*.problemes.problemes.txt') ]] || echouer "un fichier des problèmes d'un fichier des problèmes"
+ecrire_texte oiseaux.txt 'merle\nmesange\n'
+lancer "$textes" TAGROL_PILOTE_SERIE=oiseaux
+verifier_manche "$(printf 'MERLE\nMESANGE\n')"
+[[ ! -e $series_textes/oiseaux.problemes.txt ]] || echouer "le fichier des problèmes est resté"
+
+echo "joueur : une série plus récente que son texte est laissée"
+ecrire_texte fleurs.txt 'rose\n'
+comme_joueur touch -d '1 hour ago' "$series_textes/fleurs.txt"
+printf 'tulipe\n' >"$travail/fleurs.txt"
+outil "$textes" fabriquer "$travail/fleurs.txt" >/dev/null
+lancer "$textes" TAGROL_PILOTE_SERIE=fleurs
+verifier_manche TULIPE
+
+echo "joueur : « Ouvrir le dossier des séries »"
+entree=$racine/usr/share/applications/jeu-du-tagrol.desktop
+desktop-file-validate "$entree"
+grep -qx 'Exec=jeu-du-tagrol --dossier' "$entree" || echouer "pas d'action pour ouvrir le dossier des séries"
+ouvrir=$travail/ouvrir
+dossier_du_joueur "$ouvrir"
+(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$chemin" jeu-du-tagrol --dossier)
+attendu "dossier ouvert par xdg-open" "$(cat "$traces/xdg-open")" "$ouvrir/.local/share/jeu-du-tagrol/series"
+attendu "séries du dossier ouvert" "$(noms "$ouvrir/.local/share/jeu-du-tagrol/series")" "$(lignes "${livrees[@]}")"
+# Without xdg-open, the path, and a failure.
+sans_xdg=$travail/sans_xdg
+mkdir "$sans_xdg"
+for commande in mkdir ln rm readlink; do
+    ln -s "$(command -v "$commande")" "$sans_xdg/$commande"
+done
+statut=0
+montre=$(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$sans_xdg" \
+    jeu-du-tagrol --dossier 2>/dev/null) || statut=$?
+attendu "--dossier sans xdg-open" "$statut $montre" "1 $ouvrir/.local/share/jeu-du-tagrol/series"
 
 echo "Joueur vérifié"

@@ -21,8 +21,9 @@ if grep -E '^(GTest|benchmark)_DIR' "$construction/CMakeCache.txt"; then
     exit 1
 fi
 rm -f "$construction"/*.deb
-(cd "$construction" && cpack -G DEB)
-paquet="$construction/jeu-du-tagrol_1.0.0_amd64.deb"
+# The name is CPack's own: it reports each package it writes.
+paquet=$(cd "$construction" && cpack -G DEB | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+[[ -f $paquet ]] || { echo "cpack n'a pas dit quel paquet il a fait" >&2; exit 1; }
 
 echo "lintian $paquet"
 lintian --fail-on error --info "$paquet"

@@ -1,8 +1,12 @@
 // A hundred thousand rounds in one run: the score stops whole at its cap and memory stays flat.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <random>
 
-#include "aides.h"
+#include "doublures.h"
+#include "fichier_liste.h"
+#include "fichiers.h"
 #include "jeu.h"
 #include "memoire.h"
 #include "texte.h"
@@ -21,7 +25,7 @@ std::string mot_au_hasard(std::mt19937& generateur, bool permis) {
     return mot;
 }
 
-class longue_session : public testing::Test {
+class LongueSession : public testing::Test {
 protected:
     void SetUp() override {
         std::mt19937 generateur(7);
@@ -30,7 +34,7 @@ protected:
             mots.push_back(mot_au_hasard(generateur, true));
         }
         ecrire(dossier.chemin() / "general", liste("200", mots));
-        partie.demarrer(u16(dossier.chemin().string()));
+        partie.demarrer(depuis_utf8(dossier.chemin().string()));
     }
 
     // Plays one round to its end: by the answer, at random, or giving up.
@@ -51,14 +55,14 @@ protected:
     void une_manche(std::mt19937& generateur) {
         dialogues.messages.clear();
         if (generateur() % 10 == 0) {
-            dialogues.reponses.push_back(u16(mot_au_hasard(generateur, generateur() % 2 == 0)));
+            dialogues.reponses.push_back(depuis_utf8(mot_au_hasard(generateur, generateur() % 2 == 0)));
             partie.proposer_mot();
         } else {
             partie.nouvelle_manche();
             if (!partie.lire_plateau().boutons.langue_au_chat) {
                 // Used up: choosing the series again makes every word drawable.
                 partie.ouvrir_selecteur();
-                partie.choisir_serie(u16((dossier.chemin() / "general").string()));
+                partie.choisir_serie(depuis_utf8((dossier.chemin() / "general").string()));
                 partie.nouvelle_manche();
             }
         }
@@ -73,7 +77,7 @@ protected:
     jeu partie{dialogues, source};
 };
 
-TEST_F(longue_session, les_compteurs_plafonnent_et_la_memoire_ne_grandit_pas) {
+TEST_F(LongueSession, LesCompteursPlafonnentEtLaMemoireNeGranditPas) {
     std::mt19937 generateur(11);
     const int descripteurs = nombre_descripteurs();
     std::size_t apres_rodage = 0;

@@ -1,6 +1,7 @@
 // Lists that are missing, unreadable, not files, links, oddly named, short, huge or oddly counted, in every operation.
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -10,7 +11,9 @@
 #include <set>
 #include <string_view>
 
-#include "aides.h"
+#include "doublures.h"
+#include "fichier_liste.h"
+#include "fichiers.h"
 #include "jeu.h"
 #include "texte.h"
 
@@ -56,8 +59,8 @@ struct cas_panne {
     const char* nom;
     // Makes the list file at the given path: or a directory, a FIFO, nothing at all.
     std::function<void(const fs::path&)> preparer;
-    bool sans_droits;
-    issue premier_tirage;
+    bool sans_droits = false;
+    issue premier_tirage = issue::mot;
     // The remaining fields matter only for a list that can be read.
     std::u16string texte_nombre = {};
     std::vector<std::u16string> mots_tires = {};
@@ -98,10 +101,10 @@ std::vector<std::string> mots_numerotes(int nombre) {
     return mots;
 }
 
-std::vector<std::u16string> en_u16(const std::vector<std::string>& mots) {
+std::vector<std::u16string> mots_tries(const std::vector<std::string>& mots) {
     std::vector<std::u16string> resultat;
     for (const std::string& mot : mots) {
-        resultat.push_back(u16(mot));
+        resultat.push_back(depuis_utf8(mot));
     }
     std::sort(resultat.begin(), resultat.end());
     return resultat;
@@ -258,73 +261,128 @@ std::string sans_privileges(const std::function<std::string()>& scenario, bool& 
 void lecture_seule(const fs::path& chemin) { ::chmod(chemin.parent_path().c_str(), 0555); }
 
 const std::vector<cas_panne> cas_pannes = {
-    {"liste_absente", [](const fs::path&) {}, false, issue::epuisee, u"    ", {}, u"0", true},
+    {.nom = "ListeAbsente",
+     .preparer = [](const fs::path&) {},
+     .premier_tirage = issue::epuisee,
+     .texte_nombre = u"    ",
+     .nombre_visionneuse = u"0",
+     .creee_vide = true},
     // Missing and impossible to make is not used up: the list cannot be opened.
-    {"absente_dans_un_dossier_en_lecture_seule", lecture_seule, true, issue::illisible},
-    {"dossier", [](const fs::path& c) { fs::create_directory(c); }, false, issue::illisible},
-    {"fifo", [](const fs::path& c) { ::mkfifo(c.c_str(), 0644); }, false, issue::illisible},
-    {"peripherique", [](const fs::path& c) { fs::create_symlink("/dev/zero", c); }, false, issue::illisible},
-    {"fichier_illisible",
-     [](const fs::path& c) {
-         ecrire_liste(c, "1", {"CACHE"});
-         ::chmod(c.c_str(), 0);
-     },
-     true, issue::illisible},
-    {"coupee_dans_un_enregistrement",
-     [](const fs::path& c) {
-         ecrire(c, liste("3", {"UN", "DEUX"}) + "TRO");
-     },
-     false, issue::mot, u"3   ", en_u16({"UN", "DEUX", "TRO"}), u"3"},
-    {"creuse_de_4_gio",
-     [](const fs::path& c) {
-         ecrire_liste(c, "2", {"UN", "DEUX"});
-         const int d = ::open(c.c_str(), O_WRONLY | O_CLOEXEC);
-         EXPECT_EQ(::ftruncate(d, off_t{4} << 30), 0);
-         ::close(d);
-     },
-     false, issue::mot, u"2   ", en_u16({"UN", "DEUX"}), u"2"},
-    {"nombre_32768",
-     [](const fs::path& c) {
-         ecrire_liste(c, "32768", {"UN", "DEUX", "TROIS"});
-     },
-     false, issue::mot, u"3276", en_u16({"UN", "DEUX", "TROIS"}), u"32768"},
-    {"nombre_negatif",
-     [](const fs::path& c) {
-         ecrire_liste(c, "-1", {"UN", "DEUX"});
-     },
-     false,
-     issue::epuisee,
-     u"-1  ",
-     {},
-     u"-1"},
-    {"nombre_1e9",
-     [](const fs::path& c) {
-         ecrire_liste(c, "1e9", {"UN", "DEUX"});
-     },
-     false, issue::mot, u"1e9 ", en_u16({"UN"}), u"1"},
-    {"nombre_201", [](const fs::path& c) { ecrire_liste(c, "201", mots_numerotes(201)); }, false, issue::mot, u"201 ",
-     en_u16([] {
+    {.nom = "AbsenteDansUnDossierEnLectureSeule",
+     .preparer = lecture_seule,
+     .sans_droits = true,
+     .premier_tirage = issue::illisible},
+    {.nom = "Dossier",
+     .preparer = [](const fs::path& c) { fs::create_directory(c); },
+     .premier_tirage = issue::illisible},
+    {.nom = "Fifo",
+     .preparer = [](const fs::path& c) { ::mkfifo(c.c_str(), 0644); },
+     .premier_tirage = issue::illisible},
+    {.nom = "Peripherique",
+     .preparer = [](const fs::path& c) { fs::create_symlink("/dev/zero", c); },
+     .premier_tirage = issue::illisible},
+    {.nom = "FichierIllisible",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire_liste(c, "1", {"CACHE"});
+             ::chmod(c.c_str(), 0);
+         },
+     .sans_droits = true,
+     .premier_tirage = issue::illisible},
+    {.nom = "CoupeeDansUnEnregistrement",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire(c, liste("3", {"UN", "DEUX"}) + "TRO");
+         },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"3   ",
+     .mots_tires = mots_tries({"UN", "DEUX", "TRO"}),
+     .nombre_visionneuse = u"3"},
+    {.nom = "CreuseDe4Gio",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire_liste(c, "2", {"UN", "DEUX"});
+             const int d = ::open(c.c_str(), O_WRONLY | O_CLOEXEC);
+             EXPECT_EQ(::ftruncate(d, off_t{4} << 30), 0);
+             ::close(d);
+         },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"2   ",
+     .mots_tires = mots_tries({"UN", "DEUX"}),
+     .nombre_visionneuse = u"2"},
+    {.nom = "Nombre32768",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire_liste(c, "32768", {"UN", "DEUX", "TROIS"});
+         },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"3276",
+     .mots_tires = mots_tries({"UN", "DEUX", "TROIS"}),
+     .nombre_visionneuse = u"32768"},
+    {.nom = "NombreNegatif",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire_liste(c, "-1", {"UN", "DEUX"});
+         },
+     .premier_tirage = issue::epuisee,
+     .texte_nombre = u"-1  ",
+     .nombre_visionneuse = u"-1"},
+    {.nom = "Nombre1e9",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire_liste(c, "1e9", {"UN", "DEUX"});
+         },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"1e9 ",
+     .mots_tires = mots_tries({"UN"}),
+     .nombre_visionneuse = u"1"},
+    {.nom = "Nombre201",
+     .preparer = [](const fs::path& c) { ecrire_liste(c, "201", mots_numerotes(201)); },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"201 ",
+     .mots_tires = mots_tries([] {
          std::vector<std::string> mots = mots_numerotes(201);
          mots.pop_back();
          return mots;
      }()),
-     u"201"},
-    {"mot_de_20_octets", [](const fs::path& c) { ecrire(c, liste("1", {}) + "ABCDEFGHIJKLMNOPQRST"); }, false,
-     issue::mot, u"1   ", en_u16({"ABCDEFGHIJKLMNOPQRS"}), u"1"},
-    {"lien_pendant", [](const fs::path& c) { fs::create_symlink("nulle_part", c); }, false, issue::illisible},
-    {"lien_vers_une_liste",
-     [](const fs::path& c) {
-         ecrire_liste(c.parent_path() / "vraie", "2", {"UN", "DEUX"});
-         fs::create_symlink("vraie", c);
-     },
-     false, issue::mot, u"2   ", en_u16({"UN", "DEUX"}), u"2"},
-    {"dossier_hors_utf8", [](const fs::path& c) { ecrire_liste(c, "1", {"UN"}); }, false, issue::mot, u"1   ",
-     en_u16({"UN"}), u"1", false, "inv\xE9lide"},
-    {"nom_de_controle", [](const fs::path& c) { ecrire_liste(c, "1", {"UN"}); }, false, issue::mot, u"1   ",
-     en_u16({"UN"}), u"1", false, "", "\xE2\x80\xAEstom\nLTR", u"\uFFFDstom\u240ALTR"},
+     .nombre_visionneuse = u"201"},
+    {.nom = "MotDe20Octets",
+     .preparer = [](const fs::path& c) { ecrire(c, liste("1", {}) + "ABCDEFGHIJKLMNOPQRST"); },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"1   ",
+     .mots_tires = mots_tries({"ABCDEFGHIJKLMNOPQRS"}),
+     .nombre_visionneuse = u"1"},
+    {.nom = "LienPendant",
+     .preparer = [](const fs::path& c) { fs::create_symlink("nulle_part", c); },
+     .premier_tirage = issue::illisible},
+    {.nom = "LienVersUneListe",
+     .preparer =
+         [](const fs::path& c) {
+             ecrire_liste(c.parent_path() / "vraie", "2", {"UN", "DEUX"});
+             fs::create_symlink("vraie", c);
+         },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"2   ",
+     .mots_tires = mots_tries({"UN", "DEUX"}),
+     .nombre_visionneuse = u"2"},
+    {.nom = "DossierHorsUtf8",
+     .preparer = [](const fs::path& c) { ecrire_liste(c, "1", {"UN"}); },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"1   ",
+     .mots_tires = mots_tries({"UN"}),
+     .nombre_visionneuse = u"1",
+     .dossier = "inv\xE9lide"},
+    {.nom = "NomDeControle",
+     .preparer = [](const fs::path& c) { ecrire_liste(c, "1", {"UN"}); },
+     .premier_tirage = issue::mot,
+     .texte_nombre = u"1   ",
+     .mots_tires = mots_tries({"UN"}),
+     .nombre_visionneuse = u"1",
+     .fichier = "\xE2\x80\xAEstom\nLTR",
+     .serie_vue = u"\uFFFDstom\u240ALTR"},
 };
 
-class pannes_fichiers : public testing::TestWithParam<cas_panne> {
+class PannesFichiers : public testing::TestWithParam<cas_panne> {
 protected:
     // A FIFO or a huge file that is read the wrong way hangs: stop rather than wait for CI.
     void SetUp() override { ::alarm(60); }
@@ -340,7 +398,7 @@ std::set<std::string> arborescence(const fs::path& racine) {
     return noms;
 }
 
-TEST_P(pannes_fichiers, chaque_operation_se_comporte_comme_convenu) {
+TEST_P(PannesFichiers, ChaqueOperationSeComporteCommeConvenu) {
     const cas_panne& cas = GetParam();
     dossiers_cas dossiers;
     const std::array<const dossier_temporaire*, 3> tous = {&dossiers.tirage, &dossiers.choix, &dossiers.visionneuse};
@@ -374,7 +432,7 @@ TEST_P(pannes_fichiers, chaque_operation_se_comporte_comme_convenu) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(listes, pannes_fichiers, testing::ValuesIn(cas_pannes),
+INSTANTIATE_TEST_SUITE_P(Listes, PannesFichiers, testing::ValuesIn(cas_pannes),
                          [](const testing::TestParamInfo<cas_panne>& info) { return std::string(info.param.nom); });
 
 // What the player picks in the chooser may change on disk before the click reaches the game.
@@ -388,8 +446,8 @@ struct cas_changement {
 };
 
 const std::vector<cas_changement> cas_changements = {
-    {"supprimee", [](const fs::path& c) { fs::remove(c); }, true, u"Série: autre :      mots", {epuise}, u""},
-    {"remplacee_par_un_dossier",
+    {"Supprimee", [](const fs::path& c) { fs::remove(c); }, true, u"Série: autre :      mots", {epuise}, u""},
+    {"RemplaceeParUnDossier",
      [](const fs::path& c) {
          fs::remove(c);
          fs::create_directory(c);
@@ -398,7 +456,7 @@ const std::vector<cas_changement> cas_changements = {
      serie_initiale,
      {},
      u"SAIN"},
-    {"remplacee_par_une_autre_liste",
+    {"RemplaceeParUneAutreListe",
      [](const fs::path& c) { ecrire_liste(c, "1", {"NEUVE"}); },
      true,
      u"Série: autre : 1    mots",
@@ -408,9 +466,9 @@ const std::vector<cas_changement> cas_changements = {
 
 void PrintTo(const cas_changement& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
-class changement_avant_le_choix : public testing::TestWithParam<cas_changement> {};
+class ChangementAvantLeChoix : public testing::TestWithParam<cas_changement> {};
 
-TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_clic) {
+TEST_P(ChangementAvantLeChoix, LaSerieSuitCeQueLeDisqueContientAuClic) {
     const cas_changement& cas = GetParam();
     dossier_temporaire dossier;
     ecrire_liste(dossier.chemin() / "general", "1", {"SAIN"});
@@ -418,18 +476,19 @@ TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_cli
     ecrire_liste(autre, "2", {"VIEILLE", "ANCIENNE"});
 
     banc b;
-    b.faire("demarrer", [&] { b.partie.demarrer(u16(dossier.chemin().string())); });
+    b.faire("demarrer", [&] { b.partie.demarrer(depuis_utf8(dossier.chemin().string())); });
     b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
     cas.changer(autre);
-    b.faire("choisir_serie", [&] { b.partie.choisir_serie(u16(autre.string())); });
+    b.faire("choisir_serie", [&] { b.partie.choisir_serie(depuis_utf8(autre.string())); });
 
     const etat_jeu& e = b.partie.lire_etat();
     EXPECT_EQ(b.partie.lire_plateau().texte_serie, cas.serie_affichee);
     EXPECT_FALSE(b.partie.lire_plateau().selecteur.visible);
     EXPECT_EQ(e.serie, cas.acceptee ? u"autre" : u"general");
-    EXPECT_EQ(e.fichier, cas.acceptee ? u16(autre.string()) : u16((dossier.chemin() / "general").string()));
+    EXPECT_EQ(e.fichier,
+              cas.acceptee ? depuis_utf8(autre.string()) : depuis_utf8((dossier.chemin() / "general").string()));
     const std::vector<std::u16string> refus =
-        cas.acceptee ? std::vector<std::u16string>{} : std::vector{message_illisible(u16(autre.string()))};
+        cas.acceptee ? std::vector<std::u16string>{} : std::vector{message_illisible(depuis_utf8(autre.string()))};
     EXPECT_EQ(b.dialogues.messages, refus);
 
     b.dialogues.messages.clear();
@@ -442,7 +501,7 @@ TEST_P(changement_avant_le_choix, la_serie_suit_ce_que_le_disque_contient_au_cli
     EXPECT_EQ(b.ecarts, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(listes, changement_avant_le_choix, testing::ValuesIn(cas_changements),
+INSTANTIATE_TEST_SUITE_P(Listes, ChangementAvantLeChoix, testing::ValuesIn(cas_changements),
                          [](const testing::TestParamInfo<cas_changement>& info) {
                              return std::string(info.param.nom);
                          });

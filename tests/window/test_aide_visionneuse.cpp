@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "aides.h"
+#include "listes_livrees.h"
 
 namespace tagrol::essais {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Fenetre, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
 TEST_F(Fenetre, LaVisionneuseDeLaListeLivreeMontre99Messages) {
     ouvrir();
     QFile::remove(chemin("general"));
-    ASSERT_TRUE(QFile::copy(TAGROL_LISTES_LIVREES "/general", chemin("general")));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(dossier_listes_livrees) + "/general", chemin("general")));
     repondeur r;
     cliquer_sur("Label1");
     ASSERT_EQ(r.messages.size(), 99U);

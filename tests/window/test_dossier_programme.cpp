@@ -11,14 +11,6 @@
 namespace tagrol::essais {
 namespace {
 
-std::set<std::string> noms(const fs::path& dossier) {
-    std::set<std::string> trouves;
-    for (const auto& entree : fs::directory_iterator(dossier)) {
-        trouves.insert(entree.path().filename().string());
-    }
-    return trouves;
-}
-
 // Runs the program from another current directory; its standard output, or why it failed.
 std::string lancer(const fs::path& programme, const fs::path& ici) {
     int tube[2];
@@ -62,8 +54,8 @@ TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
 
     EXPECT_EQ(lancer(programme, base.chemin()),
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
-    EXPECT_EQ(noms(dossier), (std::set<std::string>{"fenetre_deplacee", "general"}));
-    EXPECT_EQ(noms(base.chemin()), std::set<std::string>{GetParam().octets});
+    EXPECT_EQ(noms(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms(base.chemin()), std::vector<std::string>{GetParam().octets});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include "ecriture.h"
 #include "fabrication.h"
 #include "lecture.h"
+#include "mise_a_jour.h"
 #include "verification.h"
 
 namespace tagrol::outil {
@@ -39,6 +40,12 @@ constexpr std::string_view aide =
     "      ~/.local/share ; elle prend le nom du fichier sans son .txt final.\n"
     "      --remplacer     remplace SERIE si elle existe déjà (un lien est remplacé,\n"
     "                      jamais suivi)\n"
+    "  tagrol-liste mettre-a-jour DOSSIER\n"
+    "      Fait de chaque NOM.txt de DOSSIER la série NOM, comme fabriquer avec\n"
+    "      --sans-accents, quand NOM manque, est plus ancienne que le texte ou est un\n"
+    "      lien du lanceur. Un texte qui a un problème laisse NOM.problemes.txt, avec\n"
+    "      chaque problème et sa ligne, retiré une fois le texte corrigé. Le lanceur\n"
+    "      jeu-du-tagrol le fait dans le dossier des séries à chaque démarrage.\n"
     "  tagrol-liste verifier LISTE...\n"
     "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
     "  tagrol-liste lire LISTE\n"
@@ -186,6 +193,16 @@ public:
         return tout_en_ordre ? statut_succes : statut_probleme;
     }
 
+    int mettre_a_jour_dossier(const appel& a) {
+        if (!a.options.empty()) {
+            return usage("option inconnue " + nom_entre_guillemets(a.options.front()) + " pour mettre-a-jour");
+        }
+        if (a.fichiers.size() != 1) {
+            return usage("mettre-a-jour attend un seul dossier");
+        }
+        return mettre_a_jour(a.fichiers[0], sortie_, erreurs_) ? statut_succes : statut_probleme;
+    }
+
     int lire_liste(const appel& a) {
         if (!a.options.empty()) {
             return usage("option inconnue " + nom_entre_guillemets(a.options.front()) + " pour lire");
@@ -275,6 +292,9 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     }
     if (a.commande == "lire") {
         return e.sortie_ecrite(e.lire_liste(a));
+    }
+    if (a.commande == "mettre-a-jour") {
+        return e.mettre_a_jour_dossier(a);
     }
     return e.usage("commande inconnue " + nom_entre_guillemets(a.commande));
 }

@@ -15,6 +15,12 @@ texte_lu lire_texte(const std::string& chemin) {
     if (descripteur < 0) {
         return {{}, raison(errno)};
     }
+    texte_lu lu = lire_texte(descripteur);
+    ::close(descripteur);
+    return lu;
+}
+
+texte_lu lire_texte(int descripteur) {
     texte_lu lu;
     char tampon[65536];
     for (;;) {
@@ -35,7 +41,6 @@ texte_lu lire_texte(const std::string& chemin) {
         }
         lu.octets.append(tampon, static_cast<std::size_t>(n));
     }
-    ::close(descripteur);
     if (!lu.echec.empty()) {
         lu.octets.clear();
     }

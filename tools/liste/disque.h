@@ -16,5 +16,7 @@ struct texte_lu {
     std::string echec;
 };
 texte_lu lire_texte(const std::string& chemin);
+// The same from a file already open, which stays open.
+texte_lu lire_texte(int descripteur);
 
 }  // namespace tagrol::outil

@@ -84,13 +84,15 @@ std::string cible_du_lien(const std::string& chemin) {
 void garder_proprietes(int descripteur, const struct stat& ancien, const std::string& chemin,
                        std::vector<std::string>& remarques) {
     if (::fchown(descripteur, ancien.st_uid, ancien.st_gid) != 0) {
-        ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid);
+        // Where even the group cannot be kept, the check below says so.
+        const int groupe_garde = ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid);
+        static_cast<void>(groupe_garde);
     }
     struct stat nouveau {};
     if (::fstat(descripteur, &nouveau) == 0 && nouveau.st_gid != ancien.st_gid) {
-        remarques.push_back("attention, " + nom_entre_guillemets(chemin) + " était du groupe « " +
-                            nom_de_groupe(ancien.st_gid) + " », qui ne peut pas être gardé : la série est du groupe « " +
-                            nom_de_groupe(nouveau.st_gid) + " »");
+        remarques.push_back(
+            "attention, " + nom_entre_guillemets(chemin) + " était du groupe « " + nom_de_groupe(ancien.st_gid) +
+            " », qui ne peut pas être gardé : la série est du groupe « " + nom_de_groupe(nouveau.st_gid) + " »");
     }
     // After the owner: changing it clears the set-id bits.
     ::fchmod(descripteur, ancien.st_mode & 07777);

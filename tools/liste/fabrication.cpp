@@ -85,7 +85,8 @@ public:
             mot += forme;
         }
         const std::size_t premier = mot.find_first_not_of(u' ');
-        mot = premier == std::u16string::npos ? std::u16string() : mot.substr(premier, mot.find_last_not_of(u' ') + 1 - premier);
+        mot = premier == std::u16string::npos ? std::u16string()
+                                              : mot.substr(premier, mot.find_last_not_of(u' ') + 1 - premier);
         const std::size_t longueur = mot.size();
 
         if (longueur == 0) {

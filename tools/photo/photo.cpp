@@ -8,16 +8,9 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
+#include "fenetre_du_jeu.h"
 
-QWidget* trouver_fenetre() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"jeu_du_tagrol") {
-            return w;
-        }
-    }
-    return nullptr;
-}
+namespace {
 
 // A round that ends on these tiles shows a message: it is closed, and the picture shows the next state.
 void fermer_message_plus_tard() {
@@ -29,7 +22,7 @@ void fermer_message_plus_tard() {
 }
 
 void photographier() {
-    QWidget* fenetre = trouver_fenetre();
+    QWidget* fenetre = tagrol::essais::fenetre_du_jeu();
     const QString chemin = qEnvironmentVariable("TAGROL_PHOTO");
     if (fenetre == nullptr || chemin.isEmpty()) {
         std::fprintf(stderr, "photo : pas de fenêtre, ou TAGROL_PHOTO vide\n");
