@@ -50,7 +50,8 @@ std::string message_caractere(std::u16string_view caractere, bool sans_accents) 
 
 class fabricant {
 public:
-    explicit fabricant(bool sans_accents) : sans_accents_(sans_accents) {}
+    fabricant(bool sans_accents, long problemes_gardes)
+        : sans_accents_(sans_accents), problemes_gardes_(problemes_gardes) {}
 
     void prendre_ligne(int numero, std::u16string_view ligne) {
         const std::size_t debut = ligne.find_first_not_of(blancs);
@@ -140,7 +141,7 @@ private:
     // messages nobody reads: a message is made only when it is kept.
     template <typename fabrique>
     void signaler_a_la_demande(int ligne, int colonne, const fabrique& texte) {
-        if (++nombre_problemes_ <= problemes_montres) {
+        if (++nombre_problemes_ <= problemes_gardes_) {
             problemes_.push_back({ligne, colonne, texte()});
         }
     }
@@ -149,6 +150,7 @@ private:
     }
 
     bool sans_accents_;
+    long problemes_gardes_;
     int nombre_mots_ = 0;
     std::vector<std::u16string> mots_;
     std::unordered_map<std::u16string, int> lignes_;
@@ -158,13 +160,13 @@ private:
 
 }  // namespace
 
-fabrication fabriquer(std::string_view texte, bool sans_accents) {
+fabrication fabriquer(std::string_view texte, bool sans_accents, long problemes_gardes) {
     std::u16string tout = depuis_utf8(texte);
     // Some editors start a UTF-8 file with a byte order mark.
     if (tout.starts_with(u'\uFEFF')) {
         tout.erase(0, 1);
     }
-    fabricant f(sans_accents);
+    fabricant f(sans_accents, problemes_gardes);
     std::u16string_view reste = tout;
     for (int numero = 1;; ++numero) {
         const std::size_t fin = reste.find(u'\n');
