@@ -203,9 +203,8 @@ TEST_F(Interruption, SansFichierSansNomLeNomTemporaireEstRetireAussi) {
             GTEST_SKIP() << "ptrace refusé";
         }
         // The file system refuses the unnamed file, as NFS or vfat do.
-        ASSERT_TRUE(outil.avancer_jusqu_a([](const user_regs_struct& r) {
-            return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE;
-        }));
+        ASSERT_TRUE(outil.avancer_jusqu_a(
+            [](const user_regs_struct& r) { return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE; }));
         outil.faire_echouer(EOPNOTSUPP);
         ASSERT_TRUE(outil.avancer_jusqu_a_l_appel(SYS_fsync));
         const std::vector<std::string> pendant = decrire(dossier.chemin());
@@ -225,9 +224,8 @@ TEST_F(Interruption, SansFichierSansNomLaSerieSEcritQuandMeme) {
     if (!outil.suivi()) {
         GTEST_SKIP() << "ptrace refusé";
     }
-    ASSERT_TRUE(outil.avancer_jusqu_a([](const user_regs_struct& r) {
-        return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE;
-    }));
+    ASSERT_TRUE(outil.avancer_jusqu_a(
+        [](const user_regs_struct& r) { return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE; }));
     outil.faire_echouer(EOPNOTSUPP);
     const int statut = outil.laisser_finir();
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
