@@ -18,6 +18,8 @@
 #include <cstring>
 #include <optional>
 
+#include "noms.h"
+
 namespace {
 
 using horloge = std::chrono::steady_clock;
@@ -47,7 +49,8 @@ bool mesure_du_selecteur() {
 bool vue_de_la_liste(QObject* objet) {
     auto* w = qobject_cast<QWidget*>(objet);
     auto* liste = w != nullptr ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
-    return liste != nullptr && liste->viewport() == w && liste->objectName() == QLatin1String("File1");
+    return liste != nullptr && liste->viewport() == w &&
+           liste->objectName() == QLatin1String(tagrol::fenetre::noms::selecteur);
 }
 
 class guetteur final : public QObject {
@@ -78,7 +81,7 @@ private:
         if (!mesure_du_selecteur()) {
             finir("demarrage");
         }
-        auto* changer = fenetre.findChild<QPushButton*>(QStringLiteral("Changer"));
+        auto* changer = fenetre.findChild<QPushButton*>(QString::fromLatin1(tagrol::fenetre::noms::changer_serie));
         if (changer == nullptr) {
             std::fprintf(stderr, "banc: pas de bouton Changer\n");
             ::_exit(2);

@@ -126,9 +126,9 @@ for nombre in 1000 10000 100000; do
     rm -rf "$dossier"
 done
 
-# The launcher with nothing to do (no text to make, every link in place), from its start to the
-# program's, against the program started by itself. The program is a stand-in that ends at once,
-# so the difference is the launcher's own cost. The tree is laid out as the launcher expects it.
+# The launcher with nothing to do (its text made already, every link in place), from its start
+# to the program's, against the program started by itself. The program is a stand-in that ends
+# at once, so the difference is the launcher's own cost. The tree is laid out as the launcher expects it.
 lanceur=$racine/build/bench/packaging/lanceur/jeu-du-tagrol
 valeur_lanceur() { sed -n "s/^$1='\(.*\)'\$/\1/p" "$lanceur"; }
 prefixe=$travail/prefixe
@@ -144,6 +144,9 @@ cp build/bench/tools/liste/tagrol-liste "$outil"
 maison=$travail/maison
 mkdir "$maison"
 demarrer() { env -i HOME="$maison" PATH=/usr/bin:/bin "$@"; }
+# A text in the folder, so the list tool is started and finds nothing to make.
+mkdir -p "$maison/.local/share/jeu-du-tagrol/series"
+cp lists/plantes.txt "$maison/.local/share/jeu-du-tagrol/series/animaux.txt"
 demarrer "$prefixe/games/jeu-du-tagrol" >/dev/null
 ms_depuis() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
 : >"$travail/lanceur" && : >"$travail/programme"

@@ -15,16 +15,16 @@ using namespace tagrol::fenetre;
 
 // What the first frame shows in the elements whose text the game sets.
 QString texte_au_depart(const element& e, const plateau& p) {
-    if (e.nom.starts_with("prop_")) {
-        return QString(QChar(lettre_de_tuile(std::stoi(e.nom.substr(5)))));
+    switch (e.sert_a) {
+        case role::tuile:
+            return QString(QChar(lettre_de_tuile(e.rang)));
+        case role::serie:
+            return QString::fromStdU16String(p.texte_serie);
+        case role::score:
+            return QString::fromStdU16String(p.score);
+        default:
+            return QString::fromUtf8(e.texte);
     }
-    if (e.nom == "Serie") {
-        return QString::fromStdU16String(p.texte_serie);
-    }
-    if (e.nom == "SCOREVALEUR") {
-        return QString::fromStdU16String(p.score);
-    }
-    return QString::fromUtf8(e.texte);
 }
 
 class dessin final : public QWidget {
@@ -34,7 +34,7 @@ protected:
         QPainter peintre(this);
         for (const element& e : disposition()) {
             const QRect boite = en_pixels(e);
-            const bool cache = e.type == genre::liste_fichiers || (e.type == genre::bouton && e.nom == "Langue");
+            const bool cache = e.sert_a == role::selecteur || e.sert_a == role::langue_au_chat;
             if (cache) {
                 continue;
             }

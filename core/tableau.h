@@ -13,9 +13,6 @@ class tableau {
     static_assert(premier <= dernier);
 
 public:
-    static constexpr int debut = premier;
-    static constexpr int fin = dernier;
-
     constexpr T& operator[](int i) { return cases_[position(i)]; }
     constexpr const T& operator[](int i) const { return cases_[position(i)]; }
 

@@ -13,6 +13,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         clang-14 libclang-rt-14-dev
         dpkg-dev file lintian desktop-file-utils appstream
         clang-format shellcheck
+        # the French dictionary that the shipped series are checked against
+        wfrench
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi

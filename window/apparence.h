@@ -1,4 +1,4 @@
-// The look shared by the game and its tests: the style, and the fonts that stand in for missing ones.
+// The look shared by the game and its tests: the style, and the bold fonts of the layout.
 #pragma once
 
 #include <QFont>
@@ -10,7 +10,7 @@ namespace tagrol::fenetre {
 // Call once, after the application object exists and before any window.
 void preparer_apparence();
 
-// The bold font of a layout row, or the nearest that can be drawn at its size.
+// The bold font of a layout row.
 QFont fonte(const police& p);
 
 }  // namespace tagrol::fenetre

@@ -2,6 +2,10 @@
 #include "disposition.h"
 
 #include <cstdlib>
+#include <iterator>
+
+#include "noms.h"
+#include "plateau.h"
 
 namespace tagrol::fenetre {
 
@@ -20,70 +24,80 @@ constexpr std::uint32_t rose = 0xFFC0FF;
 
 // clang-format off
 std::vector<element> construire() {
+    using enum role;
     std::vector<element> t;
 
-    t.push_back({"Etiquette4", genre::etiquette, 3000, 2160, 2052, 2832, "", rouge, {}});
-    t.push_back({"Etiquette7", genre::etiquette, 5760, 2520, 3255, 3015, "", gris, {}});
+    t.push_back({noms::panneau_commandes, decor, 0, genre::etiquette, 3000, 2160, 2052, 2832, "", rouge, {}});
+    t.push_back({noms::panneau_potence, panneau_potence, 0, genre::etiquette, 5760, 2520, 3255, 3015, "", gris, {}});
 
     // The post, beam and rope, the head, body, arms and legs, then the ground.
     const element pieces[] = {
-        {"", genre::rectangle, 6000, 2760,  375, 2415, "", brun, {}},
-        {"", genre::rectangle, 6360, 2760, 1815,  255, "", brun, {}},
-        {"", genre::rectangle, 7320, 3000,  135,  615, "", brun, {}},
-        {"", genre::cercle,    7080, 3480,  615,  735, "", rose, {}},
-        {"", genre::rectangle, 7080, 4080,  615,  615, "", rose, {}},
-        {"", genre::rectangle, 6600, 4200, 1575,  135, "", rose, {}},
-        {"", genre::rectangle, 7560, 4680,  135,  495, "", rose, {}},
-        {"", genre::rectangle, 7080, 4680,  135,  495, "", rose, {}},
-        {"", genre::rectangle, 5880, 5160, 2895,  135, "", noir, {}},
+        {"", piece, 0, genre::rectangle, 6000, 2760,  375, 2415, "", brun, {}},
+        {"", piece, 0, genre::rectangle, 6360, 2760, 1815,  255, "", brun, {}},
+        {"", piece, 0, genre::rectangle, 7320, 3000,  135,  615, "", brun, {}},
+        {"", piece, 0, genre::cercle,    7080, 3480,  615,  735, "", rose, {}},
+        {"", piece, 0, genre::rectangle, 7080, 4080,  615,  615, "", rose, {}},
+        {"", piece, 0, genre::rectangle, 6600, 4200, 1575,  135, "", rose, {}},
+        {"", piece, 0, genre::rectangle, 7560, 4680,  135,  495, "", rose, {}},
+        {"", piece, 0, genre::rectangle, 7080, 4680,  135,  495, "", rose, {}},
+        {"", piece, 0, genre::rectangle, 5880, 5160, 2895,  135, "", noir, {}},
     };
-    for (int i = 0; i < 9; ++i) {
-        element piece = pieces[i];
-        piece.nom = "Forme1_" + std::to_string(i);
-        t.push_back(piece);
+    static_assert(std::size(pieces) == derniere_piece - premiere_piece + 1);
+    for (int i = premiere_piece; i <= derniere_piece; ++i) {
+        element e = pieces[i - premiere_piece];
+        e.nom = noms::piece(i);
+        e.rang = i;
+        t.push_back(e);
     }
 
-    t.push_back({"Etiquette5",  genre::etiquette, 2520,  120, 3060, 555, "Jeu du tagrol", vert, {}, {"Arial", 24}});
-    t.push_back({"SCOREVALEUR", genre::etiquette, 6480,  480, 2412, 372, "0/0", jaune_pale, {}, {"Arial", 12}, centre});
-    t.push_back({"Score",       genre::etiquette, 6480,  120, 2412, 372, "SCORE", jaune_pale, noir, {"Arial", 12},
-                 centre});
-    t.push_back({"Serie",       genre::etiquette, 5400,  900, 3492, 252, "Série: général: 98 mots", mauve, {},
-                 {"Arial", 9}, centre});
-    t.push_back({"Label1",      genre::etiquette, 4920,  900,  432, 192, "", {}, {}});
-    t.push_back({"Etiquette1",  genre::etiquette,  720, 3240, 1455, 375, "Lettres disponibles", olive, {},
-                 police_fenetre, centre | retour_ligne});
+    t.push_back({noms::titre,        decor,      0, genre::etiquette, 2520,  120, 3060, 555, "Jeu du tagrol", vert, {},
+                 {famille_installee, 24}});
+    t.push_back({noms::score,        score,      0, genre::etiquette, 6480,  480, 2412, 372, "", jaune_pale, {},
+                 {famille_installee, 12}, centre});
+    t.push_back({noms::titre_score,  decor,      0, genre::etiquette, 6480,  120, 2412, 372, "SCORE", jaune_pale, noir,
+                 {famille_installee, 12}, centre});
+    t.push_back({noms::serie,        serie,      0, genre::etiquette, 5400,  900, 3492, 252, "", mauve, {},
+                 {famille_installee, 9}, centre});
+    t.push_back({noms::zone_liste,   zone_liste, 0, genre::etiquette, 4920,  900,  432, 192, "", {}, {}});
+    t.push_back({noms::titre_tuiles, decor,      0, genre::etiquette,  720, 3240, 1455, 375, "Lettres disponibles", olive,
+                 {}, police_fenetre, centre | retour_ligne});
     // Too long for one line at the window font: it wraps, as labels did where the game comes from.
-    t.push_back({"Etiquette6",  genre::etiquette,  480, 5160, 5052, 372,
+    t.push_back({noms::consigne,     decor,      0, genre::etiquette,  480, 5160, 5052, 372,
                  "Cliquer sur une des lettres disponibles pour reconstituer le mot proposé à l'ordinateur",
                  rouge, {}, police_fenetre, centre | retour_ligne});
 
-    for (int i = 1; i <= 19; ++i) {
-        t.push_back({"Etiquette2_" + std::to_string(i), genre::etiquette, 120 + 480 * (i - 1), 1200, 432, 732, "",
-                     cyan, rouge, {"MS Sans Serif", 24}});
+    for (int i = premiere_case; i <= derniere_case; ++i) {
+        t.push_back({noms::case_mot(i), case_mot, i, genre::etiquette, 120 + 480 * (i - premiere_case), 1200, 432, 732,
+                     "", cyan, rouge, {famille_installee, 24}});
     }
 
     const int colonnes[] = {360, 720, 1080, 1440, 1800, 2160};
     const int rangees[] = {2280, 2760, 3240, 3720, 4200};
-    auto tuile = [&t](int i, int gauche, int haut, int cote) {
-        t.push_back({"prop_" + std::to_string(i), genre::etiquette, gauche, haut, cote, cote, "A", olive, {},
-                     {"MS Sans Serif", 12}, centre | bordure});
+    auto ajouter_tuile = [&t](int i, int gauche, int haut, int cote) {
+        t.push_back({noms::tuile(i), tuile, i, genre::etiquette, gauche, haut, cote, cote, "", olive, {},
+                     {famille_installee, 12}, centre | bordure});
     };
     for (int i = 0; i < 26; ++i) {
         // The third row holds only M and N, at either end, around "Lettres disponibles".
         const int place = i < 12 ? i : i == 12 ? 12 : i == 13 ? 17 : i + 4;
-        tuile(i, colonnes[place % 6], rangees[place / 6], 375);
+        ajouter_tuile(i, colonnes[place % 6], rangees[place / 6], 375);
     }
-    tuile(26, 1800, 4680, 372);
-    tuile(27, 1200, 4680, 372);
-    tuile(28,  600, 4680, 372);
+    ajouter_tuile(26, 1800, 4680, 372);
+    ajouter_tuile(27, 1200, 4680, 372);
+    ajouter_tuile(28,  600, 4680, 372);
 
-    t.push_back({"boutonbaide", genre::bouton,          360,  120, 1575,  735, "aide", {}, {}});
-    t.push_back({"nouveau",     genre::bouton,         3240, 2400, 1695,  375, "Mot de l'ordinateur", {}, {}});
-    t.push_back({"proposer",    genre::bouton,         3240, 2880, 1695,  375, "Proposer un mot", {}, {}});
-    t.push_back({"Changer",     genre::bouton,         3240, 3360, 1695,  375, "Changer de série", {}, {}});
-    t.push_back({"Terminer",    genre::bouton,         3240, 3840, 1695,  375, "Terminer", mauve, {}});
-    t.push_back({"Langue",      genre::bouton,         3240, 4380, 1695,  375, "Langue au chat", mauve, {}});
-    t.push_back({"File1",       genre::liste_fichiers, 6240,  240, 2535, 4965, "", {}, {}});
+    t.push_back({noms::aide,           aide,           0, genre::bouton,          360,  120, 1575,  735, "aide", {}, {}});
+    t.push_back({noms::mot_ordinateur, mot_ordinateur, 0, genre::bouton,         3240, 2400, 1695,  375,
+                 "Mot de l'ordinateur", {}, {}});
+    t.push_back({noms::proposer_mot,   proposer_mot,   0, genre::bouton,         3240, 2880, 1695,  375,
+                 "Proposer un mot", {}, {}});
+    t.push_back({noms::changer_serie,  changer_serie,  0, genre::bouton,         3240, 3360, 1695,  375,
+                 "Changer de série", {}, {}});
+    t.push_back({noms::terminer,       terminer,       0, genre::bouton,         3240, 3840, 1695,  375, "Terminer", mauve,
+                 {}});
+    t.push_back({noms::langue_au_chat, langue_au_chat, 0, genre::bouton,         3240, 4380, 1695,  375, "Langue au chat",
+                 mauve, {}});
+    t.push_back({noms::selecteur,      selecteur,      0, genre::liste_fichiers, 6240,  240, 2535, 4965, "", {}, {}});
     return t;
 }
 // clang-format on

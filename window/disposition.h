@@ -12,12 +12,36 @@ namespace tagrol::fenetre {
 
 enum class genre { bouton, liste_fichiers, etiquette, rectangle, cercle };
 
+// What the window does with an element: most only show, the others it draws into or wires.
+enum class role {
+    decor,
+    tuile,
+    case_mot,
+    piece,
+    panneau_potence,
+    serie,
+    score,
+    zone_liste,
+    aide,
+    mot_ordinateur,
+    proposer_mot,
+    changer_serie,
+    terminer,
+    langue_au_chat,
+    selecteur,
+};
+
 struct police {
     const char* famille;
     double points;
 };
 
-inline constexpr police police_fenetre{"MS Sans Serif", 8.25};
+// The game was laid out in Arial and MS Sans Serif, which Debian has not. Liberation Sans, of
+// fonts-liberation, has Arial's metrics, so texts fit their boxes in it; it is named here rather
+// than left for fontconfig to find in place of those two, which costs the start-up a search.
+inline constexpr const char* famille_installee = "Liberation Sans";
+
+inline constexpr police police_fenetre{famille_installee, 8.25};
 
 // Ways a label sets out its text; combined with |.
 enum mise_en_page : unsigned {
@@ -29,13 +53,16 @@ enum mise_en_page : unsigned {
 
 struct element {
     std::string nom;
+    role sert_a;
+    // Which tile, word cell or gallows piece, numbered as the board numbers them.
+    int rang;
     genre type;
     // Twips, from the client area's top left corner.
     int gauche;
     int haut;
     int largeur;
     int hauteur;
-    std::string texte;                  // UTF-8
+    std::string texte;                  // UTF-8; the game's own texts come from the board
     std::optional<std::uint32_t> fond;  // #RRGGBB; none keeps the style's own
     std::optional<std::uint32_t> encre;
     police fonte = police_fenetre;  // always bold

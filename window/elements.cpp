@@ -17,6 +17,37 @@
 
 namespace tagrol::fenetre {
 
+namespace {
+
+// A gallows piece: solid fill with a thin black border, a rectangle or a circle centred in its box.
+class forme : public QWidget {
+public:
+    forme(bool cercle, QColor fond, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    bool cercle_;
+    QColor fond_;
+};
+
+// A push button in a colour of its own, flat, with a thin border rounded at the corners, darker
+// with the focus and while pressed. Fusion would pale a palette colour; a style sheet would keep
+// it, but loads the whole style sheet engine for two buttons.
+class bouton_colore : public QPushButton {
+public:
+    bouton_colore(const QString& texte, QColor fond, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+
+private:
+    QColor fond_;
+};
+
+}  // namespace
+
 etiquette_cliquable::etiquette_cliquable(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void etiquette_cliquable::mousePressEvent(QMouseEvent* evenement) {
@@ -74,37 +105,6 @@ void forme::paintEvent(QPaintEvent*) {
     }
 }
 
-namespace {
-
-// An eighth of the circle of diameter 3 about centre, from the angle droit (a multiple of 90
-// degrees, counter-clockwise with y down) towards droit + 90 * sens: the first half of the usual
-// cubic quarter circle, so that no sine or cosine is paged in for it.
-QPainterPath huitieme(QPointF centre, int droit, int sens) {
-    constexpr qreal rayon = 1.5;
-    constexpr qreal kappa = 0.5522847498307936;
-    auto point = [centre](int degres) {
-        switch ((degres % 360 + 360) % 360) {
-            case 0:
-                return centre + QPointF(rayon, 0);
-            case 90:
-                return centre + QPointF(0, -rayon);
-            case 180:
-                return centre + QPointF(-rayon, 0);
-            default:
-                return centre + QPointF(0, rayon);
-        }
-    };
-    const QPointF p0 = point(droit);
-    const QPointF p3 = point(droit + 90 * sens);
-    const QPointF p1 = p0 + kappa * (p3 - centre);
-    const QPointF p2 = p3 + kappa * (p0 - centre);
-    QPainterPath chemin(p0);
-    chemin.cubicTo((p0 + p1) / 2, (p0 + 2 * p1 + p2) / 4, (p0 + 3 * p1 + 3 * p2 + p3) / 8);
-    return chemin;
-}
-
-}  // namespace
-
 bouton_colore::bouton_colore(const QString& texte, QColor fond, QWidget* parent)
     : QPushButton(texte, parent), fond_(fond) {}
 
@@ -124,10 +124,12 @@ void bouton_colore::paintEvent(QPaintEvent*) {
     peintre.drawRect(QRectF(largeur - 1, 2, 1, hauteur - 4));
     peintre.drawRect(QRectF(0, 2, 1, hauteur - 4));
     peintre.drawRect(QRectF(2, 0, largeur - 4, 1));
-    // Each corner in two eighths of a circle, one from each side that meets there, in this order:
-    // the overlaps blend, and this is the look the game has always had.
+    // Each corner in two eighths of a circle of diameter 3, one from each side that meets there,
+    // in this order: the overlaps blend, and this is the look the game has always had (one
+    // rounded rectangle stroked whole changes 16 pixels of the corners).
     struct morceau {
         QPointF centre;
+        // From this angle, in degrees counter-clockwise, 45 degrees one way (1) or the other (-1).
         int droit;
         int sens;
     };
@@ -141,7 +143,11 @@ void bouton_colore::paintEvent(QPaintEvent*) {
     peintre.setPen(QPen(bord, 1, Qt::SolidLine, Qt::SquareCap));
     peintre.setBrush(Qt::NoBrush);
     for (const morceau& m : morceaux) {
-        peintre.drawPath(huitieme(m.centre, m.droit, m.sens));
+        const QRectF cercle(m.centre - QPointF(1.5, 1.5), QSizeF(3, 3));
+        QPainterPath huitieme;
+        huitieme.arcMoveTo(cercle, m.droit);
+        huitieme.arcTo(cercle, m.droit, 45 * m.sens);
+        peintre.drawPath(huitieme);
     }
     peintre.setRenderHint(QPainter::Antialiasing, false);
     QStyleOptionButton option;

@@ -6,18 +6,12 @@
 #include "accessibilite.h"
 #include "apparence.h"
 #include "messages.h"
+#include "noms.h"
 #include "programme.h"
 
 namespace tagrol::fenetre {
 
 namespace {
-
-template <typename T>
-T* enfant(QWidget& parent, const QString& nom) {
-    T* w = parent.findChild<T*>(nom, Qt::FindDirectChildrenOnly);
-    Q_ASSERT(w);
-    return w;
-}
 
 void ecrire(QLabel& etiquette, const std::u16string& texte) {
     const QString nouveau = QString::fromStdU16String(texte);
@@ -35,16 +29,16 @@ void nommer(QWidget& element, const QString& nom) {
 
 }  // namespace
 
-jeu_du_tagrol::jeu_du_tagrol() : jeu_du_tagrol(nullptr, QString::fromStdU16String(dossier_du_programme())) {}
+fenetre_du_jeu::fenetre_du_jeu() : fenetre_du_jeu(nullptr, QString::fromStdU16String(dossier_du_programme())) {}
 
-jeu_du_tagrol::jeu_du_tagrol(hasard& source, const QString& dossier) : jeu_du_tagrol(&source, dossier) {}
+fenetre_du_jeu::fenetre_du_jeu(hasard& source, const QString& dossier) : fenetre_du_jeu(&source, dossier) {}
 
-jeu_du_tagrol::jeu_du_tagrol(hasard* source, const QString& dossier)
+fenetre_du_jeu::fenetre_du_jeu(hasard* source, const QString& dossier)
     : hasard_propre_(source != nullptr ? nullptr : std::make_unique<hasard_horloge>()),
       dialogues_(*this, [this] { dessiner(); }),
       jeu_(dialogues_, source != nullptr ? *source : *hasard_propre_) {
-    setObjectName(QStringLiteral("jeu_du_tagrol"));
-    setWindowTitle(QStringLiteral("jeu_du_tagrol"));
+    setObjectName(QString::fromLatin1(noms::fenetre));
+    setWindowTitle(QString::fromLatin1(noms::fenetre));
     setFont(fonte(police_fenetre));
     setFixedSize(en_pixels(largeur_client), en_pixels(hauteur_client));
     activer_accessibilite();
@@ -52,53 +46,86 @@ jeu_du_tagrol::jeu_du_tagrol(hasard* source, const QString& dossier)
     relier();
     jeu_.demarrer(dossier.toStdU16String());
     dessiner();
-    Terminer_->setFocus();
+    bouton_terminer_->setFocus();
 }
 
-jeu_du_tagrol::~jeu_du_tagrol() = default;
+fenetre_du_jeu::~fenetre_du_jeu() = default;
 
-void jeu_du_tagrol::construire() {
+void fenetre_du_jeu::construire() {
     for (const element& e : disposition()) {
-        creer(e, this);
+        ranger(e, creer(e, this));
     }
-    for (int i = 0; i <= 28; ++i) {
-        prop_[static_cast<std::size_t>(i)] = enfant<etiquette_cliquable>(*this, QStringLiteral("prop_%1").arg(i));
-    }
-    for (int i = 1; i <= 19; ++i) {
-        Etiquette2_[static_cast<std::size_t>(i - 1)] = enfant<QLabel>(*this, QStringLiteral("Etiquette2_%1").arg(i));
-    }
-    for (int i = 0; i <= 8; ++i) {
-        Forme1_[static_cast<std::size_t>(i)] = enfant<QWidget>(*this, QStringLiteral("Forme1_%1").arg(i));
-    }
-    Etiquette7_ = enfant<QLabel>(*this, QStringLiteral("Etiquette7"));
-    boutonbaide_ = enfant<QPushButton>(*this, QStringLiteral("boutonbaide"));
-    nouveau_ = enfant<QPushButton>(*this, QStringLiteral("nouveau"));
-    proposer_ = enfant<QPushButton>(*this, QStringLiteral("proposer"));
-    Changer_ = enfant<QPushButton>(*this, QStringLiteral("Changer"));
-    Terminer_ = enfant<QPushButton>(*this, QStringLiteral("Terminer"));
-    Langue_ = enfant<QPushButton>(*this, QStringLiteral("Langue"));
-    File1_ = enfant<selecteur>(*this, QStringLiteral("File1"));
-    Serie_ = enfant<QLabel>(*this, QStringLiteral("Serie"));
-    SCOREVALEUR_ = enfant<QLabel>(*this, QStringLiteral("SCOREVALEUR"));
-    Label1_ = enfant<etiquette_cliquable>(*this, QStringLiteral("Label1"));
+    QWidget::setTabOrder(bouton_terminer_, bouton_changer_serie_);
+    QWidget::setTabOrder(bouton_changer_serie_, bouton_proposer_mot_);
+    QWidget::setTabOrder(bouton_proposer_mot_, bouton_mot_ordinateur_);
+    QWidget::setTabOrder(bouton_mot_ordinateur_, bouton_aide_);
+    QWidget::setTabOrder(bouton_aide_, bouton_langue_au_chat_);
+    QWidget::setTabOrder(bouton_langue_au_chat_, selecteur_);
+}
 
-    QWidget::setTabOrder(Terminer_, Changer_);
-    QWidget::setTabOrder(Changer_, proposer_);
-    QWidget::setTabOrder(proposer_, nouveau_);
-    QWidget::setTabOrder(nouveau_, boutonbaide_);
-    QWidget::setTabOrder(boutonbaide_, Langue_);
-    QWidget::setTabOrder(Langue_, File1_);
+// creer makes an etiquette_cliquable of every label, a QPushButton of every button and a
+// selecteur of the file list, so each cast below holds.
+void fenetre_du_jeu::ranger(const element& e, QWidget* w) {
+    auto* etiquette = static_cast<etiquette_cliquable*>(w);
+    auto* bouton = static_cast<QPushButton*>(w);
+    switch (e.sert_a) {
+        case role::decor:
+            break;
+        case role::tuile:
+            tuiles_[e.rang] = etiquette;
+            break;
+        case role::case_mot:
+            cases_[e.rang] = etiquette;
+            break;
+        case role::piece:
+            pieces_[e.rang] = w;
+            break;
+        case role::panneau_potence:
+            panneau_potence_ = etiquette;
+            break;
+        case role::serie:
+            etiquette_serie_ = etiquette;
+            break;
+        case role::score:
+            etiquette_score_ = etiquette;
+            break;
+        case role::zone_liste:
+            zone_liste_ = etiquette;
+            break;
+        case role::aide:
+            bouton_aide_ = bouton;
+            break;
+        case role::mot_ordinateur:
+            bouton_mot_ordinateur_ = bouton;
+            break;
+        case role::proposer_mot:
+            bouton_proposer_mot_ = bouton;
+            break;
+        case role::changer_serie:
+            bouton_changer_serie_ = bouton;
+            break;
+        case role::terminer:
+            bouton_terminer_ = bouton;
+            break;
+        case role::langue_au_chat:
+            bouton_langue_au_chat_ = bouton;
+            break;
+        case role::selecteur:
+            selecteur_ = static_cast<selecteur*>(w);
+            break;
+    }
 }
 
 // Which control calls which operation of the game (demarrer comes before, in the constructor):
-//   nouveau "Mot de l'ordinateur"        nouvelle_manche
-//   prop_0 .. prop_28, the letter tiles  jouer_tuile(0 .. 28)
-//   Langue "Langue au chat"              abandonner
-//   proposer "Proposer un mot"           proposer_mot
-//   Changer "Changer de série"           ouvrir_selecteur
-//   File1, a click on a series           choisir_serie
-//   Label1, the area left of Serie       contenu_liste
-void jeu_du_tagrol::relier() {
+//   "Mot de l'ordinateur"                   nouvelle_manche
+//   the letter tiles                        jouer_tuile, with the tile's number
+//   "Langue au chat"                        abandonner
+//   "Proposer un mot"                       proposer_mot
+//   "Changer de série"                      ouvrir_selecteur
+//   a click on a series in the chooser      choisir_serie
+//   the area left of the series label       contenu_liste
+// "aide" and "Terminer" are the window's own.
+void fenetre_du_jeu::relier() {
     // Every game event is one call, then the board as it now stands.
     auto apres = [this](auto operation) {
         return [this, operation] {
@@ -106,70 +133,70 @@ void jeu_du_tagrol::relier() {
             dessiner();
         };
     };
-    for (int i = 0; i <= 28; ++i) {
-        connect(prop_[static_cast<std::size_t>(i)], &etiquette_cliquable::clique, this,
-                apres([this, i] { jeu_.jouer_tuile(i); }));
+    for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
+        connect(tuiles_[i], &etiquette_cliquable::clique, this, apres([this, i] { jeu_.jouer_tuile(i); }));
     }
-    connect(nouveau_, &QPushButton::clicked, this, apres([this] { jeu_.nouvelle_manche(); }));
-    connect(proposer_, &QPushButton::clicked, this, apres([this] { jeu_.proposer_mot(); }));
-    connect(Langue_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
-    connect(Changer_, &QPushButton::clicked, this, apres([this] {
+    connect(bouton_mot_ordinateur_, &QPushButton::clicked, this, apres([this] { jeu_.nouvelle_manche(); }));
+    connect(bouton_proposer_mot_, &QPushButton::clicked, this, apres([this] { jeu_.proposer_mot(); }));
+    connect(bouton_langue_au_chat_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
+    connect(bouton_changer_serie_, &QPushButton::clicked, this, apres([this] {
                 jeu_.ouvrir_selecteur();
-                File1_->rafraichir(QStringLiteral("*."));
+                selecteur_->rafraichir();
             }));
-    connect(File1_, &selecteur::choisi, this, [this](const QString& nom) {
+    connect(selecteur_, &selecteur::choisi, this, [this](const QString& nom) {
         jeu_.choisir_serie(nom.toStdU16String());
         dessiner();
     });
-    connect(boutonbaide_, &QPushButton::clicked, this, [this] { montrer_aide(); });
-    connect(Terminer_, &QPushButton::clicked, this, [this] { terminer(); });
-    connect(Label1_, &etiquette_cliquable::clique, this, [this] { montrer_liste(); });
+    connect(bouton_aide_, &QPushButton::clicked, this, [this] { montrer_aide(); });
+    connect(bouton_terminer_, &QPushButton::clicked, this, [this] { terminer(); });
+    connect(zone_liste_, &etiquette_cliquable::clique, this, [this] { montrer_liste(); });
 }
 
-void jeu_du_tagrol::dessiner() {
+void fenetre_du_jeu::dessiner() {
     const plateau& p = jeu_.lire_plateau();
-    for (int i = 0; i <= 28; ++i) {
-        QLabel& tuile = *prop_[static_cast<std::size_t>(i)];
+    for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
+        QLabel& tuile = *tuiles_[i];
         ecrire(tuile, p.tuiles[i]);
         nommer(tuile, nom_tuile(tuile.text()));
     }
-    for (int i = 1; i <= 19; ++i) {
-        QLabel& cellule = *Etiquette2_[static_cast<std::size_t>(i - 1)];
+    for (int i = premiere_case; i <= derniere_case; ++i) {
+        QLabel& cellule = *cases_[i];
         ecrire(cellule, p.cases[i]);
         nommer(cellule, nom_case(i, cellule.text()));
     }
-    int erreurs = 0;
-    for (int i = 0; i <= 8; ++i) {
-        Forme1_[static_cast<std::size_t>(i)]->setVisible(p.pieces[i]);
-        erreurs += i != piece_sol && p.pieces[i] ? 1 : 0;
+    int ratees = 0;
+    for (int i = premiere_piece; i <= derniere_piece; ++i) {
+        pieces_[i]->setVisible(p.pieces[i]);
+        ratees += i != piece_sol && p.pieces[i] ? 1 : 0;
     }
-    const QString potence = description_potence(erreurs);
-    if (Etiquette7_->accessibleDescription() != potence) {
-        Etiquette7_->setAccessibleDescription(potence);
+    const QString potence = description_potence(ratees);
+    if (panneau_potence_->accessibleDescription() != potence) {
+        panneau_potence_->setAccessibleDescription(potence);
     }
-    nouveau_->setVisible(p.boutons.mot_ordinateur);
-    proposer_->setVisible(p.boutons.proposer_mot);
-    Changer_->setVisible(p.boutons.changer_serie);
-    Terminer_->setVisible(p.boutons.terminer);
-    Langue_->setVisible(p.boutons.langue_au_chat);
-    File1_->setVisible(p.selecteur.visible);
-    File1_->setEnabled(p.selecteur.visible);
-    ecrire(*Serie_, p.texte_serie);
-    ecrire(*SCOREVALEUR_, p.score);
+    bouton_mot_ordinateur_->setVisible(p.boutons.mot_ordinateur);
+    bouton_proposer_mot_->setVisible(p.boutons.proposer_mot);
+    bouton_changer_serie_->setVisible(p.boutons.changer_serie);
+    bouton_terminer_->setVisible(p.boutons.terminer);
+    bouton_langue_au_chat_->setVisible(p.boutons.langue_au_chat);
+    // Shown only to be picked from: while hidden it takes no click nor the keyboard.
+    selecteur_->setVisible(p.selecteur.visible);
+    selecteur_->setEnabled(p.selecteur.visible);
+    ecrire(*etiquette_serie_, p.texte_serie);
+    ecrire(*etiquette_score_, p.score);
 }
 
-void jeu_du_tagrol::montrer_aide() {
+void fenetre_du_jeu::montrer_aide() {
     for (const std::u16string_view message : messages::aide) {
         dialogues_.afficher_message(std::u16string(message));
     }
 }
 
-void jeu_du_tagrol::terminer() {
+void fenetre_du_jeu::terminer() {
     close();
     QCoreApplication::quit();
 }
 
-void jeu_du_tagrol::montrer_liste() {
+void fenetre_du_jeu::montrer_liste() {
     for (const std::u16string& message : jeu_.contenu_liste()) {
         dialogues_.afficher_message(message);
     }

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-tagrol"));
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());
     tagrol::fenetre::preparer_apparence();
-    tagrol::fenetre::jeu_du_tagrol fenetre;
+    tagrol::fenetre::fenetre_du_jeu fenetre;
     fenetre.show();
     return QApplication::exec();
 }

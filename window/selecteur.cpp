@@ -3,29 +3,28 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
-#include <QRegularExpression>
 #include <algorithm>
-#include <functional>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace tagrol::fenetre {
 
 namespace {
 
-// Built once a listing: a wildcard would otherwise be compiled anew for every entry. A dot is
-// never part of another character in UTF-8, so the usual patterns look at the bytes alone.
-std::function<bool(std::string_view)> filtre(const QString& motif) {
-    if (motif == QStringLiteral("*.")) {
-        return [](std::string_view nom) { return nom.find('.') == std::string_view::npos; };
-    }
-    if (motif == QStringLiteral("*.*") || motif == QStringLiteral("*")) {
-        return [](std::string_view) { return true; };
-    }
-    return [expression = QRegularExpression::fromWildcard(motif, Qt::CaseSensitive)](std::string_view nom) {
-        return expression.match(QString::fromUtf8(nom)).hasMatch();
-    };
-}
+// Which file a path leads to, links followed.
+struct identite_fichier {
+    dev_t appareil;
+    ino_t inode;
+
+    friend bool operator==(const identite_fichier&, const identite_fichier&) = default;
+};
+
+// A series is a file without an extension. A dot is never part of another character in UTF-8,
+// so the bytes alone tell.
+bool sans_extension(std::string_view nom) { return nom.find('.') == std::string_view::npos; }
 
 identite_fichier identite(const struct stat& etat) { return {etat.st_dev, etat.st_ino}; }
 
@@ -54,8 +53,6 @@ bool utf8_sans_perte(std::string_view nom) {
     return QString::fromUtf8(nom).toUtf8() == QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
 }
 
-}  // namespace
-
 std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
     struct stat etat {};
     if (::stat(chemin.c_str(), &etat) != 0) {
@@ -64,8 +61,9 @@ std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
     return identite(etat);
 }
 
-noms_fichiers fichiers_listes(const std::filesystem::path& dossier, const QString& motif,
-                              std::optional<identite_fichier> programme) {
+// The names without a dot in dossier, sorted; only regular files and links to them, never the
+// file programme, and only names that are UTF-8.
+noms_fichiers fichiers_listes(const std::filesystem::path& dossier, std::optional<identite_fichier> programme) {
     noms_fichiers noms;
     DIR* flux = ::opendir(dossier.c_str());
     if (flux == nullptr) {
@@ -77,11 +75,10 @@ noms_fichiers fichiers_listes(const std::filesystem::path& dossier, const QStrin
         ::closedir(flux);
         return noms;
     }
-    const auto retenu = filtre(motif);
     while (const dirent* entree = ::readdir(flux)) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
-        if (!retenu(nom) || !utf8_sans_perte(nom)) {
+        if (!sans_extension(nom) || !utf8_sans_perte(nom)) {
             continue;
         }
         const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
@@ -93,6 +90,8 @@ noms_fichiers fichiers_listes(const std::filesystem::path& dossier, const QStrin
     noms.trier();
     return noms;
 }
+
+}  // namespace
 
 selecteur::selecteur(QWidget* parent) : QListView(parent), modele_(new modele_series(this)) {
     setModel(modele_);
@@ -121,11 +120,11 @@ void selecteur::focusInEvent(QFocusEvent* evenement) {
     }
 }
 
-void selecteur::rafraichir(const QString& motif) {
+void selecteur::rafraichir() {
     const QSignalBlocker silence(this);
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
     // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
-    modele_->remplacer(fichiers_listes(".", motif, identite("/proc/self/exe")));
+    modele_->remplacer(fichiers_listes(".", identite("/proc/self/exe")));
 }
 
 }  // namespace tagrol::fenetre

@@ -33,7 +33,7 @@ dossier_temporaire::~dossier_temporaire() {
     fs::remove_all(chemin_, erreur);
 }
 
-std::vector<std::string> noms(const fs::path& dossier) {
+std::vector<std::string> noms_dans(const fs::path& dossier) {
     std::vector<std::string> trouves;
     for (const auto& entree : fs::directory_iterator(dossier)) {
         trouves.push_back(entree.path().filename().string());

@@ -39,7 +39,7 @@ std::string liste(const std::string& nombre, const std::vector<std::string>& mot
 std::string liste(const std::vector<std::string>& mots);
 void ecrire(const fs::path& chemin, const std::string& octets);
 // The names directly in a directory, sorted; links are not followed.
-std::vector<std::string> noms(const fs::path& dossier);
+std::vector<std::string> noms_dans(const fs::path& dossier);
 
 int nombre_descripteurs();
 

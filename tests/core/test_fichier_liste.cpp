@@ -111,14 +111,14 @@ TEST(FichierListe, UnLienSeLitSaCibleSansJamaisLaCreer) {
         dossier.ecrire_liste("vraie", {"UN", "DEUX"});
         std::filesystem::create_symlink("nulle_part", dossier.chemin() / "relais");
         std::filesystem::create_symlink(c.cible, dossier.chemin() / "lien");
-        const std::vector<std::string> avant = noms(dossier.chemin());
+        const std::vector<std::string> avant = noms_dans(dossier.chemin());
 
         const auto liste = ouvrir(dossier.chemin() / "lien");
         ASSERT_EQ(liste.has_value(), c.utilisable.has_value()) << c.cible;
         if (liste) {
             EXPECT_EQ(liste->nombre_utilisable(), *c.utilisable) << c.cible;
         }
-        EXPECT_EQ(noms(dossier.chemin()), avant) << c.cible;
+        EXPECT_EQ(noms_dans(dossier.chemin()), avant) << c.cible;
         EXPECT_EQ(std::filesystem::file_size(dossier.chemin() / "vraie"), 60U) << c.cible;
     }
 }

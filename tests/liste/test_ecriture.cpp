@@ -16,7 +16,7 @@ namespace tagrol::outil {
 namespace {
 
 namespace fs = std::filesystem;
-using essais::noms;
+using essais::noms_dans;
 
 // Writes past this size fail, as on a full disk, while the limit holds.
 class taille_limitee {
@@ -48,7 +48,7 @@ TEST(Ecriture, UneListeNeuvePrendSaPlaceLisibleDeTous) {
     ::umask(masque);
     EXPECT_EQ(contenu(cible), "contenu");
     EXPECT_EQ(fs::status(cible).permissions(), fs::perms(0644));
-    EXPECT_EQ(noms(dossier.chemin()), std::vector<std::string>{"animaux"});
+    EXPECT_EQ(noms_dans(dossier.chemin()), std::vector<std::string>{"animaux"});
 }
 
 TEST(Ecriture, UneListeExistanteNEstRemplaceeQueSurDemande) {
@@ -59,7 +59,7 @@ TEST(Ecriture, UneListeExistanteNEstRemplaceeQueSurDemande) {
     EXPECT_EQ(contenu(cible), "ancienne");
     EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", si_existante::remplacer).echec, std::nullopt);
     EXPECT_EQ(contenu(cible), "nouvelle");
-    EXPECT_EQ(noms(dossier.chemin()), std::vector<std::string>{"animaux"});
+    EXPECT_EQ(noms_dans(dossier.chemin()), std::vector<std::string>{"animaux"});
 }
 
 TEST(Ecriture, UnEchecLaisseLAncienFichierIntact) {
@@ -86,8 +86,8 @@ TEST(Ecriture, UnEchecLaisseLAncienFichierIntact) {
         }
         EXPECT_EQ(raison, c.raison) << c.quoi;
         EXPECT_EQ(contenu(cible), "ancienne") << c.quoi;
-        EXPECT_EQ(noms(dossier.chemin()), (std::vector<std::string>{"animaux", "pleine"})) << c.quoi;
-        EXPECT_EQ(noms(dossier.chemin() / "pleine"), std::vector<std::string>{"occupant"}) << c.quoi;
+        EXPECT_EQ(noms_dans(dossier.chemin()), (std::vector<std::string>{"animaux", "pleine"})) << c.quoi;
+        EXPECT_EQ(noms_dans(dossier.chemin() / "pleine"), std::vector<std::string>{"occupant"}) << c.quoi;
     }
 }
 

@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "fenetre_du_jeu.h"
+#include "plateau.h"
+#include "trouver_fenetre.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ void cliquer(QWidget& fenetre, const QString& nom) {
 
 // Opens the chooser, prints what it offers, and picks the series.
 void choisir_serie(QWidget& fenetre) {
-    cliquer(fenetre, QStringLiteral("Changer"));
-    auto* liste = fenetre.findChild<QListView*>(QStringLiteral("File1"));
+    cliquer(fenetre, QString::fromLatin1(tagrol::fenetre::noms::changer_serie));
+    auto* liste = fenetre.findChild<QListView*>(QString::fromLatin1(tagrol::fenetre::noms::selecteur));
     if (liste == nullptr || liste->isHidden()) {
         ecrire("erreur", QStringLiteral("pas de liste des séries"));
         return;
@@ -67,13 +68,13 @@ void choisir_serie(QWidget& fenetre) {
         return;
     }
     liste->selectionModel()->select(choix, QItemSelectionModel::ClearAndSelect);
-    if (const auto* etiquette = fenetre.findChild<QLabel*>(QStringLiteral("Serie"))) {
+    if (const auto* etiquette = fenetre.findChild<QLabel*>(QString::fromLatin1(tagrol::fenetre::noms::serie))) {
         ecrire("etiquette serie", etiquette->text());
     }
 }
 
 void jouer() {
-    QWidget* fenetre = tagrol::essais::fenetre_du_jeu();
+    QWidget* fenetre = tagrol::essais::trouver_fenetre_du_jeu();
     if (fenetre == nullptr) {
         ecrire("erreur", QStringLiteral("pas de fenêtre"));
         QCoreApplication::exit(2);
@@ -82,16 +83,16 @@ void jouer() {
     ecrire("bureau", QGuiApplication::desktopFileName());
     ecrire("icone", fenetre->windowIcon().pixmap(64).toImage().pixelColor(1, 1).name());
     choisir_serie(*fenetre);
-    cliquer(*fenetre, QStringLiteral("nouveau"));
+    cliquer(*fenetre, QString::fromLatin1(tagrol::fenetre::noms::mot_ordinateur));
     QString cases;
-    for (int i = 1; i <= 19; ++i) {
-        if (const auto* c = fenetre->findChild<QLabel*>(QStringLiteral("Etiquette2_%1").arg(i))) {
+    for (int i = tagrol::premiere_case; i <= tagrol::derniere_case; ++i) {
+        if (const auto* c = fenetre->findChild<QLabel*>(QString::fromStdString(tagrol::fenetre::noms::case_mot(i)))) {
             cases += c->text();
         }
     }
     ecrire("cases", cases);
-    cliquer(*fenetre, QStringLiteral("Langue"));
-    cliquer(*fenetre, QStringLiteral("Terminer"));
+    cliquer(*fenetre, QString::fromLatin1(tagrol::fenetre::noms::langue_au_chat));
+    cliquer(*fenetre, QString::fromLatin1(tagrol::fenetre::noms::terminer));
 }
 
 // Runs before main's window exists; the round starts once the event loop does.

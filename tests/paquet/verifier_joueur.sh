@@ -174,11 +174,11 @@ series_textes=$textes/.local/share/jeu-du-tagrol/series
 lancer "$textes"
 # As the player writes them, with an editor.
 ecrire_texte() { printf '%b' "$2" | comme_joueur tee "$series_textes/$1" >/dev/null; }
-ecrire_texte animaux.txt 'Éléphant\nchat\n'
+ecrire_texte zoo.txt 'Éléphant\nchat\n'
 ecrire_texte oiseaux.txt 'merle\nm3rle\n'
 rm -f "$traces/notify-send"
-lancer "$textes" TAGROL_PILOTE_SERIE=animaux
-attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}" animaux)"
+lancer "$textes" TAGROL_PILOTE_SERIE=zoo
+attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}" zoo)"
 verifier_manche "$(printf 'ELEPHANT\nCHAT\n')"
 [[ ! -e $series_textes/oiseaux ]] || echouer "un texte fautif a fait une série"
 grep -q '^oiseaux.txt, ligne 2, colonne 2 : ' "$series_textes/oiseaux.problemes.txt" ||

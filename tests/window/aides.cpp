@@ -95,9 +95,9 @@ void fenetre_test::TearDown() {
     QDir::setCurrent(ancien_dossier_);
 }
 
-fenetre::jeu_du_tagrol& fenetre_test::ouvrir(const std::vector<std::string>& mots) {
+fenetre::fenetre_du_jeu& fenetre_test::ouvrir(const std::vector<std::string>& mots) {
     ecrire(chemin(QStringLiteral("general")), liste(mots));
-    fenetre_ = std::make_unique<fenetre::jeu_du_tagrol>(hasard_, dossier_.path());
+    fenetre_ = std::make_unique<fenetre::fenetre_du_jeu>(hasard_, dossier_.path());
     fenetre_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
     return *fenetre_;

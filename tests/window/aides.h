@@ -19,8 +19,11 @@
 #include "doublures.h"
 #include "fenetre.h"
 #include "fichiers.h"
+#include "noms.h"
 
 namespace tagrol::essais {
+
+namespace noms = fenetre::noms;
 
 void ecrire(const QString& chemin, const std::string& octets);
 
@@ -67,7 +70,7 @@ protected:
     void TearDown() override;
 
     // Writes the list "general" of the scratch directory, then opens the window.
-    fenetre::jeu_du_tagrol& ouvrir(const std::vector<std::string>& mots = {"ELAN", "ZOO"});
+    fenetre::fenetre_du_jeu& ouvrir(const std::vector<std::string>& mots = {"ELAN", "ZOO"});
     QString chemin(const QString& nom) const { return dossier_.filePath(nom); }
 
     template <typename T = QWidget>
@@ -86,7 +89,7 @@ protected:
     hasard_scripte hasard_;
     QTemporaryDir dossier_;
     QString ancien_dossier_;
-    std::unique_ptr<fenetre::jeu_du_tagrol> fenetre_;
+    std::unique_ptr<fenetre::fenetre_du_jeu> fenetre_;
 };
 
 }  // namespace tagrol::essais

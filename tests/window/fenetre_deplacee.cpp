@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "fenetre.h"
+#include "noms.h"
 #include "texte.h"
 
 namespace {
@@ -18,7 +19,7 @@ void ecrire_ligne(const std::string& texte) { std::printf("%s\n", texte.c_str())
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    tagrol::fenetre::jeu_du_tagrol fenetre;
+    tagrol::fenetre::fenetre_du_jeu fenetre;
     const std::string fichier = tagrol::vers_utf8(fenetre.partie().lire_etat().fichier);
     ecrire_ligne(fichier);
 
@@ -35,9 +36,9 @@ int main(int argc, char* argv[]) {
     // Only a list that is there is drawn from: a wrong path must not create one elsewhere.
     struct stat etat {};
     if (::lstat(fichier.c_str(), &etat) == 0 && S_ISREG(etat.st_mode)) {
-        fenetre.findChild<QPushButton*>(QStringLiteral("nouveau"))->click();
+        fenetre.findChild<QPushButton*>(tagrol::fenetre::noms::mot_ordinateur)->click();
     }
-    ecrire_ligne(fenetre.findChild<QLabel*>(QStringLiteral("Serie"))->text().toStdString());
+    ecrire_ligne(fenetre.findChild<QLabel*>(tagrol::fenetre::noms::serie)->text().toStdString());
     ecrire_ligne(tagrol::vers_utf8(fenetre.partie().lire_etat().mot));
     std::fflush(stdout);
     return 0;

@@ -26,7 +26,7 @@ TEST_F(Accessibilite, LesCasesDisentCeQuEllesMontrent) {
         return textes;
     };
     EXPECT_EQ(noms(), std::vector<QString>(5));
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     EXPECT_EQ(noms(), (std::vector<QString>{"case 1 : lettre cachée", "case 2 : lettre cachée",
                                             "case 3 : lettre cachée", "case 4 : lettre cachée", ""}));
     proposer_lettre('A');
@@ -38,10 +38,10 @@ TEST_F(Accessibilite, LesCasesDisentCeQuEllesMontrent) {
 TEST_F(Accessibilite, LaPotenceDitOuEnEstLaManche) {
     ouvrir({"ZOO"});
     repondeur r;
-    auto potence = [this] { return interface_de(element("Etiquette7")).text(QAccessible::Description); };
+    auto potence = [this] { return interface_de(element(noms::panneau_potence)).text(QAccessible::Description); };
     // At start-up the whole drawing shows.
     EXPECT_EQ(potence(), "potence : 8 erreurs sur 8");
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     EXPECT_EQ(potence(), "potence : 0 erreur sur 8");
     proposer_lettre('A');
     EXPECT_EQ(potence(), "potence : 1 erreur sur 8");
@@ -49,7 +49,7 @@ TEST_F(Accessibilite, LaPotenceDitOuEnEstLaManche) {
     proposer_lettre('B');
     proposer_lettre('C');
     EXPECT_EQ(potence(), "potence : 3 erreurs sur 8");
-    cliquer_sur("Langue");
+    cliquer_sur(noms::langue_au_chat);
     EXPECT_EQ(potence(), "potence : 0 erreur sur 8");
 }
 
@@ -64,7 +64,7 @@ TEST_F(Accessibilite, LesTuilesSontDesBoutonsHorsDuFocus) {
     }
     EXPECT_EQ(interface_de(element("prop_26")).text(QAccessible::Name), "espace");
     // The viewer's area stays a bare label.
-    EXPECT_NE(interface_de(element("Label1")).role(), QAccessible::Button);
+    EXPECT_NE(interface_de(element(noms::zone_liste)).role(), QAccessible::Button);
 }
 
 // The same tiles, clicked in one game and pressed by assistive technology in another: the
@@ -94,7 +94,7 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
             };
         }
         partie_jouee partie;
-        cliquer_sur("nouveau");
+        cliquer_sur(noms::mot_ordinateur);
         for (QChar lettre : tuiles) {
             if (presser) {
                 presse(lettre);

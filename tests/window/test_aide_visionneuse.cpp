@@ -19,14 +19,14 @@ const std::vector<QString> aide = {
 TEST_F(Fenetre, LAideMontreSesDeuxMessagesEtNeChangeRien) {
     ouvrir();
     repondeur r;
-    cliquer_sur("boutonbaide");
+    cliquer_sur(noms::aide);
     EXPECT_EQ(r.messages, aide);
 
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     proposer_lettre('E');
     const plateau avant = fenetre_->partie().lire_plateau();
     r.messages.clear();
-    cliquer_sur("boutonbaide");
+    cliquer_sur(noms::aide);
     EXPECT_EQ(r.messages, aide);
     EXPECT_EQ(fenetre_->partie().lire_plateau(), avant);
     EXPECT_EQ(texte("Etiquette2_1"), "E");
@@ -46,7 +46,7 @@ TEST_F(Fenetre, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
     for (const cas& c : table) {
         ecrire(chemin("general"), c.octets);
         repondeur r;
-        cliquer_sur("Label1");
+        cliquer_sur(noms::zone_liste);
         EXPECT_EQ(r.messages, c.messages);
         EXPECT_EQ(r.formats, std::vector<Qt::TextFormat>(c.messages.size(), Qt::PlainText));
     }
@@ -57,7 +57,7 @@ TEST_F(Fenetre, LaVisionneuseDeLaListeLivreeMontre99Messages) {
     QFile::remove(chemin("general"));
     ASSERT_TRUE(QFile::copy(QString::fromUtf8(dossier_listes_livrees) + "/general", chemin("general")));
     repondeur r;
-    cliquer_sur("Label1");
+    cliquer_sur(noms::zone_liste);
     ASSERT_EQ(r.messages.size(), 99U);
     EXPECT_EQ(r.messages.front(), "98");
     for (const QString& m : r.messages) {
@@ -69,7 +69,7 @@ TEST_F(Fenetre, LaVisionneuseDeLaListeLivreeMontre99Messages) {
 
 TEST_F(Fenetre, TerminerFermeLaFenetre) {
     ouvrir();
-    cliquer_sur("Terminer");
+    cliquer_sur(noms::terminer);
     EXPECT_FALSE(fenetre_->isVisible());
 }
 

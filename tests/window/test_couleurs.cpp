@@ -51,7 +51,7 @@ TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
               {"Forme1_3", 1, 1, gris}});
 
     repondeur r;
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     verifier(toujours);
     verifier({{"Forme1_0", 12, 80, gris},
               {"Forme1_1", 60, 8, gris},
@@ -64,12 +64,12 @@ TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     ouvrir();
     const QPoint bord(6, 4);
     QImage image = fenetre_->grab().toImage();
-    EXPECT_EQ(pixel(image, element("Terminer").geometry().topLeft() + bord), mauve);
-    EXPECT_NE(pixel(image, element("nouveau").geometry().topLeft() + bord), mauve);
+    EXPECT_EQ(pixel(image, element(noms::terminer).geometry().topLeft() + bord), mauve);
+    EXPECT_NE(pixel(image, element(noms::mot_ordinateur).geometry().topLeft() + bord), mauve);
     repondeur r;
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     image = fenetre_->grab().toImage();
-    EXPECT_EQ(pixel(image, element("Langue").geometry().topLeft() + bord), mauve);
+    EXPECT_EQ(pixel(image, element(noms::langue_au_chat).geometry().topLeft() + bord), mauve);
 }
 
 // Drawn by the game, a mauve button looks as it did when a style sheet drew it, in every state.
@@ -77,7 +77,7 @@ TEST_F(Couleurs, LesBoutonsMauvesGardentLeurAspect) {
     ouvrir();
     QApplication::setActiveWindow(fenetre_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
-    auto& terminer = element<QPushButton>("Terminer");
+    auto& terminer = element<QPushButton>(noms::terminer);
     const QColor fond(mauve);
     QPushButton modele(terminer.text(), fenetre_.get());
     modele.setGeometry(terminer.geometry());
@@ -92,7 +92,7 @@ TEST_F(Couleurs, LesBoutonsMauvesGardentLeurAspect) {
         cache.hide();
         montre.show();
         if (e == etat::repos) {
-            element("Changer").setFocus();
+            element(noms::changer_serie).setFocus();
         } else {
             montre.setFocus();
         }

@@ -24,22 +24,22 @@ TEST_F(Demarrage, MontreLaPotenceEntiereLesTuilesEtDesCasesVides) {
     for (int i = 0; i <= 8; ++i) {
         EXPECT_TRUE(visible(QStringLiteral("Forme1_%1").arg(i))) << i;
     }
-    EXPECT_EQ(texte("SCOREVALEUR"), "0/0");
-    EXPECT_EQ(texte("Serie"), "Série: général: 98 mots");
-    EXPECT_EQ(texte("Score"), "SCORE");
-    EXPECT_EQ(texte("Etiquette5"), "Jeu du tagrol");
-    EXPECT_EQ(texte("Etiquette1"), "Lettres disponibles");
-    EXPECT_EQ(texte("Label1"), "");
+    EXPECT_EQ(texte(noms::score), "0/0");
+    EXPECT_EQ(texte(noms::serie), "Série: général: 98 mots");
+    EXPECT_EQ(texte(noms::titre_score), "SCORE");
+    EXPECT_EQ(texte(noms::titre), "Jeu du tagrol");
+    EXPECT_EQ(texte(noms::titre_tuiles), "Lettres disponibles");
+    EXPECT_EQ(texte(noms::zone_liste), "");
 
     for (const char* bouton : {"boutonbaide", "nouveau", "proposer", "Changer", "Terminer"}) {
         EXPECT_TRUE(visible(bouton)) << bouton;
     }
-    EXPECT_FALSE(visible("Langue"));
-    EXPECT_FALSE(visible("File1"));
-    EXPECT_FALSE(element("File1").isEnabled());
-    EXPECT_EQ(element<QPushButton>("nouveau").text(), "Mot de l'ordinateur");
-    EXPECT_EQ(element<QPushButton>("Changer").text(), "Changer de série");
-    EXPECT_EQ(element<QPushButton>("Langue").text(), "Langue au chat");
+    EXPECT_FALSE(visible(noms::langue_au_chat));
+    EXPECT_FALSE(visible(noms::selecteur));
+    EXPECT_FALSE(element(noms::selecteur).isEnabled());
+    EXPECT_EQ(element<QPushButton>(noms::mot_ordinateur).text(), "Mot de l'ordinateur");
+    EXPECT_EQ(element<QPushButton>(noms::changer_serie).text(), "Changer de série");
+    EXPECT_EQ(element<QPushButton>(noms::langue_au_chat).text(), "Langue au chat");
 
     EXPECT_EQ(fenetre_->windowTitle(), "jeu_du_tagrol");
     EXPECT_EQ(fenetre_->size(), QSize(633, 377));
@@ -107,7 +107,7 @@ TEST_F(Demarrage, CeQuiSeChevaucheEstDevantDansLOrdreVoulu) {
     auto devant = [this](QPoint point) { return fenetre_->childAt(point)->objectName(); };
     const QRect m = element("prop_12").geometry();
     const QRect n = element("prop_13").geometry();
-    const QRect e1 = element("Etiquette1").geometry();
+    const QRect e1 = element(noms::titre_tuiles).geometry();
     EXPECT_EQ(devant(QPoint(e1.left(), e1.center().y())), "prop_12");
     EXPECT_EQ(devant(QPoint(e1.right(), e1.center().y())), "prop_13");
     EXPECT_EQ(devant(m.center()), "prop_12");
@@ -119,16 +119,16 @@ TEST_F(Demarrage, CeQuiSeChevaucheEstDevantDansLOrdreVoulu) {
     EXPECT_EQ(devant(QPoint(element("Forme1_6").geometry().center().x(), corps.bottom())), "Forme1_6");
     EXPECT_EQ(devant(element("Forme1_2").geometry().bottomLeft()), "Forme1_3");
     // Score over SCOREVALEUR where they meet.
-    EXPECT_EQ(devant(QPoint(element("Score").geometry().center().x(), element("SCOREVALEUR").geometry().top())),
+    EXPECT_EQ(devant(QPoint(element(noms::titre_score).geometry().center().x(), element(noms::score).geometry().top())),
               "Score");
-    EXPECT_EQ(devant(centre(element("nouveau"))), "nouveau");
+    EXPECT_EQ(devant(centre(element(noms::mot_ordinateur))), "nouveau");
     EXPECT_EQ(devant(element("Forme1_0").geometry().topLeft()), "Forme1_0");
 
     // The chooser, once open, covers cells and gallows.
     repondeur r;
-    cliquer_sur("Changer");
-    auto& File1 = element<QListView>("File1");
-    for (QPoint point : {centre(element("Etiquette2_16")), centre(element("Forme1_4")), centre(element("Serie"))}) {
+    cliquer_sur(noms::changer_serie);
+    auto& File1 = element<QListView>(noms::selecteur);
+    for (QPoint point : {centre(element("Etiquette2_16")), centre(element("Forme1_4")), centre(element(noms::serie))}) {
         QWidget* w = fenetre_->childAt(point);
         EXPECT_TRUE(w == &File1 || File1.isAncestorOf(w)) << w->objectName().toStdString();
     }
@@ -138,7 +138,7 @@ TEST_F(Demarrage, LeFocusPartDeTerminerEtSuitLOrdreDesBoutons) {
     ouvrir();
     QApplication::setActiveWindow(fenetre_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
-    EXPECT_EQ(QApplication::focusWidget(), &element("Terminer"));
+    EXPECT_EQ(QApplication::focusWidget(), &element(noms::terminer));
     std::vector<QString> suite;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -54,8 +54,8 @@ TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
 
     EXPECT_EQ(lancer(programme, base.chemin()),
               (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
-    EXPECT_EQ(noms(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
-    EXPECT_EQ(noms(base.chemin()), std::vector<std::string>{GetParam().octets});
+    EXPECT_EQ(noms_dans(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
+    EXPECT_EQ(noms_dans(base.chemin()), std::vector<std::string>{GetParam().octets});
 }
 
 INSTANTIATE_TEST_SUITE_P(

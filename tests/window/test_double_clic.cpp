@@ -68,7 +68,7 @@ TEST_F(DoubleClic, CompteUneFoisSurUneLettreEtSurLaVisionneuse) {
     ouvrir({"ELAN", "ELAN", "ELAN"});
     for (const cas& c : table) {
         repondeur r;
-        cliquer_sur("nouveau");
+        cliquer_sur(noms::mot_ordinateur);
         std::vector<QString> attendu(19);
         std::copy(mot_cache.begin(), mot_cache.end(), attendu.begin());
         ASSERT_EQ(cases(), attendu);
@@ -87,7 +87,7 @@ TEST_F(DoubleClic, CompteUneFoisSurUneLettreEtSurLaVisionneuse) {
         EXPECT_EQ(cases(), attendu) << c.premier;
         EXPECT_EQ(r.messages, c.messages) << c.premier;
         EXPECT_EQ(visible("Forme1_0"), c.premiere_piece) << c.premier;
-        cliquer_sur("Langue");
+        cliquer_sur(noms::langue_au_chat);
     }
 }
 

@@ -17,9 +17,9 @@ std::vector<QString> mot_dans_les_cases(const QString& mot) {
 TEST_F(Manche, GagneeEnCliquantLesLettres) {
     ouvrir({"ELAN", "ZOO"});
     repondeur r;
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     EXPECT_EQ(cases(), mot_dans_les_cases("****"));
-    EXPECT_TRUE(visible("Langue"));
+    EXPECT_TRUE(visible(noms::langue_au_chat));
     for (const char* cache : {"nouveau", "proposer", "Changer", "Terminer"}) {
         EXPECT_FALSE(visible(cache)) << cache;
     }
@@ -27,7 +27,7 @@ TEST_F(Manche, GagneeEnCliquantLesLettres) {
         EXPECT_FALSE(visible(QStringLiteral("Forme1_%1").arg(i))) << i;
     }
     EXPECT_TRUE(visible("Forme1_8"));
-    EXPECT_EQ(texte("Serie"), "Série: general : 2    mots");
+    EXPECT_EQ(texte(noms::serie), "Série: general : 2    mots");
 
     proposer_lettre('E');
     proposer_lettre('L');
@@ -51,10 +51,10 @@ TEST_F(Manche, GagneeEnCliquantLesLettres) {
 
     EXPECT_EQ(cases(), std::vector<QString>(19));
     EXPECT_EQ(texte("prop_4"), "E");
-    EXPECT_EQ(texte("SCOREVALEUR"), "1/1");
+    EXPECT_EQ(texte(noms::score), "1/1");
     EXPECT_FALSE(visible("Forme1_0"));
-    EXPECT_FALSE(visible("Langue"));
-    EXPECT_TRUE(visible("Terminer"));
+    EXPECT_FALSE(visible(noms::langue_au_chat));
+    EXPECT_TRUE(visible(noms::terminer));
     // Between rounds the tiles do nothing.
     proposer_lettre('Z');
     EXPECT_EQ(texte("prop_25"), "Z");
@@ -65,7 +65,7 @@ TEST_F(Manche, PerdueALaHuitiemeErreur) {
     hasard_.valeurs = {0.9F};
     ouvrir({"ELAN", "ZOO"});
     repondeur r;
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     EXPECT_EQ(cases(), mot_dans_les_cases("***"));
     const QString erreurs = "ABCDEFGH";
     for (int i = 0; i < 7; ++i) {
@@ -80,26 +80,26 @@ TEST_F(Manche, PerdueALaHuitiemeErreur) {
     EXPECT_EQ(r.messages, std::vector<QString>{"C'est perdu : la réponse était ZOO"});
     EXPECT_TRUE(potence_complete);
     EXPECT_FALSE(visible("Forme1_7"));
-    EXPECT_EQ(texte("SCOREVALEUR"), "0/1");
-    EXPECT_TRUE(visible("nouveau"));
+    EXPECT_EQ(texte(noms::score), "0/1");
+    EXPECT_TRUE(visible(noms::mot_ordinateur));
 }
 
 TEST_F(Manche, LangueAuChatPuisListeEpuisee) {
     ouvrir({"ZOO"});
     repondeur r;
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     proposer_lettre('O');
-    cliquer_sur("Langue");
+    cliquer_sur(noms::langue_au_chat);
     EXPECT_EQ(r.messages,
               std::vector<QString>{"Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO"});
-    EXPECT_EQ(texte("SCOREVALEUR"), "0/1");
+    EXPECT_EQ(texte(noms::score), "0/1");
     EXPECT_EQ(cases(), std::vector<QString>(19));
-    EXPECT_TRUE(visible("Terminer"));
+    EXPECT_TRUE(visible(noms::terminer));
 
-    cliquer_sur("nouveau");
+    cliquer_sur(noms::mot_ordinateur);
     EXPECT_EQ(r.messages.back(), "le fichier de mots est épuisé");
-    EXPECT_TRUE(visible("nouveau"));
-    EXPECT_FALSE(visible("Langue"));
+    EXPECT_TRUE(visible(noms::mot_ordinateur));
+    EXPECT_FALSE(visible(noms::langue_au_chat));
 }
 
 }  // namespace

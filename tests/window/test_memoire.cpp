@@ -31,16 +31,16 @@ TEST_F(Memoire, DixMilleMessagesNeLaFontPasGrandir) {
     // The help shows two messages a click; every fifth click an input box, cancelled, and its refusal too.
     std::size_t apres_cent_messages = 0;
     for (int clic = 1; clic <= 5'000; ++clic) {
-        cliquer_sur("boutonbaide");
+        cliquer_sur(noms::aide);
         if (clic % 5 == 0) {
-            cliquer_sur("proposer");
+            cliquer_sur(noms::proposer_mot);
         }
         if (clic == 50) {
             apres_cent_messages = octets_residents();
         }
     }
     EXPECT_LT(octets_residents(), apres_cent_messages + 1024 * 1024);
-    EXPECT_TRUE(visible("proposer"));
+    EXPECT_TRUE(visible(noms::proposer_mot));
 }
 
 }  // namespace

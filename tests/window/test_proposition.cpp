@@ -14,21 +14,21 @@ TEST_F(Proposition, AccepteeEtJoueeSansCompterAuScore) {
     ouvrir();
     repondeur r({{"l'eau"}});
     bool boutons_caches = false;
-    r.pendant = [&] { boutons_caches = !visible("proposer") && visible("Langue"); };
-    cliquer_sur("proposer");
+    r.pendant = [&] { boutons_caches = !visible(noms::proposer_mot) && visible(noms::langue_au_chat); };
+    cliquer_sur(noms::proposer_mot);
     EXPECT_EQ(r.invites, std::vector<QString>{invite});
     EXPECT_TRUE(boutons_caches);
     EXPECT_TRUE(r.messages.empty());
     std::vector<QString> attendu(19);
     std::fill_n(attendu.begin(), 5, "*");
     EXPECT_EQ(cases(), attendu);
-    EXPECT_TRUE(visible("Langue"));
+    EXPECT_TRUE(visible(noms::langue_au_chat));
 
     for (QChar c : QString("LEAU'")) {
         proposer_lettre(c);
     }
     EXPECT_EQ(r.messages, std::vector<QString>{"C'est gagné !!\n\nla réponse est bien\n\nL'EAU"});
-    EXPECT_EQ(texte("SCOREVALEUR"), "0/0");
+    EXPECT_EQ(texte(noms::score), "0/0");
 }
 
 TEST_F(Proposition, RefuseeAvecSaRaison) {
@@ -48,11 +48,11 @@ TEST_F(Proposition, RefuseeAvecSaRaison) {
     ouvrir();
     for (const cas& c : table) {
         repondeur r({c.saisie});
-        cliquer_sur("proposer");
+        cliquer_sur(noms::proposer_mot);
         EXPECT_EQ(r.messages, std::vector<QString>{c.message}) << c.saisie.texte.toStdString();
-        EXPECT_TRUE(visible("nouveau"));
-        EXPECT_TRUE(visible("proposer"));
-        EXPECT_TRUE(visible("Changer"));
+        EXPECT_TRUE(visible(noms::mot_ordinateur));
+        EXPECT_TRUE(visible(noms::proposer_mot));
+        EXPECT_TRUE(visible(noms::changer_serie));
         EXPECT_EQ(cases(), std::vector<QString>(19));
         // The refused text is not played against.
         proposer_lettre('A');

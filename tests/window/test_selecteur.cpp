@@ -14,7 +14,7 @@ namespace {
 
 class Selecteur : public fenetre_test {
 protected:
-    QListView& File1() const { return element<QListView>("File1"); }
+    QListView& File1() const { return element<QListView>(noms::selecteur); }
 
     QStringList entrees() const {
         QStringList noms;
@@ -62,8 +62,8 @@ TEST_F(Selecteur, NeListeQueLesFichiersSansExtension) {
     ouvrir();
 
     repondeur r;
-    cliquer_sur("Changer");
-    EXPECT_TRUE(visible("File1"));
+    cliquer_sur(noms::changer_serie);
+    EXPECT_TRUE(visible(noms::selecteur));
     EXPECT_TRUE(File1().isEnabled());
     EXPECT_EQ(entrees(), (QStringList{"alpha", "beta", "general", "lien"}));
     EXPECT_FALSE(File1().selectionModel()->hasSelection());
@@ -75,17 +75,17 @@ TEST_F(Selecteur, ChoisirUneSerieLaRendCouranteMemeDeuxFoisDeSuite) {
     ouvrir({"ELAN"});
     repondeur r;
     for (int fois = 0; fois < 2; ++fois) {
-        cliquer_sur("Changer");
-        ASSERT_TRUE(visible("File1"));
+        cliquer_sur(noms::changer_serie);
+        ASSERT_TRUE(visible(noms::selecteur));
         choisir("beta");
-        EXPECT_FALSE(visible("File1"));
+        EXPECT_FALSE(visible(noms::selecteur));
         EXPECT_FALSE(File1().isEnabled());
-        EXPECT_EQ(texte("Serie"), "Série: beta : 1    mots");
+        EXPECT_EQ(texte(noms::serie), "Série: beta : 1    mots");
         // Choosing a series again makes its words drawable again.
-        cliquer_sur("nouveau");
+        cliquer_sur(noms::mot_ordinateur);
         EXPECT_EQ(texte("Etiquette2_3"), "*");
         EXPECT_EQ(texte("Etiquette2_4"), "");
-        cliquer_sur("Langue");
+        cliquer_sur(noms::langue_au_chat);
         EXPECT_EQ(r.messages.back(), "Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO");
     }
     EXPECT_EQ(r.messages.size(), 2U);
@@ -95,26 +95,26 @@ TEST_F(Selecteur, LeClavierChoisitAussi) {
     ecrire(chemin("alpha"), liste({"UN"}));
     ouvrir();
     repondeur r;
-    cliquer_sur("Changer");
+    cliquer_sur(noms::changer_serie);
     QApplication::setActiveWindow(fenetre_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
     File1().setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(File1().hasFocus());
     // The first Down picks the first entry.
     QTest::keyClick(&File1(), Qt::Key_Down);
-    EXPECT_FALSE(visible("File1"));
-    EXPECT_EQ(texte("Serie"), "Série: alpha : 1    mots");
+    EXPECT_FALSE(visible(noms::selecteur));
+    EXPECT_EQ(texte(noms::serie), "Série: alpha : 1    mots");
 }
 
 TEST_F(Selecteur, LaListeResteOuvertePendantUneManche) {
     ecrire(chemin("beta"), liste({"ZOO"}));
     ouvrir({"ELAN"});
     repondeur r;
-    cliquer_sur("Changer");
-    cliquer_sur("nouveau");
-    EXPECT_TRUE(visible("File1"));
+    cliquer_sur(noms::changer_serie);
+    cliquer_sur(noms::mot_ordinateur);
+    EXPECT_TRUE(visible(noms::selecteur));
     choisir("beta");
-    EXPECT_EQ(texte("Serie"), "Série: beta : 1    mots");
+    EXPECT_EQ(texte(noms::serie), "Série: beta : 1    mots");
     // The round goes on with its word.
     for (QChar c : QString("ELAN")) {
         proposer_lettre(c);
@@ -126,11 +126,11 @@ TEST_F(Selecteur, UnNomDeFichierSAfficheTelQuel) {
     ecrire(chemin("<b>X"), liste({"UN"}));
     ouvrir();
     repondeur r;
-    cliquer_sur("Changer");
+    cliquer_sur(noms::changer_serie);
     EXPECT_EQ(entrees(), (QStringList{"<b>X", "general"}));
     choisir("<b>X");
-    EXPECT_EQ(texte("Serie"), "Série: <b>X : 1    mots");
-    EXPECT_EQ(element<QLabel>("Serie").textFormat(), Qt::PlainText);
+    EXPECT_EQ(texte(noms::serie), "Série: <b>X : 1    mots");
+    EXPECT_EQ(element<QLabel>(noms::serie).textFormat(), Qt::PlainText);
 }
 
 TEST_F(Selecteur, UnNomQuiCasseraitLaLigneSAfficheAvecDesSubstitutsEtOuvreLeVraiFichier) {
@@ -148,12 +148,12 @@ TEST_F(Selecteur, UnNomQuiCasseraitLaLigneSAfficheAvecDesSubstitutsEtOuvreLeVrai
     ouvrir();
     repondeur r;
     for (const auto& c : cas) {
-        cliquer_sur("Changer");
+        cliquer_sur(noms::changer_serie);
         EXPECT_EQ(entrees(), (QStringList{cas[1].montre, "general", cas[0].montre}));
         choisir(c.montre);
         EXPECT_EQ(fenetre_->partie().lire_etat().fichier, QString::fromStdString(c.reel).toStdU16String());
-        EXPECT_TRUE(texte("Serie").endsWith(QStringLiteral(": %1    mots").arg(c.mots)))
-            << texte("Serie").toStdString();
+        EXPECT_TRUE(texte(noms::serie).endsWith(QStringLiteral(": %1    mots").arg(c.mots)))
+            << texte(noms::serie).toStdString();
     }
     EXPECT_TRUE(r.messages.empty());
 }
@@ -170,7 +170,7 @@ TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDeh
     }
     ouvrir();
     repondeur r;
-    cliquer_sur("Changer");
+    cliquer_sur(noms::changer_serie);
     EXPECT_EQ(entrees(), avec_general_en_ordre(noms));
     // Qt could not remove them with the directory.
     for (const fs::path& chemin : illisibles) {
@@ -193,7 +193,7 @@ TEST_F(Selecteur, DesNomsQuiCommencentPareilSontTriesCommeDesTextes) {
     ecrire_series(noms);
     ouvrir();
     repondeur r;
-    cliquer_sur("Changer");
+    cliquer_sur(noms::changer_serie);
     EXPECT_EQ(entrees(), avec_general_en_ordre(noms));
 }
 
@@ -221,12 +221,12 @@ TEST_F(Selecteur, UnDossierCourantDontLeNomNEstPasUtf8ListeSesSeries) {
     ecrire(fs::path("beta"), liste({"UN", "DEUX"}));
     ouvrir({"ELAN"});
     repondeur r;
-    cliquer_sur("Changer");
+    cliquer_sur(noms::changer_serie);
     EXPECT_EQ(entrees(), (QStringList{"alpha", "beta"}));
     choisir("alpha");
-    EXPECT_EQ(texte("Serie"), "Série: alpha : 1    mots");
-    cliquer_sur("nouveau");
-    cliquer_sur("Langue");
+    EXPECT_EQ(texte(noms::serie), "Série: alpha : 1    mots");
+    cliquer_sur(noms::mot_ordinateur);
+    cliquer_sur(noms::langue_au_chat);
     ASSERT_FALSE(r.messages.empty());
     EXPECT_EQ(r.messages.back(), "Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO");
 }

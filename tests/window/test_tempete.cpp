@@ -33,7 +33,7 @@ protected:
         ecrire(chemin("general"), liste({"ELAN", "ZOO", "PORTE-CLE", "L'AN NEUF", "ABC"}));
         ecrire(chemin("autre"), liste({"UN", "DEUX"}));
         ecrire(chemin("vide"), "");
-        fenetre_ = std::make_unique<fenetre::jeu_du_tagrol>(graine_, dossier_.path());
+        fenetre_ = std::make_unique<fenetre::fenetre_du_jeu>(graine_, dossier_.path());
         fenetre_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre_.get()));
     }
@@ -59,16 +59,16 @@ protected:
         for (const auto& [nom, attendu] : boutons) {
             if (visible(nom) != attendu) return nom;
         }
-        if (element("File1").isEnabled() != p.selecteur.visible) return "File1 actif";
-        if (texte("Serie") != qs(p.texte_serie)) return "Serie";
-        if (texte("SCOREVALEUR") != qs(p.score)) return "SCOREVALEUR";
+        if (element(noms::selecteur).isEnabled() != p.selecteur.visible) return "File1 actif";
+        if (texte(noms::serie) != qs(p.texte_serie)) return "Serie";
+        if (texte(noms::score) != qs(p.score)) return "SCOREVALEUR";
         return {};
     }
 
     // Anything but Terminer, which ends the program: a named element, an entry of the
     // chooser, or any point of the window.
     void cliquer_au_hasard(std::mt19937& generateur, const std::vector<QWidget*>& elements) {
-        const auto& liste_series = element<QListView>("File1");
+        const auto& liste_series = element<QListView>(noms::selecteur);
         const int nombre = liste_series.model()->rowCount();
         const unsigned tirage = generateur() % 20;
         if (tirage == 0 && liste_series.isVisible() && nombre > 0) {

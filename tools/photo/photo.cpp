@@ -8,7 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "fenetre_du_jeu.h"
+#include "plateau.h"
+#include "trouver_fenetre.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void fermer_message_plus_tard() {
 }
 
 void photographier() {
-    QWidget* fenetre = tagrol::essais::fenetre_du_jeu();
+    QWidget* fenetre = tagrol::essais::trouver_fenetre_du_jeu();
     const QString chemin = qEnvironmentVariable("TAGROL_PHOTO");
     if (fenetre == nullptr || chemin.isEmpty()) {
         std::fprintf(stderr, "photo : pas de fenêtre, ou TAGROL_PHOTO vide\n");
@@ -30,11 +31,11 @@ void photographier() {
         return;
     }
     fermer_message_plus_tard();
-    fenetre->findChild<QPushButton*>(QStringLiteral("nouveau"))->click();
+    fenetre->findChild<QPushButton*>(QString::fromLatin1(tagrol::fenetre::noms::mot_ordinateur))->click();
     // Common letters and rare ones: most words then show both found letters and gallows pieces.
     for (const QChar lettre : QStringLiteral("EAWSKY")) {
-        for (int i = 0; i <= 28; ++i) {
-            auto* tuile = fenetre->findChild<QLabel*>(QStringLiteral("prop_%1").arg(i));
+        for (int i = tagrol::premiere_tuile; i <= tagrol::derniere_tuile; ++i) {
+            auto* tuile = fenetre->findChild<QLabel*>(QString::fromStdString(tagrol::fenetre::noms::tuile(i)));
             if (tuile != nullptr && tuile->text() == lettre) {
                 fermer_message_plus_tard();
                 QTest::mouseClick(tuile, Qt::LeftButton);

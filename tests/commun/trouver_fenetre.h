@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "noms.h"
+
 namespace tagrol::essais {
 
 // None until the game has made its window.
-inline QWidget* fenetre_du_jeu() {
+inline QWidget* trouver_fenetre_du_jeu() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == u"jeu_du_tagrol") {
+        if (w->objectName() == QLatin1String(fenetre::noms::fenetre)) {
             return w;
         }
     }
