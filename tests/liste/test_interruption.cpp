@@ -167,55 +167,44 @@ TEST_F(Interruption, UnArretBrutalPendantLEcritureNeLaisseRien) {
     EXPECT_EQ(decrire(dossier.chemin()), std::vector<std::string>{"mots.txt (644) = chat\n"});
 }
 
-TEST_F(Interruption, UnSignalPendantLeRemplacementRetireLeNomTemporaire) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        essais::ecrire(dossier.chemin() / "serie", "ancienne");
-        ::chmod((dossier.chemin() / "serie").c_str(), 0644);
-        outil_suivi outil(dossier.chemin(), {"fabriquer", "--remplacer", "mots.txt", "serie"});
-        if (!outil.suivi()) {
-            GTEST_SKIP() << "ptrace refusé";
-        }
-        // Once the new list has its temporary name, at the very next system call.
-        bool lie = false;
-        ASSERT_TRUE(outil.avancer_jusqu_a([&lie](const user_regs_struct& r) {
-            const bool apres = lie;
-            lie = lie || r.orig_rax == SYS_linkat;
-            return apres;
-        }));
-        std::vector<std::string> pendant = decrire(dossier.chemin());
-        ASSERT_EQ(pendant.size(), 3U);
-        EXPECT_TRUE(pendant[0].starts_with(".tagrol-liste-")) << pendant[0];
-        ::kill(outil.pid(), signal);
-        const int statut = outil.terminer();
-        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << signal;
-        EXPECT_EQ(decrire(dossier.chemin()),
-                  (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = ancienne"}))
-            << signal;
-    }
+bool ouvre_un_fichier_sans_nom(const user_regs_struct& r) {
+    return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE;
 }
 
-TEST_F(Interruption, SansFichierSansNomLeNomTemporaireEstRetireAussi) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        essais::ecrire(dossier.chemin() / "serie", "ancienne");
-        ::chmod((dossier.chemin() / "serie").c_str(), 0644);
-        outil_suivi outil(dossier.chemin(), {"fabriquer", "--remplacer", "mots.txt", "serie"});
-        if (!outil.suivi()) {
-            GTEST_SKIP() << "ptrace refusé";
+// The temporary name stands while the new list takes the old one's place, and, where the file
+// system cannot make an unnamed file (forced here, as NFS or vfat do), during the whole write.
+TEST_F(Interruption, UnSignalQuandLeNomTemporaireEstLaLeRetire) {
+    for (const bool sans_nom_possible : {true, false}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            essais::ecrire(dossier.chemin() / "serie", "ancienne");
+            ::chmod((dossier.chemin() / "serie").c_str(), 0644);
+            outil_suivi outil(dossier.chemin(), {"fabriquer", "--remplacer", "mots.txt", "serie"});
+            if (!outil.suivi()) {
+                GTEST_SKIP() << "ptrace refusé";
+            }
+            if (sans_nom_possible) {
+                // At the very next system call once the new list has its temporary name.
+                bool lie = false;
+                ASSERT_TRUE(outil.avancer_jusqu_a([&lie](const user_regs_struct& r) {
+                    const bool apres = lie;
+                    lie = lie || r.orig_rax == SYS_linkat;
+                    return apres;
+                }));
+            } else {
+                ASSERT_TRUE(outil.avancer_jusqu_a(ouvre_un_fichier_sans_nom));
+                outil.faire_echouer(EOPNOTSUPP);
+                ASSERT_TRUE(outil.avancer_jusqu_a_l_appel(SYS_fsync));
+            }
+            const std::vector<std::string> pendant = decrire(dossier.chemin());
+            ASSERT_EQ(pendant.size(), 3U);
+            EXPECT_TRUE(pendant[0].starts_with(".tagrol-liste-")) << pendant[0];
+            ::kill(outil.pid(), signal);
+            const int statut = outil.terminer();
+            EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << signal;
+            EXPECT_EQ(decrire(dossier.chemin()),
+                      (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = ancienne"}))
+                << signal << (sans_nom_possible ? "" : ", sans fichier sans nom");
         }
-        // The file system refuses the unnamed file, as NFS or vfat do.
-        ASSERT_TRUE(outil.avancer_jusqu_a(
-            [](const user_regs_struct& r) { return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE; }));
-        outil.faire_echouer(EOPNOTSUPP);
-        ASSERT_TRUE(outil.avancer_jusqu_a_l_appel(SYS_fsync));
-        const std::vector<std::string> pendant = decrire(dossier.chemin());
-        ASSERT_EQ(pendant.size(), 3U);
-        EXPECT_TRUE(pendant[0].starts_with(".tagrol-liste-")) << pendant[0];
-        ::kill(outil.pid(), signal);
-        const int statut = outil.terminer();
-        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << signal;
-        EXPECT_EQ(decrire(dossier.chemin()),
-                  (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = ancienne"}))
-            << signal;
     }
 }
 
@@ -224,8 +213,7 @@ TEST_F(Interruption, SansFichierSansNomLaSerieSEcritQuandMeme) {
     if (!outil.suivi()) {
         GTEST_SKIP() << "ptrace refusé";
     }
-    ASSERT_TRUE(outil.avancer_jusqu_a(
-        [](const user_regs_struct& r) { return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE; }));
+    ASSERT_TRUE(outil.avancer_jusqu_a(ouvre_un_fichier_sans_nom));
     outil.faire_echouer(EOPNOTSUPP);
     const int statut = outil.laisser_finir();
     EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
