@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs, from Debian, what building and playing still lack; with "essais", what the tests,
-# the fuzzers and the package check add; with "banc", those and what bench/lancer.sh adds.
-# Usage: tools/dependances.sh [essais|banc]
+# Installs, from Debian, what building and playing still lack; with "paquet", what making the
+# .deb adds; with "essais", that and what the tests, the fuzzers and the package check add; with
+# "banc", those and what bench/lancer.sh adds.
+# Usage: tools/dependances.sh [paquet|essais|banc]
 set -euo pipefail
+case ${1:-} in
+    '' | paquet | essais | banc) ;;
+    *) echo "Usage : tools/dependances.sh [paquet|essais|banc]" >&2; exit 2 ;;
+esac
 
 # Qt's development package brings the OpenGL headers and the platform plugins along.
 paquets=(cmake g++ make qt6-base-dev fonts-liberation)
 quoi="pour construire et lancer le jeu"
+if [[ -n ${1:-} ]]; then
+    # CPack needs file to find the programs and dpkg-shlibdeps to name the libraries they need.
+    paquets+=(dpkg-dev file)
+    quoi="pour construire le jeu et en faire un paquet"
+fi
 if [[ ${1:-} == essais || ${1:-} == banc ]]; then
     paquets+=(
         libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
-        dpkg-dev file lintian desktop-file-utils appstream
+        lintian devscripts desktop-file-utils appstream
         clang-format shellcheck
         # the French dictionary that the shipped series are checked against
         wfrench

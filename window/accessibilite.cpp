@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "elements.h"
+#include "noms.h"
 #include "plateau.h"
 
 namespace tagrol::fenetre {
@@ -48,7 +49,7 @@ public:
 
 QAccessibleInterface* fabrique(const QString&, QObject* objet) {
     auto* tuile = qobject_cast<etiquette_cliquable*>(objet);
-    if (tuile == nullptr || !tuile->objectName().startsWith(u"prop_")) {
+    if (tuile == nullptr || !tuile->objectName().startsWith(QLatin1String(noms::debut_tuile))) {
         return nullptr;
     }
     return new interface_tuile(tuile);

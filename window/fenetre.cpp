@@ -66,49 +66,50 @@ void fenetre_du_jeu::construire() {
 // creer makes an etiquette_cliquable of every label, a QPushButton of every button and a
 // selecteur of the file list, so each cast below holds.
 void fenetre_du_jeu::ranger(const element& e, QWidget* w) {
-    auto* etiquette = static_cast<etiquette_cliquable*>(w);
-    auto* bouton = static_cast<QPushButton*>(w);
+    // Cast only in the case that knows the type: a cast to the wrong one is undefined even unused.
+    const auto etiquette = [w] { return static_cast<etiquette_cliquable*>(w); };
+    const auto bouton = [w] { return static_cast<QPushButton*>(w); };
     switch (e.sert_a) {
         case role::decor:
             break;
         case role::tuile:
-            tuiles_[e.rang] = etiquette;
+            tuiles_[e.rang] = etiquette();
             break;
         case role::case_mot:
-            cases_[e.rang] = etiquette;
+            cases_[e.rang] = etiquette();
             break;
         case role::piece:
             pieces_[e.rang] = w;
             break;
         case role::panneau_potence:
-            panneau_potence_ = etiquette;
+            panneau_potence_ = etiquette();
             break;
         case role::serie:
-            etiquette_serie_ = etiquette;
+            etiquette_serie_ = etiquette();
             break;
         case role::score:
-            etiquette_score_ = etiquette;
+            etiquette_score_ = etiquette();
             break;
         case role::zone_liste:
-            zone_liste_ = etiquette;
+            zone_liste_ = etiquette();
             break;
         case role::aide:
-            bouton_aide_ = bouton;
+            bouton_aide_ = bouton();
             break;
         case role::mot_ordinateur:
-            bouton_mot_ordinateur_ = bouton;
+            bouton_mot_ordinateur_ = bouton();
             break;
         case role::proposer_mot:
-            bouton_proposer_mot_ = bouton;
+            bouton_proposer_mot_ = bouton();
             break;
         case role::changer_serie:
-            bouton_changer_serie_ = bouton;
+            bouton_changer_serie_ = bouton();
             break;
         case role::terminer:
-            bouton_terminer_ = bouton;
+            bouton_terminer_ = bouton();
             break;
         case role::langue_au_chat:
-            bouton_langue_au_chat_ = bouton;
+            bouton_langue_au_chat_ = bouton();
             break;
         case role::selecteur:
             selecteur_ = static_cast<selecteur*>(w);

@@ -30,7 +30,8 @@ inline constexpr char langue_au_chat[] = "Langue";
 inline constexpr char selecteur[] = "File1";
 
 // Numbered as the board numbers them: tiles from 0, word cells from 1, gallows pieces from 0.
-inline std::string tuile(int i) { return "prop_" + std::to_string(i); }
+inline constexpr char debut_tuile[] = "prop_";
+inline std::string tuile(int i) { return debut_tuile + std::to_string(i); }
 inline std::string case_mot(int i) { return "Etiquette2_" + std::to_string(i); }
 inline std::string piece(int i) { return "Forme1_" + std::to_string(i); }
 

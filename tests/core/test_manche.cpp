@@ -13,7 +13,6 @@ TEST_F(Manche, UneLettreDecouvreToutesSesPlacesSansErreur) {
     le_jeu.nouvelle_manche();
     cliquer(u"A");
     EXPECT_EQ(cases(), u"A*A*A*.............");
-    EXPECT_EQ(etat().mot_cache, u"A*A*A*");
     EXPECT_EQ(vu().tuiles[0], u"");
     EXPECT_EQ(etat().ratees, 0);
     EXPECT_EQ(pieces(), pendu_vide);

@@ -21,7 +21,8 @@ TEST_P(Propositions, SontAccepteesOuRefusees) {
     if (GetParam().message.empty()) {
         EXPECT_TRUE(dialogues.messages.empty());
         EXPECT_EQ(etat().mot, GetParam().mot);
-        EXPECT_EQ(etat().mot_cache, std::u16string(GetParam().mot.size(), u'*'));
+        const std::size_t n = GetParam().mot.size();
+        EXPECT_EQ(cases(), std::u16string(n, u'*') + std::u16string(19 - n, u'.'));
         EXPECT_FALSE(etat().manche_finie);
         EXPECT_EQ(vu().boutons, boutons_en_manche);
     } else {

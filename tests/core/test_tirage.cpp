@@ -17,7 +17,6 @@ TEST_F(Tirage, UnMotTireSeMontreEnEtoilesEtRecritLaSerie) {
     tirer_ensuite(2, 3);
     le_jeu.nouvelle_manche();
     EXPECT_EQ(etat().mot, u"CHOU-FLEUR");
-    EXPECT_EQ(etat().mot_cache, u"**********");
     EXPECT_EQ(cases(), u"**********.........");
     EXPECT_EQ(vu().texte_serie, u"Série: general : 3    mots");
     EXPECT_EQ(vu().boutons, boutons_en_manche);

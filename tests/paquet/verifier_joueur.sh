@@ -140,6 +140,16 @@ lancer "$maison" TAGROL_PILOTE_SERIE=plantes
 cmp -s "$series/plantes" "$travail/plantes_a_soi" || echouer "la plantes du joueur a changé"
 verifier_manche EDELWEISS
 
+echo "joueur : seuls les liens du lanceur dont la cible a disparu sont enlevés"
+# An earlier install under another prefix, a series since dropped, and a link of the player's.
+comme_joueur ln -sfn /ancien/prefixe/lib/games/jeu-du-tagrol/prenom "$series/prenom"
+comme_joueur ln -s /ancien/prefixe/lib/games/jeu-du-tagrol/abandonnee "$series/abandonnee"
+comme_joueur ln -s /nulle/part/a_soi "$series/a_soi"
+lancer "$maison"
+attendu "cible du lien prenom" "$(readlink "$series/prenom")" "$prive_resolu/prenom"
+[[ ! -L $series/abandonnee ]] || echouer "le lien d'une série abandonnée est resté"
+attendu "lien du joueur" "$(readlink "$series/a_soi")" /nulle/part/a_soi
+
 echo "joueur : un second démarrage ne change rien"
 avant=$(etat_de "$series")
 repere
