@@ -104,13 +104,13 @@ fenetre::fenetre_du_jeu& fenetre_test::ouvrir(const std::vector<std::string>& mo
 }
 
 void fenetre_test::proposer_lettre(QChar lettre) {
-    cliquer_sur(QStringLiteral("prop_%1").arg(tuile_de(lettre.unicode()).value()));
+    cliquer_sur(QString::fromStdString(noms::tuile(tuile_de(lettre.unicode()).value())));
 }
 
 std::vector<QString> fenetre_test::cases() const {
     std::vector<QString> textes;
     for (int i = 1; i <= 19; ++i) {
-        textes.push_back(texte(QStringLiteral("Etiquette2_%1").arg(i)));
+        textes.push_back(texte(QString::fromStdString(noms::case_mot(i))));
     }
     return textes;
 }

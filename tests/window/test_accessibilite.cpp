@@ -21,7 +21,7 @@ TEST_F(Accessibilite, LesCasesDisentCeQuEllesMontrent) {
     auto noms = [this] {
         std::vector<QString> textes;
         for (int i = 1; i <= 5; ++i) {
-            textes.push_back(interface_de(element(QStringLiteral("Etiquette2_%1").arg(i))).text(QAccessible::Name));
+            textes.push_back(interface_de(element(QString::fromStdString(noms::case_mot(i)))).text(QAccessible::Name));
         }
         return textes;
     };
@@ -79,7 +79,7 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
         ouvrir({"ELAN"});
         repondeur r;
         auto presse = [this](QChar lettre) {
-            QWidget& tuile = element(QStringLiteral("prop_%1").arg(tuile_de(lettre.unicode()).value()));
+            QWidget& tuile = element(QString::fromStdString(noms::tuile(tuile_de(lettre.unicode()).value())));
             interface_de(tuile).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
         // Letters not in the word, a fresh one for each message: were the press let through, it

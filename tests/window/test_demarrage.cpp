@@ -15,14 +15,14 @@ using Demarrage = fenetre_test;
 TEST_F(Demarrage, MontreLaPotenceEntiereLesTuilesEtDesCasesVides) {
     ouvrir();
     for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(texte(QStringLiteral("prop_%1").arg(i)), QString(QChar(u'A' + i)));
+        EXPECT_EQ(texte(QString::fromStdString(noms::tuile(i))), QString(QChar(u'A' + i)));
     }
     EXPECT_EQ(texte("prop_26"), " ");
     EXPECT_EQ(texte("prop_27"), "'");
     EXPECT_EQ(texte("prop_28"), "-");
     EXPECT_EQ(cases(), std::vector<QString>(19));
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_TRUE(visible(QStringLiteral("Forme1_%1").arg(i))) << i;
+        EXPECT_TRUE(visible(QString::fromStdString(noms::piece(i)))) << i;
     }
     EXPECT_EQ(texte(noms::score), "0/0");
     EXPECT_EQ(texte(noms::serie), "Série: général: 98 mots");
@@ -89,7 +89,7 @@ TEST_F(Demarrage, ChaqueElementEstASaPlace) {
     }
     int cellule = 0;
     for (const place& p : places) {
-        const QString nom = p.nom != nullptr ? QString(p.nom) : QStringLiteral("Etiquette2_%1").arg(++cellule);
+        const QString nom = p.nom != nullptr ? QString(p.nom) : QString::fromStdString(noms::case_mot(++cellule));
         auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
         EXPECT_EQ(element(nom).geometry(), QRect(px(p.gauche), px(p.haut), px(p.largeur), px(p.hauteur)))
             << nom.toStdString();

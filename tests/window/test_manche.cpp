@@ -24,7 +24,7 @@ TEST_F(Manche, GagneeEnCliquantLesLettres) {
         EXPECT_FALSE(visible(cache)) << cache;
     }
     for (int i = 0; i <= 7; ++i) {
-        EXPECT_FALSE(visible(QStringLiteral("Forme1_%1").arg(i))) << i;
+        EXPECT_FALSE(visible(QString::fromStdString(noms::piece(i)))) << i;
     }
     EXPECT_TRUE(visible("Forme1_8"));
     EXPECT_EQ(texte(noms::serie), "Série: general : 2    mots");
@@ -70,8 +70,8 @@ TEST_F(Manche, PerdueALaHuitiemeErreur) {
     const QString erreurs = "ABCDEFGH";
     for (int i = 0; i < 7; ++i) {
         proposer_lettre(erreurs[i]);
-        EXPECT_TRUE(visible(QStringLiteral("Forme1_%1").arg(i))) << i;
-        EXPECT_FALSE(visible(QStringLiteral("Forme1_%1").arg(i + 1))) << i;
+        EXPECT_TRUE(visible(QString::fromStdString(noms::piece(i)))) << i;
+        EXPECT_FALSE(visible(QString::fromStdString(noms::piece(i + 1)))) << i;
     }
     EXPECT_TRUE(r.messages.empty());
     bool potence_complete = false;

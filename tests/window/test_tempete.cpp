@@ -42,24 +42,23 @@ protected:
     std::string ecart() const {
         const plateau& p = fenetre_->partie().lire_plateau();
         const auto qs = [](const std::u16string& t) { return QString::fromStdU16String(t); };
-        for (int i = 0; i <= 28; ++i) {
-            if (texte(QStringLiteral("prop_%1").arg(i)) != qs(p.tuiles[i])) return "prop_" + std::to_string(i);
+        for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
+            if (texte(QString::fromStdString(noms::tuile(i))) != qs(p.tuiles[i])) return noms::tuile(i);
         }
-        for (int i = 1; i <= 19; ++i) {
-            if (texte(QStringLiteral("Etiquette2_%1").arg(i)) != qs(p.cases[i]))
-                return "Etiquette2_" + std::to_string(i);
+        for (int i = premiere_case; i <= derniere_case; ++i) {
+            if (texte(QString::fromStdString(noms::case_mot(i))) != qs(p.cases[i])) return noms::case_mot(i);
         }
-        for (int i = 0; i <= 8; ++i) {
-            if (visible(QStringLiteral("Forme1_%1").arg(i)) != p.pieces[i]) return "Forme1_" + std::to_string(i);
+        for (int i = premiere_piece; i <= derniere_piece; ++i) {
+            if (visible(QString::fromStdString(noms::piece(i))) != p.pieces[i]) return noms::piece(i);
         }
         const std::pair<const char*, bool> boutons[] = {
-            {"nouveau", p.boutons.mot_ordinateur}, {"proposer", p.boutons.proposer_mot},
-            {"Changer", p.boutons.changer_serie},  {"Terminer", p.boutons.terminer},
-            {"Langue", p.boutons.langue_au_chat},  {"File1", p.selecteur.visible}};
+            {noms::mot_ordinateur, p.boutons.mot_ordinateur}, {noms::proposer_mot, p.boutons.proposer_mot},
+            {noms::changer_serie, p.boutons.changer_serie},   {noms::terminer, p.boutons.terminer},
+            {noms::langue_au_chat, p.boutons.langue_au_chat}, {noms::selecteur, p.selecteur.visible}};
         for (const auto& [nom, attendu] : boutons) {
             if (visible(nom) != attendu) return nom;
         }
-        if (element(noms::selecteur).isEnabled() != p.selecteur.visible) return "File1 actif";
+        if (element(noms::selecteur).isEnabled() != p.selecteur.visible) return std::string(noms::selecteur) + " actif";
         if (texte(noms::serie) != qs(p.texte_serie)) return "Serie";
         if (texte(noms::score) != qs(p.score)) return "SCOREVALEUR";
         return {};
