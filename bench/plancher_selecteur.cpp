@@ -1,5 +1,6 @@
 // The least a list of the current directory's series can cost: its entries as the directory gives
-// them (no stat), the extensionless regular names as QStrings, sorted. Prints the milliseconds.
+// them (no stat), the extensionless regular names as QStrings, sorted by the chooser's collator
+// through one sort key a name. Prints the milliseconds.
 #include <dirent.h>
 #include <sys/resource.h>
 
@@ -9,6 +10,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
+
+#include "ordre_series.h"
 
 int main() {
     const auto debut = std::chrono::steady_clock::now();
@@ -21,7 +26,13 @@ int main() {
         }
         ::closedir(dossier);
     }
-    std::sort(noms.begin(), noms.end());
+    const QCollator collateur = tagrol::fenetre::collateur_francais();
+    std::vector<std::pair<QCollatorSortKey, QString>> tries;
+    tries.reserve(static_cast<std::size_t>(noms.size()));
+    for (const QString& nom : noms) {
+        tries.emplace_back(collateur.sortKey(nom), nom);
+    }
+    std::sort(tries.begin(), tries.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     const std::chrono::duration<double, std::milli> duree = std::chrono::steady_clock::now() - debut;
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);

@@ -9,8 +9,9 @@ case ${1:-} in
     *) echo "Usage : tools/dependances.sh [paquet|essais|banc]" >&2; exit 2 ;;
 esac
 
-# Qt's development package brings the OpenGL headers and the platform plugins along.
-paquets=(cmake g++ make qt6-base-dev fonts-liberation)
+# Qt's development package brings the OpenGL headers and the platform plugins along; Qt's own
+# texts (an entry's context menu) come in French from its translations.
+paquets=(cmake g++ make qt6-base-dev fonts-liberation qt6-translations-l10n)
 quoi="pour construire et lancer le jeu"
 if [[ -n ${1:-} ]]; then
     # CPack needs file to find the programs and dpkg-shlibdeps to name the libraries they need.

@@ -3,9 +3,15 @@
 #include "application.h"
 #include "fenetre.h"
 #include "icone.h"
+#include "ligne_de_commande.h"
+#include "traduction.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> sortie = tagrol::fenetre::repondre_a_la_ligne_de_commande(argc, argv)) {
+        return *sortie;
+    }
     const auto application = tagrol::fenetre::creer_application(argc, argv);
+    tagrol::fenetre::traduire_qt_en_francais();
     // Ties the window to the installed desktop entry, whose icon and name the desktop then shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-tagrol"));
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());

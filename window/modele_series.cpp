@@ -1,7 +1,6 @@
 // The chooser's entries: each file's name as the list shows it, beside its real name.
 #include "modele_series.h"
 
-#include <QString>
 #include <string>
 #include <utility>
 
@@ -9,7 +8,7 @@
 
 namespace tagrol::fenetre {
 
-void modele_series::remplacer(noms_fichiers noms) {
+void modele_series::remplacer(QStringList noms) {
     beginResetModel();
     noms_ = std::move(noms);
     endResetModel();
@@ -19,20 +18,12 @@ int modele_series::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(noms_.size());
 }
 
-QModelIndex modele_series::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || column != 0 || row < 0 || static_cast<std::size_t>(row) >= noms_.size()) {
-        return {};
-    }
-    return createIndex(row, column);
-}
-
 QVariant modele_series::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= noms_.size() ||
+    if (!index.isValid() || index.row() < 0 || index.row() >= noms_.size() ||
         (role != Qt::DisplayRole && role != Qt::UserRole)) {
         return {};
     }
-    const std::string_view octets = noms_[static_cast<std::size_t>(index.row())];
-    QString nom = QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+    const QString& nom = noms_[index.row()];
     const std::u16string_view texte(QStringView(nom).utf16(), static_cast<std::size_t>(nom.size()));
     if (role == Qt::UserRole || visible_tel_quel(texte)) {
         return nom;

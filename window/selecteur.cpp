@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
+
+#include "ordre_series.h"
 
 namespace tagrol::fenetre {
 
@@ -44,13 +47,16 @@ std::optional<identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, c
     return identite(etat);
 }
 
-// Plain ASCII needs no check; any other name must survive the trip through text, or it would
-// open another file (invalid bytes and a leading byte order mark do not).
-bool utf8_sans_perte(std::string_view nom) {
-    if (std::all_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        return true;
+// Plain ASCII is always text; any other name must survive the trip through text, or it would open
+// another file (invalid bytes and a leading byte order mark do not).
+std::optional<QString> en_texte(std::string_view nom) {
+    const QByteArrayView octets(nom.data(), static_cast<qsizetype>(nom.size()));
+    QString texte = QString::fromUtf8(octets);
+    const bool ascii = std::all_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && texte.toUtf8() != octets) {
+        return std::nullopt;
     }
-    return QString::fromUtf8(nom).toUtf8() == QByteArrayView(nom.data(), static_cast<qsizetype>(nom.size()));
+    return texte;
 }
 
 std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
@@ -61,10 +67,10 @@ std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
     return identite(etat);
 }
 
-// The names without a dot in dossier, sorted; only regular files and links to them, never the
-// file programme, and only names that are UTF-8.
-noms_fichiers fichiers_listes(const std::filesystem::path& dossier, std::optional<identite_fichier> programme) {
-    noms_fichiers noms;
+// The names without a dot in dossier, in French order; only regular files and links to them,
+// never the file programme, and only names that are UTF-8.
+QStringList fichiers_listes(const std::filesystem::path& dossier, std::optional<identite_fichier> programme) {
+    QStringList noms;
     DIR* flux = ::opendir(dossier.c_str());
     if (flux == nullptr) {
         return noms;
@@ -78,16 +84,20 @@ noms_fichiers fichiers_listes(const std::filesystem::path& dossier, std::optiona
     while (const dirent* entree = ::readdir(flux)) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
-        if (!sans_extension(nom) || !utf8_sans_perte(nom)) {
+        if (!sans_extension(nom)) {
+            continue;
+        }
+        std::optional<QString> texte = en_texte(nom);
+        if (!texte) {
             continue;
         }
         const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
         if (fichier && fichier != programme) {
-            noms.ajouter(nom);
+            noms.append(std::move(*texte));
         }
     }
     ::closedir(flux);
-    noms.trier();
+    trier_en_francais(noms);
     return noms;
 }
 

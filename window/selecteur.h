@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "modele_series.h"
-#include "noms_fichiers.h"
 
 namespace tagrol::fenetre {
 

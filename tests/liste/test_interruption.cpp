@@ -58,19 +58,43 @@ public:
     pid_t pid() const { return enfant_; }
 
     // Runs it up to the entry of the first system call that arreter takes; false if it ended first.
-    bool avancer_jusqu_a(const std::function<bool(long)>& arreter) {
+    bool avancer_jusqu_a(const std::function<bool(const user_regs_struct&)>& arreter) {
         while (reprendre()) {
             user_regs_struct registres{};
             ::ptrace(PTRACE_GETREGS, enfant_, nullptr, &registres);
             // At an entry the kernel has not yet set the result.
-            if (static_cast<long>(registres.rax) == -ENOSYS && arreter(static_cast<long>(registres.orig_rax))) {
+            if (static_cast<long>(registres.rax) == -ENOSYS && arreter(registres)) {
                 return true;
             }
         }
         return false;
     }
+    bool avancer_jusqu_a_l_appel(long appel) {
+        return avancer_jusqu_a([appel](const user_regs_struct& r) { return static_cast<long>(r.orig_rax) == appel; });
+    }
 
-    // Lets it run to its end; how it ended.
+    // At a system call's entry: the call is not made, and fails with this error, as on a file
+    // system that cannot do what it asks.
+    void faire_echouer(int erreur) {
+        user_regs_struct registres{};
+        ::ptrace(PTRACE_GETREGS, enfant_, nullptr, &registres);
+        registres.orig_rax = static_cast<unsigned long long>(-1);
+        ::ptrace(PTRACE_SETREGS, enfant_, nullptr, &registres);
+        reprendre();
+        ::ptrace(PTRACE_GETREGS, enfant_, nullptr, &registres);
+        registres.rax = static_cast<unsigned long long>(-erreur);
+        ::ptrace(PTRACE_SETREGS, enfant_, nullptr, &registres);
+    }
+
+    // Lets it run to its end untraced, as the sanitizers' leak check at exit wants; how it ended.
+    int laisser_finir() {
+        ::ptrace(PTRACE_DETACH, enfant_, nullptr, 0);
+        ::waitpid(enfant_, &statut_, 0);
+        fini_ = true;
+        return statut_;
+    }
+
+    // Lets it run to its end, still traced; how it ended.
     int terminer() {
         while (reprendre()) {
         }
@@ -133,7 +157,7 @@ TEST_F(Interruption, UnArretBrutalPendantLEcritureNeLaisseRien) {
     if (!outil.suivi()) {
         GTEST_SKIP() << "ptrace refusé";
     }
-    ASSERT_TRUE(outil.avancer_jusqu_a([](long appel) { return appel == SYS_fsync; }));
+    ASSERT_TRUE(outil.avancer_jusqu_a_l_appel(SYS_fsync));
     // The list is written, on its way to the disk, and has no name yet.
     const std::vector<std::string> sans_nom = fichiers_sans_nom(outil.pid());
     ASSERT_EQ(sans_nom.size(), 1U);
@@ -143,31 +167,57 @@ TEST_F(Interruption, UnArretBrutalPendantLEcritureNeLaisseRien) {
     EXPECT_EQ(decrire(dossier.chemin()), std::vector<std::string>{"mots.txt (644) = chat\n"});
 }
 
-TEST_F(Interruption, UnSignalPendantLeRemplacementRetireLeNomTemporaire) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        essais::ecrire(dossier.chemin() / "serie", "ancienne");
-        ::chmod((dossier.chemin() / "serie").c_str(), 0644);
-        outil_suivi outil(dossier.chemin(), {"fabriquer", "--remplacer", "mots.txt", "serie"});
-        if (!outil.suivi()) {
-            GTEST_SKIP() << "ptrace refusé";
+bool ouvre_un_fichier_sans_nom(const user_regs_struct& r) {
+    return r.orig_rax == SYS_openat && (r.rdx & O_TMPFILE) == O_TMPFILE;
+}
+
+// The temporary name stands while the new list takes the old one's place, and, where the file
+// system cannot make an unnamed file (forced here, as NFS or vfat do), during the whole write.
+TEST_F(Interruption, UnSignalQuandLeNomTemporaireEstLaLeRetire) {
+    for (const bool sans_nom_possible : {true, false}) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            essais::ecrire(dossier.chemin() / "serie", "ancienne");
+            ::chmod((dossier.chemin() / "serie").c_str(), 0644);
+            outil_suivi outil(dossier.chemin(), {"fabriquer", "--remplacer", "mots.txt", "serie"});
+            if (!outil.suivi()) {
+                GTEST_SKIP() << "ptrace refusé";
+            }
+            if (sans_nom_possible) {
+                // At the very next system call once the new list has its temporary name.
+                bool lie = false;
+                ASSERT_TRUE(outil.avancer_jusqu_a([&lie](const user_regs_struct& r) {
+                    const bool apres = lie;
+                    lie = lie || r.orig_rax == SYS_linkat;
+                    return apres;
+                }));
+            } else {
+                ASSERT_TRUE(outil.avancer_jusqu_a(ouvre_un_fichier_sans_nom));
+                outil.faire_echouer(EOPNOTSUPP);
+                ASSERT_TRUE(outil.avancer_jusqu_a_l_appel(SYS_fsync));
+            }
+            const std::vector<std::string> pendant = decrire(dossier.chemin());
+            ASSERT_EQ(pendant.size(), 3U);
+            EXPECT_TRUE(pendant[0].starts_with(".tagrol-liste-")) << pendant[0];
+            ::kill(outil.pid(), signal);
+            const int statut = outil.terminer();
+            EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << signal;
+            EXPECT_EQ(decrire(dossier.chemin()),
+                      (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = ancienne"}))
+                << signal << (sans_nom_possible ? "" : ", sans fichier sans nom");
         }
-        // Once the new list has its temporary name, at the very next system call.
-        bool lie = false;
-        ASSERT_TRUE(outil.avancer_jusqu_a([&lie](long appel) {
-            const bool apres = lie;
-            lie = lie || appel == SYS_linkat;
-            return apres;
-        }));
-        std::vector<std::string> pendant = decrire(dossier.chemin());
-        ASSERT_EQ(pendant.size(), 3U);
-        EXPECT_TRUE(pendant[0].starts_with(".tagrol-liste-")) << pendant[0];
-        ::kill(outil.pid(), signal);
-        const int statut = outil.terminer();
-        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal) << signal;
-        EXPECT_EQ(decrire(dossier.chemin()),
-                  (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = ancienne"}))
-            << signal;
     }
+}
+
+TEST_F(Interruption, SansFichierSansNomLaSerieSEcritQuandMeme) {
+    outil_suivi outil(dossier.chemin(), {"fabriquer", "mots.txt", "serie"});
+    if (!outil.suivi()) {
+        GTEST_SKIP() << "ptrace refusé";
+    }
+    ASSERT_TRUE(outil.avancer_jusqu_a(ouvre_un_fichier_sans_nom));
+    outil.faire_echouer(EOPNOTSUPP);
+    const int statut = outil.laisser_finir();
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    EXPECT_EQ(decrire(dossier.chemin()), (std::vector<std::string>{"mots.txt (644) = chat\n", "serie (644) = 1|CHAT"}));
 }
 
 #endif

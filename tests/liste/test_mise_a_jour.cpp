@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 
@@ -79,6 +80,22 @@ TEST_F(MettreAJour, UnTexteFautifLaisseSesProblemesJusquACeQuIlSoitCorrige) {
 }
 
 // What NOM already is decides whether the text is made into it.
+TEST_F(MettreAJour, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {
+    std::string texte;
+    for (int i = 0; i < 1001; ++i) {
+        texte += "@\n";
+    }
+    dossier.ecrire("animaux.txt", texte);
+    EXPECT_EQ(lancer_ici().statut, 1);
+    const std::string problemes = contenu(ici("animaux.problemes.txt"));
+    // The title, 1000 problems, then the 1001st line's and the 201st word's, then the last advice.
+    EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'), 1 + 1000 + 1 + 1);
+    EXPECT_NE(problemes.find("animaux.txt, ligne 999, colonne 1 : le caractère « @ » (U+0040) n'a pas de tuile\n"
+                             "… et 2 autres problèmes\n"),
+              std::string::npos)
+        << problemes;
+}
+
 TEST_F(MettreAJour, LaSerieNEstRefaiteQueSiElleManqueEstPlusAncienneOuEstUnLienDuLanceur) {
     const fs::path livree = dossier.ecrire("livree", liste({"ROSE"}));
     fs::create_directory(ici("jeu"));

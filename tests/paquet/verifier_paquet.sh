@@ -86,6 +86,7 @@ verifier_arbre() {
 }
 verifier_arbre "$racine/usr"
 test -z "$(find "$racine" -mindepth 1 -maxdepth 1 ! -name usr)"
+"$source/tests/paquet/verifier_documentation.sh" "$racine/usr" "$source/packaging/changelog"
 
 entree="$racine/usr/share/applications/jeu-du-tagrol.desktop"
 desktop-file-validate "$entree"

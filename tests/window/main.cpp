@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "apparence.h"
+#include "traduction.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    tagrol::fenetre::traduire_qt_en_francais();
     tagrol::fenetre::preparer_apparence();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,4 +1,9 @@
 // A word typed in the input box: accepted and played, or refused with its message.
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
 #include "aides.h"
 
 namespace tagrol::essais {
@@ -59,6 +64,32 @@ TEST_F(Proposition, RefuseeAvecSaRaison) {
         EXPECT_EQ(texte("prop_0"), "A");
         EXPECT_EQ(r.messages.size(), 1U);
     }
+}
+
+TEST_F(Proposition, LeMenuDeLaSaisieEstEnFrancais) {
+    ouvrir();
+    repondeur r;
+    QStringList actions;
+    r.pendant = [&] {
+        auto* saisie = QApplication::activeModalWidget()->findChild<QLineEdit*>("saisie");
+        // Given up, the proposal ends on a message.
+        if (saisie == nullptr) {
+            return;
+        }
+        const QPoint point = saisie->rect().center();
+        QContextMenuEvent clic_droit(QContextMenuEvent::Mouse, point, saisie->mapToGlobal(point));
+        QApplication::sendEvent(saisie, &clic_droit);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        // "Co&uper\tCtrl+X" shows as "Couper".
+        for (const QAction* action : menu->actions()) {
+            actions.append(action->text().section('\t', 0, 0).remove('&'));
+        }
+        menu->close();
+    };
+    cliquer_sur(noms::proposer_mot);
+    EXPECT_TRUE(actions.contains("Couper")) << actions.join(", ").toStdString();
+    EXPECT_TRUE(actions.contains("Coller")) << actions.join(", ").toStdString();
 }
 
 }  // namespace

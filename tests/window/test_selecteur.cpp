@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "aides.h"
+#include "ordre_series.h"
 
 namespace tagrol::essais {
 namespace {
@@ -29,13 +30,6 @@ protected:
         for (const QString& nom : noms) {
             ecrire(chemin(nom), liste({"UN"}));
         }
-    }
-
-    // What the list must show: these names and the game's own "general", in QString's order.
-    static QStringList avec_general_en_ordre(QStringList noms) {
-        noms.append("general");
-        std::sort(noms.begin(), noms.end());
-        return noms;
     }
 
     // nom as the list shows it.
@@ -158,11 +152,32 @@ TEST_F(Selecteur, UnNomQuiCasseraitLaLigneSAfficheAvecDesSubstitutsEtOuvreLeVrai
     EXPECT_TRUE(r.messages.empty());
 }
 
-TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDehors) {
-    // Past U+FFFF, UTF-16 and UTF-8 order apart; a leading byte order mark would be dropped on the way.
-    const QStringList noms{
-        "b", "a", "ab", "Z", "é", "e", QString::fromUtf16(u"\uE000"), QString::fromUtf16(u"\U0001F600")};
-    ecrire_series(noms);
+TEST_F(Selecteur, LesSeriesSontDansLOrdreAlphabetiqueFrancais) {
+    // Case never counts and accents only between names otherwise equal; numbers go by value; a
+    // name comes before the longer ones it starts; names equal but for case go by their bytes.
+    const QStringList attendu{"A1",       "a9",      "a10",   "anima", "animaux", "b",      "écureuil",
+                              "Éléphant", "general", "oeil",  "Œuf",   "serie",   "serie2", "serie10",
+                              "ZEBRE",    "zebre",   "Zèbre", "zèbre", "Zoo"};
+    QStringList series = attendu;
+    series.removeOne("general");
+    ecrire_series(series);
+    ouvrir();
+    repondeur r;
+    cliquer_sur(noms::changer_serie);
+    const auto en_ligne = [](const QStringList& noms) { return noms.join(' ').toStdString(); };
+    EXPECT_EQ(en_ligne(entrees()), en_ligne(attendu));
+    // Whatever order the directory gives them in, even the names equal but for case, alone too.
+    for (const QStringList& voulu : {attendu, attendu.mid(attendu.indexOf("ZEBRE"))}) {
+        for (QStringList noms : {voulu, QStringList(voulu.rbegin(), voulu.rend())}) {
+            fenetre::trier_en_francais(noms);
+            EXPECT_EQ(en_ligne(noms), en_ligne(voulu));
+        }
+    }
+}
+
+TEST_F(Selecteur, LesNomsQuiNeSontPasUtf8RestentDehors) {
+    // A leading byte order mark would be dropped on the way to text, and open another file.
+    ecrire_series({"b", "é"});
     std::vector<fs::path> illisibles;
     for (const char* octets : {"inv\xE9lide", "\xEF\xBB\xBFmarque", "\xC0\xAF"}) {
         illisibles.push_back(fs::path(dossier_.path().toStdString()) / octets);
@@ -171,30 +186,11 @@ TEST_F(Selecteur, LesNomsSontTriesCommeDesTextesEtCeuxQuiNeSontPasUtf8RestentDeh
     ouvrir();
     repondeur r;
     cliquer_sur(noms::changer_serie);
-    EXPECT_EQ(entrees(), avec_general_en_ordre(noms));
+    EXPECT_EQ(entrees(), (QStringList{"b", "é", "general"}));
     // Qt could not remove them with the directory.
     for (const fs::path& chemin : illisibles) {
         fs::remove(chemin);
     }
-}
-
-TEST_F(Selecteur, DesNomsQuiCommencentPareilSontTriesCommeDesTextes) {
-    // All begin like "general", which is listed too: some differ only far past that start, one is
-    // the start of another, and U+E000 against U+1F600 comes both near the start and far from it.
-    const QStringList noms{"generale",
-                           "general_abcdefgh2",
-                           "general_abcdefgh1",
-                           "general_abcdefg",
-                           QString::fromUtf16(u"general_abcdefg\uE000x"),
-                           QString::fromUtf16(u"general_abcdefg\U0001F600"),
-                           QString::fromUtf16(u"general\uE000"),
-                           QString::fromUtf16(u"general\U0001F600"),
-                           "generalé"};
-    ecrire_series(noms);
-    ouvrir();
-    repondeur r;
-    cliquer_sur(noms::changer_serie);
-    EXPECT_EQ(entrees(), avec_general_en_ordre(noms));
 }
 
 // A directory whose name is not UTF-8, made and left by the bytes of its path.

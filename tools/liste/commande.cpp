@@ -135,7 +135,7 @@ public:
         if (meme_fichier(mots, serie)) {
             return echec(nom_entre_guillemets(serie) + " est le fichier de mots lui-même");
         }
-        const fabrication faite = fabriquer(lu.octets, sans_accents);
+        const fabrication faite = fabriquer(lu.octets, sans_accents, problemes_montres);
         if (faite.nombre_problemes > 0) {
             const std::string nom = nom_montre(mots);
             for (const probleme& p : faite.problemes) {

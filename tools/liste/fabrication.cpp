@@ -2,7 +2,7 @@
 #include "fabrication.h"
 
 #include <cstdio>
-#include <map>
+#include <unordered_map>
 
 #include "affichage.h"
 #include "fichier_liste.h"
@@ -50,7 +50,8 @@ std::string message_caractere(std::u16string_view caractere, bool sans_accents) 
 
 class fabricant {
 public:
-    explicit fabricant(bool sans_accents) : sans_accents_(sans_accents) {}
+    fabricant(bool sans_accents, long problemes_gardes)
+        : sans_accents_(sans_accents), problemes_gardes_(problemes_gardes) {}
 
     void prendre_ligne(int numero, std::u16string_view ligne) {
         const std::size_t debut = ligne.find_first_not_of(blancs);
@@ -77,7 +78,7 @@ public:
             ++colonne;
             const std::u16string forme = normaliser(caractere, sans_accents_);
             if (est_octet_brut(caractere[0]) || !a_une_tuile(forme)) {
-                signaler(numero, colonne, message_caractere(caractere, sans_accents_));
+                signaler_a_la_demande(numero, colonne, [&] { return message_caractere(caractere, sans_accents_); });
                 refuse = true;
                 mot += refuse_ici;
                 continue;
@@ -98,12 +99,16 @@ public:
                      compter(static_cast<long>(longueur), "caractère", "caractères") + " : un mot en a " +
                          std::to_string(longueur_mot) + " au plus");
         }
-        if (refuse) {
+        // Past the cap the list is refused already: a word there is checked on its own, since it
+        // can go in no list, and a long file costs no more than a read.
+        if (refuse || nombre_mots_ > mots_par_liste) {
             return;
         }
-        const auto [deja, nouveau] = lignes_.emplace(mot, numero);
-        if (!nouveau) {
-            signaler(numero, 0, entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(deja->second));
+        const auto place = lignes_.emplace(mot, numero);
+        if (!place.second) {
+            const int premiere = place.first->second;
+            signaler_a_la_demande(
+                numero, 0, [&] { return entre_guillemets(mot) + " est déjà à la ligne " + std::to_string(premiere); });
         }
         mots_.push_back(std::move(mot));
     }
@@ -132,30 +137,36 @@ public:
     }
 
 private:
-    // A file of nothing but wrong lines must not fill the memory with messages nobody reads.
-    void signaler(int ligne, int colonne, std::string texte) {
-        if (++nombre_problemes_ <= problemes_montres) {
-            problemes_.push_back({ligne, colonne, std::move(texte)});
+    // A file of nothing but wrong lines must not fill the memory, nor spend its time, on
+    // messages nobody reads: a message is made only when it is kept.
+    template <typename fabrique>
+    void signaler_a_la_demande(int ligne, int colonne, const fabrique& texte) {
+        if (++nombre_problemes_ <= problemes_gardes_) {
+            problemes_.push_back({ligne, colonne, texte()});
         }
+    }
+    void signaler(int ligne, int colonne, std::string texte) {
+        signaler_a_la_demande(ligne, colonne, [&texte] { return std::move(texte); });
     }
 
     bool sans_accents_;
+    long problemes_gardes_;
     int nombre_mots_ = 0;
     std::vector<std::u16string> mots_;
-    std::map<std::u16string, int> lignes_;
+    std::unordered_map<std::u16string, int> lignes_;
     std::vector<probleme> problemes_;
     long nombre_problemes_ = 0;
 };
 
 }  // namespace
 
-fabrication fabriquer(std::string_view texte, bool sans_accents) {
+fabrication fabriquer(std::string_view texte, bool sans_accents, long problemes_gardes) {
     std::u16string tout = depuis_utf8(texte);
     // Some editors start a UTF-8 file with a byte order mark.
     if (tout.starts_with(u'\uFEFF')) {
         tout.erase(0, 1);
     }
-    fabricant f(sans_accents);
+    fabricant f(sans_accents, problemes_gardes);
     std::u16string_view reste = tout;
     for (int numero = 1;; ++numero) {
         const std::size_t fin = reste.find(u'\n');

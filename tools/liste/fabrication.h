@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "affichage.h"
+
 namespace tagrol::outil {
 
 struct probleme {
@@ -18,7 +20,7 @@ struct probleme {
 };
 
 struct fabrication {
-    // The first problems_montres, in line order. Where there is any, there is no list.
+    // The first ones, as many as asked, in line order. Where there is any, there is no list.
     std::vector<probleme> problemes;
     // All of them, those not kept included.
     long nombre_problemes = 0;
@@ -29,7 +31,8 @@ struct fabrication {
 
 // Blank lines and lines starting with # are skipped, spaces, tabs and the carriage returns
 // of Windows line ends around a word are dropped, and each character is normalised.
-fabrication fabriquer(std::string_view texte, bool sans_accents);
+// A file of nothing but wrong lines gives a problem a line: only the first problemes_gardes are kept.
+fabrication fabriquer(std::string_view texte, bool sans_accents, long problemes_gardes = problemes_montres);
 
 // "mots.txt, ligne 3, colonne 5 : ..."
 std::string situer(std::string_view nom, const probleme& p);

@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view fin_texte = ".txt";
 constexpr std::string_view fin_problemes = ".problemes.txt";
 // A text of a megabyte can hold half a million bad lines; the file shows enough to start with.
-constexpr std::size_t problemes_ecrits = 1000;
+constexpr long problemes_ecrits = 1000;
 
 bool plus_ancien(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
@@ -134,15 +134,14 @@ private:
             return;
         }
 
-        const fabrication faite = fabriquer(lu.octets, true);
-        if (!faite.problemes.empty()) {
+        const fabrication faite = fabriquer(lu.octets, true, problemes_ecrits);
+        if (faite.nombre_problemes > 0) {
             std::vector<std::string> lignes;
-            for (std::size_t i = 0; i < faite.problemes.size() && i < problemes_ecrits; ++i) {
-                lignes.push_back(situer(nom_montre(nom_texte), faite.problemes[i]));
+            for (const probleme& p : faite.problemes) {
+                lignes.push_back(situer(nom_montre(nom_texte), p));
             }
-            if (faite.problemes.size() > problemes_ecrits) {
-                lignes.push_back("… et " + compter(static_cast<long>(faite.problemes.size() - problemes_ecrits),
-                                                   "autre problème", "autres problèmes"));
+            if (faite.nombre_problemes > problemes_ecrits) {
+                lignes.push_back(autres_problemes(faite.nombre_problemes - problemes_ecrits));
             }
             signaler(nom_texte, nom, lignes);
             return;

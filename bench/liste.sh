@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The list tool's fabriquer on 1 MiB of words against iconv converting the same file, the floor
+# of reading and converting it; prints one table. Usage: bench/liste.sh [tagrol-liste program]
+# RONDES=n sets the paired runs (15, medians shown).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rondes=${RONDES:-15}
+
+if [[ -z ${1:-} ]]; then
+    cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/bench --parallel 4 --target tagrol-liste >/dev/null
+fi
+outil=$(realpath "${1:-build/bench/tools/liste/tagrol-liste}")
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+# 1 MiB of distinct words of four letters, all valid, far more than a series holds; and of wrong lines.
+awk 'BEGIN { for (i = 0; t < 1048576; ++i) { m = ""; n = i; for (k = 0; k < 4; ++k) { m = sprintf("%c", 65 + n % 26) m; n = int(n / 26) } print m; t += 5 } }' \
+    >"$travail/mots"
+# Just within what the tool reads.
+head -c 1048576 "$travail/mots" >"$travail/justes.txt"
+awk 'BEGIN { for (t = 0; t < 1048576; t += 2) print "@" }' >"$travail/fausses.txt"
+mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+# Wall time of one run in ms; the series is never written (the tool refuses both files).
+duree() {
+    local debut=$EPOCHREALTIME
+    "$@" >/dev/null 2>&1 || true
+    awk -v a="$debut" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.2f\n", (b - a) * 1000 }'
+}
+
+export LC_ALL=C.UTF-8
+colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
+ligne() { echo "| $1$(colonne '' $((48 - ${#1}))) | $(colonne "$2" 8) | $(colonne "$3" 8) | $(colonne "$4" 7) |"; }
+ligne "mesure" "outil" "iconv" "rapport"
+ligne "---" "---:" "---:" "---:"
+for fichier in justes fausses; do
+    : >"$travail/outil" && : >"$travail/iconv"
+    for _ in $(seq "$rondes"); do
+        duree "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" >>"$travail/outil"
+        duree iconv -f UTF-8 -t WINDOWS-1252 -o /dev/null "$travail/$fichier.txt" >>"$travail/iconv"
+    done
+    temps_outil=$(mediane <"$travail/outil")
+    temps_iconv=$(mediane <"$travail/iconv")
+    quoi="1 Mio de mots justes"
+    [[ $fichier == fausses ]] && quoi="1 Mio de lignes fausses"
+    ligne "fabriquer, $quoi (ms)" "$temps_outil" "$temps_iconv" "$(rapport "$temps_outil" "$temps_iconv")"
+done
+echo "médianes de $rondes exécutions appariées ; programme mesuré : $outil"
