@@ -85,6 +85,15 @@ void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
     mousePressEvent(evenement);
 }
 
+void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
+    // Without text or frame, the label shows only its background, filled before this: a painter
+    // here would add nothing but its cost (0.3 M instructions at start-up, for the word's cells).
+    if (text().isEmpty() && frameShape() == QFrame::NoFrame) {
+        return;
+    }
+    QLabel::paintEvent(evenement);
+}
+
 forme::forme(bool cercle, QColor fond, QWidget* parent) : QWidget(parent), cercle_(cercle), fond_(fond) {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -177,7 +186,47 @@ bool place_au_dessus(const element& e) {
            1;
 }
 
-QWidget* creer_etiquette(const element& e, QWidget* parent) {
+QWidget* creer_bouton(const element& e, QWidget* parent) {
+    const QString texte = QString::fromUtf8(e.texte);
+    QPushButton* bouton = e.fond ? new bouton_colore(texte, couleur(*e.fond), parent) : new QPushButton(texte, parent);
+    bouton->setAutoDefault(false);
+    return bouton;
+}
+
+bool meme_police(const police& a, const police& b) {
+    return std::strcmp(a.famille, b.famille) == 0 && a.points == b.points;
+}
+
+}  // namespace
+
+const QPalette& atelier::palette_de(const element& e, const QPalette& depart) {
+    for (const palette_faite& faite : palettes_) {
+        if (faite.fond == e.fond && faite.encre == e.encre) {
+            return faite.palette;
+        }
+    }
+    QPalette palette = depart;
+    if (e.fond) {
+        palette.setColor(QPalette::Window, couleur(*e.fond));
+    }
+    if (e.encre) {
+        palette.setColor(QPalette::WindowText, couleur(*e.encre));
+    }
+    palettes_.push_back({e.fond, e.encre, palette});
+    return palettes_.back().palette;
+}
+
+const QFont& atelier::fonte_de(const police& p) {
+    for (const fonte_faite& faite : fontes_) {
+        if (meme_police(faite.p, p)) {
+            return faite.fonte;
+        }
+    }
+    fontes_.push_back({p, fonte(p)});
+    return fontes_.back().fonte;
+}
+
+QWidget* atelier::creer_etiquette(const element& e, QWidget* parent) {
     auto* etiquette = new etiquette_cliquable(parent);
     // Named before its text: Qt builds a label's accessible interface, once, at that first change.
     etiquette->setObjectName(QString::fromStdString(e.nom));
@@ -199,28 +248,14 @@ QWidget* creer_etiquette(const element& e, QWidget* parent) {
         etiquette->setFrameStyle(QFrame::Box | QFrame::Plain);
         etiquette->setLineWidth(1);
     }
-    QPalette palette = etiquette->palette();
     if (e.fond) {
-        palette.setColor(QPalette::Window, couleur(*e.fond));
         etiquette->setAutoFillBackground(true);
     }
-    if (e.encre) {
-        palette.setColor(QPalette::WindowText, couleur(*e.encre));
-    }
-    etiquette->setPalette(palette);
+    etiquette->setPalette(palette_de(e, etiquette->palette()));
     return etiquette;
 }
 
-QWidget* creer_bouton(const element& e, QWidget* parent) {
-    const QString texte = QString::fromUtf8(e.texte);
-    QPushButton* bouton = e.fond ? new bouton_colore(texte, couleur(*e.fond), parent) : new QPushButton(texte, parent);
-    bouton->setAutoDefault(false);
-    return bouton;
-}
-
-}  // namespace
-
-QWidget* creer(const element& e, QWidget* parent) {
+QWidget* atelier::creer(const element& e, QWidget* parent) {
     QWidget* w = nullptr;
     switch (e.type) {
         case genre::etiquette:
@@ -240,8 +275,8 @@ QWidget* creer(const element& e, QWidget* parent) {
     w->setObjectName(QString::fromStdString(e.nom));
     w->setGeometry(en_pixels(e));
     // The window font comes from the window: set on each widget, it costs for nothing.
-    if (std::strcmp(e.fonte.famille, police_fenetre.famille) != 0 || e.fonte.points != police_fenetre.points) {
-        w->setFont(fonte(e.fonte));
+    if (!meme_police(e.fonte, police_fenetre)) {
+        w->setFont(fonte_de(e.fonte));
     }
     return w;
 }

@@ -1,9 +1,13 @@
 // The widgets that draw the layout table: the clickable label the window wires, and their making.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "disposition.h"
 
@@ -23,6 +27,7 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 
 private:
     // Event times of the left press under way, and of the press that made the last click.
@@ -30,7 +35,29 @@ private:
     std::optional<quint64> dernier_clic_;
 };
 
-// Creates the widget for one row of the table, placed, coloured and named.
-QWidget* creer(const element& e, QWidget* parent);
+// Creates the widgets for the rows of the table, placed, coloured and named. Labels of the same
+// colours share one palette and widgets of the same font one font, made once.
+class atelier {
+public:
+    QWidget* creer(const element& e, QWidget* parent);
+
+private:
+    struct palette_faite {
+        std::optional<std::uint32_t> fond;
+        std::optional<std::uint32_t> encre;
+        QPalette palette;
+    };
+    struct fonte_faite {
+        police p;
+        QFont fonte;
+    };
+
+    QWidget* creer_etiquette(const element& e, QWidget* parent);
+    const QPalette& palette_de(const element& e, const QPalette& depart);
+    const QFont& fonte_de(const police& p);
+
+    std::vector<palette_faite> palettes_;
+    std::vector<fonte_faite> fontes_;
+};
 
 }  // namespace tagrol::fenetre

@@ -52,8 +52,9 @@ fenetre_du_jeu::fenetre_du_jeu(hasard* source, const QString& dossier)
 fenetre_du_jeu::~fenetre_du_jeu() = default;
 
 void fenetre_du_jeu::construire() {
+    atelier fabrique;
     for (const element& e : disposition()) {
-        ranger(e, creer(e, this));
+        ranger(e, fabrique.creer(e, this));
     }
     QWidget::setTabOrder(bouton_terminer_, bouton_changer_serie_);
     QWidget::setTabOrder(bouton_changer_serie_, bouton_proposer_mot_);
