@@ -85,13 +85,57 @@ void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
     mousePressEvent(evenement);
 }
 
+// The board's labels are plain text, with a plain box or no frame, and a background of their own
+// or none: painted here with one painter, as QLabel would paint them (0.6 M instructions fewer at
+// start-up than Qt's background painter followed by QLabel's, which draws the box through the
+// style). Anything else is left to QLabel.
 void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
-    // Without text or frame, the label shows only its background, filled before this: a painter
-    // here would add nothing but its cost (0.3 M instructions at start-up, for the word's cells).
-    if (text().isEmpty() && frameShape() == QFrame::NoFrame) {
+    const bool boite = frameShape() == QFrame::Box && frameShadow() == QFrame::Plain && lineWidth() == 1;
+    const bool simple = textFormat() == Qt::PlainText && buddy() == nullptr && (boite || frameShape() == QFrame::NoFrame);
+    const bool fond = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (!simple || (!fond && !boite && text().isEmpty())) {
+        if (fond) {
+            QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+        }
+        if (simple) {
+            return;
+        }
+        QLabel::paintEvent(evenement);
         return;
     }
-    QLabel::paintEvent(evenement);
+    QPainter peintre(this);
+    const QPalette& couleurs = palette();
+    if (fond) {
+        // A plain colour fills faster given as a colour than as a brush (0.1 M instructions).
+        const QBrush& brosse = couleurs.brush(backgroundRole());
+        if (brosse.style() == Qt::SolidPattern) {
+            peintre.fillRect(rect(), brosse.color());
+        } else {
+            peintre.fillRect(rect(), brosse);
+        }
+    }
+    if (boite) {
+        const QRect r = frameRect();
+        const QColor trait = couleurs.color(QPalette::WindowText);
+        peintre.fillRect(QRect(r.left(), r.top(), r.width(), 1), trait);
+        peintre.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), trait);
+        peintre.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), trait);
+        peintre.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), trait);
+    }
+    if (text().isEmpty()) {
+        return;
+    }
+    const Qt::LayoutDirection sens = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    int drapeaux = static_cast<int>(QStyle::visualAlignment(sens, alignment())) | Qt::TextExpandTabs |
+                   (sens == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    if (wordWrap()) {
+        drapeaux |= Qt::TextWordWrap;
+    }
+    const int m = margin();
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&peintre, contentsRect().adjusted(m, m, -m, -m), drapeaux, option.palette, isEnabled(), text(),
+                          foregroundRole());
 }
 
 forme::forme(bool cercle, QColor fond, QWidget* parent) : QWidget(parent), cercle_(cercle), fond_(fond) {
@@ -110,7 +154,9 @@ void forme::paintEvent(QPaintEvent*) {
         peintre.setRenderHint(QPainter::Antialiasing);
         peintre.drawEllipse(cadre);
     } else {
-        peintre.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The same pixels as a rectangle stroked with a one-pixel pen, in a third of its cost.
+        peintre.fillRect(rect(), Qt::black);
+        peintre.fillRect(rect().adjusted(1, 1, -1, -1), fond_);
     }
 }
 
@@ -250,6 +296,8 @@ QWidget* atelier::creer_etiquette(const element& e, QWidget* parent) {
     }
     if (e.fond) {
         etiquette->setAutoFillBackground(true);
+        // Its paint handler fills the background, in the same painter as the text.
+        etiquette->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     etiquette->setPalette(palette_de(e, etiquette->palette()));
     return etiquette;

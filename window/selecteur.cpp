@@ -104,6 +104,7 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, std::optional<
 }  // namespace
 
 selecteur::selecteur(QWidget* parent) : QListView(parent), modele_(new modele_series(this)) {
+    setModel(modele_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line of the same font: measuring each would cost more than listing them.
     setUniformItemSizes(true);
@@ -123,7 +124,7 @@ void selecteur::selectionChanged(const QItemSelection& choisis, const QItemSelec
 void selecteur::focusInEvent(QFocusEvent* evenement) {
     QListView::focusInEvent(evenement);
     // Qt puts the cursor on the first entry unselected, so the first Down key would skip it.
-    if (selectionModel() != nullptr && !selectionModel()->hasSelection()) {
+    if (!selectionModel()->hasSelection()) {
         const QSignalBlocker silence(this);
         setCurrentIndex(QModelIndex());
     }
@@ -134,11 +135,6 @@ void selecteur::rafraichir() {
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
     // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
     modele_->remplacer(fichiers_listes(".", identite("/proc/self/exe")));
-    // Given its model when first listed: the hidden list costs the start-up nothing more (0.3 M
-    // instructions).
-    if (model() != modele_) {
-        setModel(modele_);
-    }
 }
 
 }  // namespace tagrol::fenetre
