@@ -88,7 +88,7 @@ void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
 // The board's labels are plain text, with a plain box or no frame, and a background of their own
 // or none: painted here with one painter, as QLabel would paint them (0.6 M instructions fewer at
 // start-up than Qt's background painter followed by QLabel's, which draws the box through the
-// style). Anything else is left to QLabel.
+// style, and nothing at all for an empty label without a box). Anything else is left to QLabel.
 void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
     const bool boite = frameShape() == QFrame::Box && frameShadow() == QFrame::Plain && lineWidth() == 1;
     const bool simple = textFormat() == Qt::PlainText && buddy() == nullptr && (boite || frameShape() == QFrame::NoFrame);
@@ -106,13 +106,7 @@ void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
     QPainter peintre(this);
     const QPalette& couleurs = palette();
     if (fond) {
-        // A plain colour fills faster given as a colour than as a brush (0.1 M instructions).
-        const QBrush& brosse = couleurs.brush(backgroundRole());
-        if (brosse.style() == Qt::SolidPattern) {
-            peintre.fillRect(rect(), brosse.color());
-        } else {
-            peintre.fillRect(rect(), brosse);
-        }
+        peintre.fillRect(rect(), couleurs.brush(backgroundRole()));
     }
     if (boite) {
         const QRect r = frameRect();
@@ -154,7 +148,8 @@ void forme::paintEvent(QPaintEvent*) {
         peintre.setRenderHint(QPainter::Antialiasing);
         peintre.drawEllipse(cadre);
     } else {
-        // The same pixels as a rectangle stroked with a one-pixel pen, in a third of its cost.
+        // The same pixels as a rectangle stroked with a one-pixel pen, for 0.2 M instructions
+        // fewer at start-up.
         peintre.fillRect(rect(), Qt::black);
         peintre.fillRect(rect().adjusted(1, 1, -1, -1), fond_);
     }
@@ -258,6 +253,7 @@ const QPalette& atelier::palette_de(const element& e, const QPalette& depart) {
     if (e.encre) {
         palette.setColor(QPalette::WindowText, couleur(*e.encre));
     }
+    palette.setResolveMask(~QPalette::ResolveMask(0));
     palettes_.push_back({e.fond, e.encre, palette});
     return palettes_.back().palette;
 }
@@ -300,7 +296,15 @@ QWidget* atelier::creer_etiquette(const element& e, QWidget* parent) {
         etiquette->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     etiquette->setPalette(palette_de(e, etiquette->palette()));
+    etiquettes_.emplace_back(etiquette, &e);
     return etiquette;
+}
+
+void atelier::repeindre(const QPalette& depart) {
+    palettes_.clear();
+    for (const auto& [etiquette, e] : etiquettes_) {
+        etiquette->setPalette(palette_de(*e, depart));
+    }
 }
 
 QWidget* atelier::creer(const element& e, QWidget* parent) {

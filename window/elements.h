@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "disposition.h"
@@ -36,10 +37,15 @@ private:
 };
 
 // Creates the widgets for the rows of the table, placed, coloured and named. Labels of the same
-// colours share one palette and widgets of the same font one font, made once.
+// colours share one palette and widgets of the same font one font, made once (0.4 M instructions
+// fewer at start-up than one of each per widget).
 class atelier {
 public:
     QWidget* creer(const element& e, QWidget* parent);
+    // A label's palette holds every colour, so that Qt need not merge it with the window's for
+    // each label (0.27 M instructions at start-up); the window calls this when its own changes,
+    // and the labels take the new colours they do not set themselves.
+    void repeindre(const QPalette& depart);
 
 private:
     struct palette_faite {
@@ -57,6 +63,7 @@ private:
     const QFont& fonte_de(const police& p);
 
     std::vector<palette_faite> palettes_;
+    std::vector<std::pair<QLabel*, const element*>> etiquettes_;
     std::vector<fonte_faite> fontes_;
 };
 

@@ -2,6 +2,7 @@
 #include "fenetre.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include "accessibilite.h"
 #include "apparence.h"
@@ -52,9 +53,8 @@ fenetre_du_jeu::fenetre_du_jeu(hasard* source, const QString& dossier)
 fenetre_du_jeu::~fenetre_du_jeu() = default;
 
 void fenetre_du_jeu::construire() {
-    atelier fabrique;
     for (const element& e : disposition()) {
-        ranger(e, fabrique.creer(e, this));
+        ranger(e, atelier_.creer(e, this));
     }
     QWidget::setTabOrder(bouton_terminer_, bouton_changer_serie_);
     QWidget::setTabOrder(bouton_changer_serie_, bouton_proposer_mot_);
@@ -185,6 +185,13 @@ void fenetre_du_jeu::dessiner() {
     selecteur_->setEnabled(p.selecteur.visible);
     ecrire(*etiquette_serie_, p.texte_serie);
     ecrire(*etiquette_score_, p.score);
+}
+
+void fenetre_du_jeu::changeEvent(QEvent* evenement) {
+    QWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::PaletteChange) {
+        atelier_.repeindre(palette());
+    }
 }
 
 void fenetre_du_jeu::montrer_aide() {

@@ -31,6 +31,9 @@ public:
 
     const jeu& partie() const { return jeu_; }
 
+protected:
+    void changeEvent(QEvent* evenement) override;
+
 private:
     // Without a source, the window makes its own clock-seeded one.
     fenetre_du_jeu(hasard* source, const QString& dossier);
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<hasard> hasard_propre_;
     dialogues dialogues_;
     jeu jeu_;
+    atelier atelier_;
 
     tableau<etiquette_cliquable*, premiere_tuile, derniere_tuile> tuiles_{};
     tableau<QLabel*, premiere_case, derniere_case> cases_{};

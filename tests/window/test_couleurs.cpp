@@ -60,6 +60,22 @@ TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
     EXPECT_TRUE(r.messages.empty());
 }
 
+// A new palette for the whole application reaches the labels in what they do not colour
+// themselves: here the tiles' box, drawn in the ink they take from the window.
+TEST_F(Couleurs, LesEtiquettesSuiventLaPaletteDeLApplication) {
+    ouvrir();
+    struct retour_a_la_palette {
+        QPalette avant = QApplication::palette();
+        ~retour_a_la_palette() { QApplication::setPalette(avant); }
+    } retour;
+    QPalette nouvelle = retour.avant;
+    nouvelle.setColor(QPalette::WindowText, QColor::fromRgb(vert));
+    QApplication::setPalette(nouvelle);
+    // The window hears of it through a posted event.
+    QApplication::processEvents();
+    verifier({{"prop_0", 0, 12, vert}, {"prop_0", 3, -4, olive}, {"Etiquette2_1", 3, -3, cyan}, {"Etiquette6", 1, 1, rouge}});
+}
+
 TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     ouvrir();
     const QPoint bord(6, 4);
