@@ -91,7 +91,8 @@ void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
 // style, and nothing at all for an empty label without a box). Anything else is left to QLabel.
 void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
     const bool boite = frameShape() == QFrame::Box && frameShadow() == QFrame::Plain && lineWidth() == 1;
-    const bool simple = textFormat() == Qt::PlainText && buddy() == nullptr && (boite || frameShape() == QFrame::NoFrame);
+    const bool simple =
+        textFormat() == Qt::PlainText && buddy() == nullptr && (boite || frameShape() == QFrame::NoFrame);
     const bool fond = testAttribute(Qt::WA_OpaquePaintEvent);
     if (!simple || (!fond && !boite && text().isEmpty())) {
         if (fond) {
@@ -128,8 +129,8 @@ void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
     const int m = margin();
     QStyleOption option;
     option.initFrom(this);
-    style()->drawItemText(&peintre, contentsRect().adjusted(m, m, -m, -m), drapeaux, option.palette, isEnabled(), text(),
-                          foregroundRole());
+    style()->drawItemText(&peintre, contentsRect().adjusted(m, m, -m, -m), drapeaux, option.palette, isEnabled(),
+                          text(), foregroundRole());
 }
 
 forme::forme(bool cercle, QColor fond, QWidget* parent) : QWidget(parent), cercle_(cercle), fond_(fond) {

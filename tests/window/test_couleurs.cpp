@@ -73,7 +73,10 @@ TEST_F(Couleurs, LesEtiquettesSuiventLaPaletteDeLApplication) {
     QApplication::setPalette(nouvelle);
     // The window hears of it through a posted event.
     QApplication::processEvents();
-    verifier({{"prop_0", 0, 12, vert}, {"prop_0", 3, -4, olive}, {"Etiquette2_1", 3, -3, cyan}, {"Etiquette6", 1, 1, rouge}});
+    verifier({{"prop_0", 0, 12, vert},
+              {"prop_0", 3, -4, olive},
+              {"Etiquette2_1", 3, -3, cyan},
+              {"Etiquette6", 1, 1, rouge}});
 }
 
 TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
