@@ -187,13 +187,17 @@ std::u16string en_decimal(long valeur) {
 
 namespace {
 
-// Control characters become their control pictures, bidirectional controls U+FFFD.
+// Control characters become their control pictures; those without a picture, the line and
+// paragraph separators (Qt breaks a label on them) and the bidirectional controls, U+FFFD.
 constexpr char16_t substitut_visible(char16_t c) {
     if (c < 0x20) {
         return static_cast<char16_t>(0x2400 + c);
     }
     if (c == 0x7F) {
         return 0x2421;
+    }
+    if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
+        return 0xFFFD;
     }
     if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
         return 0xFFFD;

@@ -34,8 +34,8 @@ char32_t point_de_code(std::u16string_view texte);
 std::u16string en_decimal(long valeur);
 
 // A file name, a path or a list's text as it may be shown: control characters become their
-// control pictures and bidirectional controls U+FFFD, one for one, so such a text can neither
-// break a line nor reorder a label or a message.
+// control pictures, or U+FFFD like the line separators and bidirectional controls, one for one,
+// so such a text can neither break a line nor reorder a label or a message.
 std::u16string nom_visible(std::u16string nom);
 // Whether nom_visible would leave this name as it is.
 bool visible_tel_quel(std::u16string_view nom);

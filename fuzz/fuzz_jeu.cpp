@@ -80,8 +80,8 @@ bool commence_par(const std::u16string& texte, std::u16string_view debut) { retu
 
 // Neither breaks a line nor reorders the text around it.
 bool montrable(char16_t c) {
-    return c >= 0x20 && c != 0x7F && c != 0x200E && c != 0x200F && !(c >= 0x202A && c <= 0x202E) &&
-           !(c >= 0x2066 && c <= 0x2069);
+    return c >= 0x20 && !(c >= 0x7F && c <= 0x9F) && c != 0x2028 && c != 0x2029 && c != 0x200E && c != 0x200F &&
+           !(c >= 0x202A && c <= 0x202E) && !(c >= 0x2066 && c <= 0x2069);
 }
 
 bool tout_montrable(std::u16string_view texte) { return std::all_of(texte.begin(), texte.end(), montrable); }

@@ -18,13 +18,14 @@ TEST_P(NomVisible, MontreChaqueControleSansLeLaisserAgir) {
     EXPECT_EQ(visible_tel_quel(GetParam().nom), GetParam().nom == GetParam().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Noms, NomVisible,
-                         testing::Values(cas_nom{u"plantes", u"plantes"}, cas_nom{u"Séries été", u"Séries été"},
-                                         cas_nom{u"a\nb", u"a\u240Ab"}, cas_nom{std::u16string(1, u'\0'), u"\u2400"},
-                                         cas_nom{u"\x1F\x7F", u"\u241F\u2421"}, cas_nom{u"\u202ELTR", u"\uFFFDLTR"},
-                                         cas_nom{u"\u200E\u200F\u202A\u202D\u2066\u2069",
-                                                 u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
-                                         cas_nom{u"\u2028\u2065\u206A\U0001F600", u"\u2028\u2065\u206A\U0001F600"}));
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomVisible,
+    testing::Values(cas_nom{u"plantes", u"plantes"}, cas_nom{u"Séries été", u"Séries été"},
+                    cas_nom{u"a\nb", u"a\u240Ab"}, cas_nom{std::u16string(1, u'\0'), u"\u2400"},
+                    cas_nom{u"\x1F\x7F", u"\u241F\u2421"}, cas_nom{u"\u202ELTR", u"\uFFFDLTR"},
+                    cas_nom{u"\u200E\u200F\u202A\u202D\u2066\u2069", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+                    cas_nom{u"a\u2028b\u2029c\u0085d\u0080\u009F", u"a\uFFFDb\uFFFDc\uFFFDd\uFFFD\uFFFD"},
+                    cas_nom{u"\u00A0\u2065\u206A\U0001F600", u"\u00A0\u2065\u206A\U0001F600"}));
 
 struct cas_utf8 {
     std::string octets;
