@@ -91,8 +91,10 @@ void etiquette_cliquable::mouseDoubleClickEvent(QMouseEvent* evenement) {
 // style, and nothing at all for an empty label without a box). Anything else is left to QLabel.
 void etiquette_cliquable::paintEvent(QPaintEvent* evenement) {
     const bool boite = frameShape() == QFrame::Box && frameShadow() == QFrame::Plain && lineWidth() == 1;
-    const bool simple =
-        textFormat() == Qt::PlainText && buddy() == nullptr && (boite || frameShape() == QFrame::NoFrame);
+    const bool selectionnable =
+        (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) != 0;
+    const bool simple = textFormat() == Qt::PlainText && !selectionnable && buddy() == nullptr && indent() == 0 &&
+                        pixmap().isNull() && movie() == nullptr && (boite || frameShape() == QFrame::NoFrame);
     const bool fond = testAttribute(Qt::WA_OpaquePaintEvent);
     if (!simple || (!fond && !boite && text().isEmpty())) {
         if (fond) {
