@@ -44,10 +44,6 @@ int ouvrir_ou_creer(const std::string& chemin) {
     return ouvrir_sans_interruption(chemin, mode_lecture);
 }
 
-}  // namespace
-
-namespace {
-
 ouverture_liste refusee(std::optional<int> erreur) { return {std::nullopt, {erreur}}; }
 
 // A name that is there but is no regular file: a directory says so, anything else is simply not one.

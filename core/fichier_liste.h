@@ -29,9 +29,9 @@ struct ouverture_liste;
 
 class fichier_liste {
 public:
-    // Empty when the name is not a regular file that can be read, a link to nothing
+    // None when the name is not a regular file that can be read, a link to nothing
     // included. A missing file is created empty, unless refused; where even that fails
-    // (no right to write, a read-only file system, the directory gone), it is empty too.
+    // (no right to write, a read-only file system, the directory gone), there is none either.
     static std::optional<fichier_liste> ouvrir(const std::u16string& chemin, si_absente absente = si_absente::creer);
     // The same, and why when it cannot.
     static ouverture_liste ouvrir_ou_dire_pourquoi(const std::u16string& chemin, si_absente absente);

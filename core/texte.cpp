@@ -196,10 +196,8 @@ constexpr char16_t substitut_visible(char16_t c) {
     if (c == 0x7F) {
         return 0x2421;
     }
-    if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029) {
-        return 0xFFFD;
-    }
-    if (c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
+    if ((c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 || c == 0x200E || c == 0x200F ||
+        (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) {
         return 0xFFFD;
     }
     return c;

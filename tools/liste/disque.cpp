@@ -1,10 +1,11 @@
-// The list tool's file work: reading a words file whole, within a bound.
+// The list tool's file work: reading a words file whole, within a bound, and where a link points.
 #include "disque.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "affichage.h"
 
@@ -45,6 +46,15 @@ texte_lu lire_texte(int descripteur) {
         lu.octets.clear();
     }
     return lu;
+}
+
+std::optional<std::string> cible_du_lien(const std::string& chemin) {
+    std::error_code erreur;
+    std::string cible = std::filesystem::read_symlink(chemin, erreur).string();
+    if (erreur) {
+        return std::nullopt;
+    }
+    return cible;
 }
 
 }  // namespace tagrol::outil

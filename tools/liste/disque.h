@@ -1,7 +1,8 @@
-// The list tool's file work: reading a words file whole, within a bound.
+// The list tool's file work: reading a words file whole, within a bound, and where a link points.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace tagrol::outil {
@@ -18,5 +19,8 @@ struct texte_lu {
 texte_lu lire_texte(const std::string& chemin);
 // The same from a file already open, which stays open.
 texte_lu lire_texte(int descripteur);
+
+// What a symbolic link holds, unfollowed; nothing when it is no link or cannot be read.
+std::optional<std::string> cible_du_lien(const std::string& chemin);
 
 }  // namespace tagrol::outil

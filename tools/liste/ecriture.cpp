@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "affichage.h"
+#include "disque.h"
 #include "nom_temporaire.h"
 
 namespace tagrol::outil {
@@ -75,11 +76,6 @@ std::string nom_de_groupe(gid_t groupe) {
     return std::to_string(groupe);
 }
 
-std::string cible_du_lien(const std::string& chemin) {
-    std::error_code erreur;
-    return std::filesystem::read_symlink(chemin, erreur).string();
-}
-
 // The new list is the old one's successor: same owner where allowed, same group, same mode.
 void garder_proprietes(int descripteur, const struct stat& ancien, const std::string& chemin,
                        std::vector<std::string>& remarques) {
@@ -137,7 +133,7 @@ ecriture ecrire_liste(const std::string& chemin, std::string_view contenu, si_ex
         }
     }
     const bool remplace_un_lien = presente && S_ISLNK(avant.st_mode);
-    const std::string lien_remplace = remplace_un_lien ? cible_du_lien(chemin) : std::string();
+    const std::string lien_remplace = remplace_un_lien ? cible_du_lien(chemin).value_or(std::string()) : std::string();
 
     std::string dossier = std::filesystem::path(chemin).parent_path().string();
     if (dossier.empty()) {

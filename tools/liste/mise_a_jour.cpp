@@ -30,16 +30,6 @@ bool plus_ancien(const timespec& a, const timespec& b) {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
-std::optional<std::string> cible_du_lien(const std::string& chemin) {
-    std::string cible(4096, '\0');
-    const ssize_t n = ::readlink(chemin.c_str(), cible.data(), cible.size());
-    if (n < 0 || static_cast<std::size_t>(n) == cible.size()) {
-        return std::nullopt;
-    }
-    cible.resize(static_cast<std::size_t>(n));
-    return cible;
-}
-
 // Why a name is no regular file; the text of a link, a FIFO or a directory is never opened.
 std::string pas_ordinaire(const struct stat& etat) {
     if (S_ISLNK(etat.st_mode)) {
