@@ -78,7 +78,7 @@ bool est_le_chargeur(const std::string& fichier) {
     return chargeur && meme_fichier(fichier, *chargeur);
 }
 
-std::optional<std::string> fichier_du_programme() {
+std::optional<std::string> chercher_fichier_du_programme() {
     for (const auto& source : {fichier_du_noyau, fichier_donne_au_chargeur}) {
         const std::optional<std::string> fichier = source();
         if (fichier && fichier->find('/') != std::string::npos && !est_le_chargeur(*fichier)) {
@@ -90,9 +90,11 @@ std::optional<std::string> fichier_du_programme() {
 
 // Found before main: a relative name given to the loader means the directory the program was
 // started from, which nothing has changed yet.
-const std::optional<std::string> fichier_au_lancement = fichier_du_programme();
+const std::optional<std::string> fichier_au_lancement = chercher_fichier_du_programme();
 
 }  // namespace
+
+const std::optional<std::string>& fichier_du_programme() { return fichier_au_lancement; }
 
 std::u16string dossier_du_programme() {
     if (!fichier_au_lancement) {

@@ -1,9 +1,14 @@
 // Where the running program file lives, byte for byte, whatever the encoding of its path.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tagrol::fenetre {
+
+// The resolved program file, as its bytes, found at start-up: through the dynamic loader too,
+// whose own file /proc/self/exe then names; none when it cannot be found.
+const std::optional<std::string>& fichier_du_programme();
 
 // The directory of the resolved program file, as depuis_utf8 gives its bytes, so that
 // opening a file in it reaches that very directory; empty when the program's file cannot

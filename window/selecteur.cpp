@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "ordre_series.h"
+#include "programme.h"
 
 namespace tagrol::fenetre {
 
@@ -134,7 +135,8 @@ void selecteur::rafraichir() {
     const QSignalBlocker silence(this);
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
     // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
-    modele_->remplacer(fichiers_listes(".", identite("/proc/self/exe")));
+    const std::optional<std::string>& programme = fichier_du_programme();
+    modele_->remplacer(fichiers_listes(".", programme ? identite(*programme) : std::nullopt));
 }
 
 }  // namespace tagrol::fenetre

@@ -1,8 +1,11 @@
-// The game window, started from wherever this program was copied: one word drawn, and what it read.
+// The game window, started from wherever this program was copied: the series it offers, one word
+// drawn, and what it read.
 #include <sys/stat.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -32,6 +35,15 @@ int main(int argc, char* argv[]) {
         }
     });
     repondeur.start(10);
+
+    // The chooser lists the current directory, never the program's own file.
+    fenetre.findChild<QPushButton*>(tagrol::fenetre::noms::changer_serie)->click();
+    const QAbstractItemModel& series = *fenetre.findChild<QListView*>(tagrol::fenetre::noms::selecteur)->model();
+    std::string offertes = "séries :";
+    for (int rang = 0; rang < series.rowCount(); ++rang) {
+        offertes += " " + series.data(series.index(rang, 0), Qt::UserRole).toString().toStdString();
+    }
+    ecrire_ligne(offertes);
 
     // Only a list that is there is drawn from: a wrong path must not create one elsewhere.
     struct stat etat {};

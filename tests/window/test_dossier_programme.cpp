@@ -68,7 +68,7 @@ TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
     ecrire(dossier / "general", liste({"ELAN"}));
 
     EXPECT_EQ(lancer(programme, base.chemin()),
-              (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
+              (dossier / "general").string() + "\nséries :\nSérie: general : 1    mots\nELAN\n");
     EXPECT_EQ(noms_dans(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
     EXPECT_EQ(noms_dans(base.chemin()), std::vector<std::string>{GetParam().octets});
 }
@@ -87,10 +87,24 @@ TEST_P(DossierDuProgramme, ParLeChargeurCEstEncoreLaListeVoisine) {
     ecrire(dossier / "general", liste({"ELAN"}));
 
     EXPECT_EQ(lancer(fs::path(GetParam().octets) / "fenetre_deplacee", base.chemin(), ld),
-              (dossier / "general").string() + "\nSérie: general : 1    mots\nELAN\n");
+              (dossier / "general").string() + "\nséries :\nSérie: general : 1    mots\nELAN\n");
     EXPECT_EQ(noms_dans(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
     EXPECT_EQ(noms_dans(base.chemin()), std::vector<std::string>{GetParam().octets});
     EXPECT_EQ(fs::exists(dossier_du_chargeur / "general"), general_chez_le_chargeur);
+}
+
+// Started beside its lists through the loader, the chooser still knows the game's own file.
+TEST_P(DossierDuProgramme, ParLeChargeurLeProgrammeNEstPasUneSerie) {
+    const fs::path ld = chargeur();
+    ASSERT_FALSE(ld.empty());
+    dossier_temporaire base;
+    const fs::path dossier = base.chemin() / GetParam().octets;
+    fs::create_directory(dossier);
+    fs::copy_file(TAGROL_FENETRE_DEPLACEE, dossier / "fenetre_deplacee");
+    ecrire(dossier / "general", liste({"ELAN"}));
+
+    EXPECT_EQ(lancer("./fenetre_deplacee", dossier, ld),
+              (dossier / "general").string() + "\nséries : general\nSérie: general : 1    mots\nELAN\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
