@@ -140,7 +140,7 @@ mkdir -p "$dossier_jeu" "$(dirname "$outil")"
 cp build/bench/jeu/* "$dossier_jeu/"
 programme=$dossier_jeu/$(valeur_lanceur programme)
 cp "$(type -P true)" "$programme"
-cp build/bench/tools/liste/tagrol-liste "$outil"
+cp build/bench/liste/tagrol-liste "$outil"
 maison=$travail/maison
 mkdir "$maison"
 demarrer() { env -i HOME="$maison" PATH=/usr/bin:/bin "$@"; }
