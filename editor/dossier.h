@@ -1,0 +1,102 @@
+// The player's series folder as the editor sees and changes it, through the list tool's library.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tagrol::editeur {
+
+enum class etat_serie {
+    // The game plays it as its text says.
+    jouable,
+    // Its text has problems; the series in play, if any, is the one made before.
+    problemes,
+    // Its text is good but not made into the series yet.
+    texte_a_faire,
+    // A series the game ships: read only.
+    livree,
+    // A file the game offers that holds no series, such as a text saved without ".txt".
+    pas_une_serie,
+    // A text whose name the game does not take (NOM.TXT, NOM.txt.txt).
+    nom_a_corriger,
+};
+
+struct serie_du_dossier {
+    // The series' name; for a name to correct, the file's own.
+    QString nom;
+    etat_serie etat = etat_serie::jouable;
+    // Of the series file, as the game will play it.
+    int nombre_mots = 0;
+    // Of its text.
+    long nombre_problemes = 0;
+    bool a_une_serie = false;
+    bool a_un_texte = false;
+    // The text's name that would make the file a series, when a rename mends it.
+    QString nom_corrige;
+
+    // The state in a few French words, for the list.
+    QString etat_dit() const;
+    // What to do about it, in a French sentence; empty when nothing is to be done.
+    QString conseil() const;
+};
+
+struct texte_ouvert {
+    QString texte;
+    // The text file's bytes as read, to see whether it changed on disk; none when there was none.
+    std::optional<std::string> octets;
+    // What the player should know of how the text was read, in French; empty when plainly.
+    QString remarque;
+    bool livree = false;
+    // Why it could not be read, in French; empty when it was.
+    QString echec;
+};
+
+enum class issue { faite, texte_change, echec };
+struct operation {
+    issue resultat = issue::faite;
+    // In French: why it failed, or what the player should know of what was done.
+    QString message;
+};
+
+class dossier_series {
+public:
+    explicit dossier_series(std::string chemin) : chemin_(std::move(chemin)) {}
+
+    // The player's folder, made ready as the game's launcher makes it; none, and why, when it cannot be.
+    static std::optional<dossier_series> preparer(QString& echec);
+
+    const std::string& chemin() const { return chemin_; }
+    QString chemin_affiche() const;
+
+    // Every series, text and near-series of the folder, in the chooser's order.
+    std::vector<serie_du_dossier> inventaire() const;
+
+    // Why nom cannot name a new series here, in French; empty when it can.
+    QString nom_refuse(const QString& nom) const;
+
+    // The series' text as the player wrote it, or its words read back when it has none.
+    texte_ouvert ouvrir(const QString& nom) const;
+
+    // Writes the text, then the series made of it (contenu), each whole or not at all, under the
+    // folder's lock. attendu is the text as it was opened: when the file holds something else
+    // now, nothing is written unless malgre_changement. A new series never replaces a file.
+    operation enregistrer(const QString& nom, const QString& texte, const std::string& contenu,
+                          const std::optional<std::string>& attendu, bool nouvelle, bool malgre_changement) const;
+
+    // The series and its text to the desktop's trash, both or neither.
+    operation supprimer(const QString& nom) const;
+    // The series and its text under a new name, both or neither.
+    operation renommer(const QString& ancien, const QString& nouveau) const;
+    // The file given the name of a text the game takes.
+    operation corriger_nom(const serie_du_dossier& serie) const;
+
+private:
+    std::string chemin_de(const QString& nom) const;
+    std::string chemin_du_texte(const QString& nom) const;
+
+    std::string chemin_;
+};
+
+}  // namespace tagrol::editeur

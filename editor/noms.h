@@ -1,0 +1,29 @@
+// The editor's widgets by object name: what tests and the guide's pictures find them by.
+#pragma once
+
+namespace tagrol::editeur::noms {
+
+inline constexpr const char* fenetre = "editeur_de_series";
+inline constexpr const char* liste = "liste_des_series";
+inline constexpr const char* titre = "titre";
+inline constexpr const char* remarque = "remarque";
+inline constexpr const char* texte = "texte";
+inline constexpr const char* apercu = "apercu";
+inline constexpr const char* compteur = "compteur";
+inline constexpr const char* problemes = "problemes";
+
+inline constexpr const char* nouvelle = "nouvelle";
+inline constexpr const char* enregistrer = "enregistrer";
+inline constexpr const char* renommer = "renommer";
+inline constexpr const char* copier = "copier";
+inline constexpr const char* corriger = "corriger";
+inline constexpr const char* supprimer = "supprimer";
+inline constexpr const char* importer = "importer";
+inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";
+inline constexpr const char* aide = "aide";
+
+// In the name dialog.
+inline constexpr const char* nom = "nom";
+inline constexpr const char* verdict = "verdict";
+
+}  // namespace tagrol::editeur::noms
