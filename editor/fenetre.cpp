@@ -46,7 +46,7 @@ QAction* action(QWidget* parent, const char* nom, const QString& texte, const QS
 fenetre_editeur::fenetre_editeur(dossier_series dossier, QWidget* parent)
     : QMainWindow(parent), dossier_(std::move(dossier)) {
     setObjectName(noms::fenetre);
-    setWindowTitle(QStringLiteral("Séries du Jeu du tagrol"));
+    setWindowTitle(QStringLiteral("Séries du Jeu du tagrol[*]"));
     construire_actions();
     construire();
     surveillance_ = new QFileSystemWatcher(this);
