@@ -48,8 +48,8 @@ bool fenetre_editeur::enregistrer() {
         return false;
     }
     const QString texte = texte_->toPlainText();
-    operation faite = dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu,
-                                           en_cours_->nouvelle, false);
+    operation faite =
+        dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu, en_cours_->nouvelle, false);
     if (faite.resultat == issue::texte_change) {
         QMessageBox question(QMessageBox::Question, QStringLiteral("Texte changé"),
                              QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
@@ -63,8 +63,8 @@ bool fenetre_editeur::enregistrer() {
         if (question.exec() != QMessageBox::Save) {
             return false;
         }
-        faite = dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu,
-                                     en_cours_->nouvelle, true);
+        faite = dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu, en_cours_->nouvelle,
+                                     true);
     }
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Enregistrement impossible"), faite.message);
@@ -114,9 +114,9 @@ void fenetre_editeur::copier() {
         return;
     }
     const QString livree = en_cours_->nom;
-    const std::optional<QString> nom = demander_nom(
-        this, QStringLiteral("Copier une série livrée"), QStringLiteral("&Nom de votre série :"),
-        livree + QStringLiteral("-perso"), [this](const QString& n) { return dossier_.nom_refuse(n); });
+    const std::optional<QString> nom =
+        demander_nom(this, QStringLiteral("Copier une série livrée"), QStringLiteral("&Nom de votre série :"),
+                     livree + QStringLiteral("-perso"), [this](const QString& n) { return dossier_.nom_refuse(n); });
     if (!nom) {
         return;
     }
@@ -175,8 +175,8 @@ void fenetre_editeur::importer() {
     }
     QFileDialog dialogue(this, QStringLiteral("Importer une série"));
     dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setNameFilters({QStringLiteral("Textes et vocabulaires (*.txt *.TXT *.kvtml)"),
-                             QStringLiteral("Tous les fichiers (*)")});
+    dialogue.setNameFilters(
+        {QStringLiteral("Textes et vocabulaires (*.txt *.TXT *.kvtml)"), QStringLiteral("Tous les fichiers (*)")});
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
         return;
     }
@@ -190,14 +190,16 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
     if (fichier.suffix().compare(QLatin1String("kvtml"), Qt::CaseInsensitive) == 0) {
         QFile vocabulaire(chemin);
         if (!vocabulaire.open(QIODevice::ReadOnly)) {
-            dire_echec(QStringLiteral("Import impossible"),
-                       QStringLiteral("Impossible de lire %1 : %2.").arg(guillemets(chemin), vocabulaire.errorString()));
+            dire_echec(
+                QStringLiteral("Import impossible"),
+                QStringLiteral("Impossible de lire %1 : %2.").arg(guillemets(chemin), vocabulaire.errorString()));
             return;
         }
         const QByteArray xml = vocabulaire.read(taille_vocabulaire_maximale + 1);
         if (xml.size() > taille_vocabulaire_maximale) {
-            dire_echec(QStringLiteral("Import impossible"),
-                       QStringLiteral("%1 est trop grand pour un vocabulaire (plus de 16 Mio).").arg(guillemets(chemin)));
+            dire_echec(
+                QStringLiteral("Import impossible"),
+                QStringLiteral("%1 est trop grand pour un vocabulaire (plus de 16 Mio).").arg(guillemets(chemin)));
             return;
         }
         const vocabulaire_kvtml langues = langues_du_vocabulaire(xml);
@@ -213,10 +215,9 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
                 choix.append(l.nom);
             }
             bool choisie = false;
-            const QString nom_langue =
-                QInputDialog::getItem(this, QStringLiteral("Langue"),
-                                      QStringLiteral("Ce vocabulaire a plusieurs langues. Laquelle importer ?"), choix,
-                                      0, false, &choisie);
+            const QString nom_langue = QInputDialog::getItem(
+                this, QStringLiteral("Langue"),
+                QStringLiteral("Ce vocabulaire a plusieurs langues. Laquelle importer ?"), choix, 0, false, &choisie);
             if (!choisie) {
                 return;
             }
@@ -224,12 +225,14 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
         }
         const mots_kvtml mots = mots_du_vocabulaire(xml, langue.identifiant);
         texte = mots.texte;
-        remarque = QStringLiteral("Importée de %1, langue %2.").arg(guillemets(fichier.fileName()), guillemets(langue.nom));
+        remarque =
+            QStringLiteral("Importée de %1, langue %2.").arg(guillemets(fichier.fileName()), guillemets(langue.nom));
     } else {
         const outil::texte_lu lu = outil::lire_texte(chemin.toStdString());
         if (!lu.echec.empty()) {
-            dire_echec(QStringLiteral("Import impossible"), QStringLiteral("Impossible de lire %1 : %2.")
-                                                               .arg(guillemets(chemin), QString::fromStdString(lu.echec)));
+            dire_echec(QStringLiteral("Import impossible"),
+                       QStringLiteral("Impossible de lire %1 : %2.")
+                           .arg(guillemets(chemin), QString::fromStdString(lu.echec)));
             return;
         }
         const texte_decode decode = decoder_texte(lu.octets);
@@ -258,10 +261,11 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
 
 void fenetre_editeur::ouvrir_dossier() {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dossier_.chemin())))) {
-        QMessageBox boite(QMessageBox::Information, QStringLiteral("Dossier des séries"),
-                          QStringLiteral("Aucun gestionnaire de fichiers n'a pu l'ouvrir. Le dossier des séries est :\n%1")
-                              .arg(dossier_.chemin_affiche()),
-                          QMessageBox::Ok, this);
+        QMessageBox boite(
+            QMessageBox::Information, QStringLiteral("Dossier des séries"),
+            QStringLiteral("Aucun gestionnaire de fichiers n'a pu l'ouvrir. Le dossier des séries est :\n%1")
+                .arg(dossier_.chemin_affiche()),
+            QMessageBox::Ok, this);
         boite.setTextFormat(Qt::PlainText);
         boite.setTextInteractionFlags(Qt::TextSelectableByMouse);
         boite.exec();

@@ -89,7 +89,8 @@ void examiner_serie(trouve& t) {
     if (est_lien_du_lanceur(t.chemin_serie, nom)) {
         t.serie.etat = etat_serie::livree;
     }
-    if (const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(t.chemin_serie), si_absente::refuser)) {
+    if (const std::optional<fichier_liste> liste =
+            fichier_liste::ouvrir(depuis_utf8(t.chemin_serie), si_absente::refuser)) {
         t.serie.nombre_mots = liste->nombre_utilisable();
     }
     if (!outil::lire_mots(t.chemin_serie).pas_une_serie.empty()) {
@@ -126,6 +127,15 @@ mise_a_la_corbeille jeter(const std::string& chemin) {
     QFile fichier(QString::fromStdString(chemin));
     if (!fichier.moveToTrash()) {
         return {{}, fichier.errorString()};
+    }
+    // Where the home's trash cannot be made, Qt 6.4 may put the file in a "files" folder of the
+    // current directory and call it done: a file there is lost to the player, so it comes back.
+    const fs::path dans_la_corbeille = fichier.fileName().toStdString();
+    const std::string corbeille = dans_la_corbeille.parent_path().parent_path().filename().string();
+    if (dans_la_corbeille.parent_path().filename() != "files" ||
+        (corbeille != "Trash" && !corbeille.starts_with(".Trash"))) {
+        QFile::rename(fichier.fileName(), QString::fromStdString(chemin));
+        return {{}, QStringLiteral("la corbeille du bureau est introuvable")};
     }
     return {fichier.fileName(), {}};
 }
@@ -165,21 +175,26 @@ QString serie_du_dossier::conseil() const {
         case etat_serie::jouable:
             return {};
         case etat_serie::problemes:
-            return a_une_serie ? QStringLiteral("Son texte a des problèmes : le jeu propose encore la série faite avant. "
-                                                "Corrigez-les puis enregistrez.")
-                               : QStringLiteral("Son texte a des problèmes : le jeu ne la propose pas encore. "
-                                                "Corrigez-les puis enregistrez.");
+            return a_une_serie ? QStringLiteral(
+                                     "Son texte a des problèmes : le jeu propose encore la série faite avant. "
+                                     "Corrigez-les puis enregistrez.")
+                               : QStringLiteral(
+                                     "Son texte a des problèmes : le jeu ne la propose pas encore. "
+                                     "Corrigez-les puis enregistrez.");
         case etat_serie::texte_a_faire:
             return QStringLiteral("Son texte n'est pas encore fait en série : enregistrez-le, ou lancez le jeu.");
         case etat_serie::livree:
-            return QStringLiteral("Une série livrée avec le jeu ne se modifie pas : « Copier » en fait une série à "
-                                  "vous, sous un autre nom.");
+            return QStringLiteral(
+                "Une série livrée avec le jeu ne se modifie pas : « Copier » en fait une série à "
+                "vous, sous un autre nom.");
         case etat_serie::pas_une_serie:
             return nom_corrige.isEmpty()
-                       ? QStringLiteral("Le jeu propose ce fichier, mais ce n'est pas une série : supprimez-le ou "
-                                        "renommez-le avec un point dans son nom.")
-                       : QStringLiteral("Le jeu propose ce fichier, mais ce n'est pas une série. Si c'est un texte "
-                                        "de mots, « Corriger le nom » le renomme %1.")
+                       ? QStringLiteral(
+                             "Le jeu propose ce fichier, mais ce n'est pas une série : supprimez-le ou "
+                             "renommez-le avec un point dans son nom.")
+                       : QStringLiteral(
+                             "Le jeu propose ce fichier, mais ce n'est pas une série. Si c'est un texte "
+                             "de mots, « Corriger le nom » le renomme %1.")
                              .arg(guillemets(nom_corrige));
         case etat_serie::nom_a_corriger:
             return QStringLiteral("Le jeu ne prend pas ce fichier sous ce nom : « Corriger le nom » le renomme %1.")
@@ -201,9 +216,7 @@ std::optional<dossier_series> dossier_series::preparer(QString& echec) {
     return dossier_series(*chemin);
 }
 
-QString dossier_series::chemin_affiche() const {
-    return QString::fromStdU16String(nom_visible(depuis_utf8(chemin_)));
-}
+QString dossier_series::chemin_affiche() const { return QString::fromStdU16String(nom_visible(depuis_utf8(chemin_))); }
 
 std::string dossier_series::chemin_de(const QString& nom) const { return chemin_ + "/" + en_octets(nom); }
 std::string dossier_series::chemin_du_texte(const QString& nom) const {
@@ -343,8 +356,9 @@ operation dossier_series::enregistrer(const QString& nom, const QString& texte, 
                                   .arg(guillemets(nom))};
     }
     if (nouvelle && (existe(chemin_serie) || existe(chemin_texte))) {
-        return {issue::echec, QStringLiteral("Le dossier a déjà une série ou un texte %1 : rien n'est enregistré.")
-                                  .arg(guillemets(nom))};
+        return {
+            issue::echec,
+            QStringLiteral("Le dossier a déjà une série ou un texte %1 : rien n'est enregistré.").arg(guillemets(nom))};
     }
     if (!malgre_changement) {
         const lecture_texte sur_disque = lire_texte_sans_lien(chemin_texte);
@@ -358,15 +372,17 @@ operation dossier_series::enregistrer(const QString& nom, const QString& texte, 
     if (!octets.isEmpty() && !octets.endsWith('\n')) {
         octets.append('\n');
     }
-    if (const outil::ecriture ecrite = outil::ecrire_liste(chemin_texte, octets.toStdString(), existante); ecrite.echec) {
+    if (const outil::ecriture ecrite = outil::ecrire_liste(chemin_texte, octets.toStdString(), existante);
+        ecrite.echec) {
         return {issue::echec, QStringLiteral("Impossible d'écrire %1 : %2. Rien n'est changé dans le dossier ; vos "
                                              "mots restent ici.")
                                   .arg(guillemets(nom_texte), en_texte(*ecrite.echec))};
     }
     if (const outil::ecriture ecrite = outil::ecrire_liste(chemin_serie, contenu, existante); ecrite.echec) {
-        return {issue::echec, QStringLiteral("Le texte %1 est enregistré, mais la série %2 n'a pas pu être écrite : %3. "
-                                             "Le jeu propose encore l'ancienne.")
-                                  .arg(guillemets(nom_texte), guillemets(nom), en_texte(*ecrite.echec))};
+        return {issue::echec,
+                QStringLiteral("Le texte %1 est enregistré, mais la série %2 n'a pas pu être écrite : %3. "
+                               "Le jeu propose encore l'ancienne.")
+                    .arg(guillemets(nom_texte), guillemets(nom), en_texte(*ecrite.echec))};
     }
     return {};
 }
@@ -379,8 +395,8 @@ operation dossier_series::supprimer(const QString& nom) const {
     }
     const std::string chemin_serie = chemin_de(nom);
     if (est_lien_du_lanceur(chemin_serie, en_octets(nom))) {
-        return {issue::echec, QStringLiteral("%1 est une série livrée avec le jeu : elle ne se supprime pas.")
-                                  .arg(guillemets(nom))};
+        return {issue::echec,
+                QStringLiteral("%1 est une série livrée avec le jeu : elle ne se supprime pas.").arg(guillemets(nom))};
     }
     std::vector<std::pair<std::string, QString>> jetes;
     for (const std::string& chemin : {chemin_serie, chemin_du_texte(nom)}) {
@@ -436,12 +452,12 @@ operation dossier_series::corriger_nom(const serie_du_dossier& serie) const {
                                              "renommé. Réessayez dans un moment.")};
     }
     if (!renommer_sans_remplacer(chemin_de(serie.nom), chemin_de(serie.nom_corrige))) {
-        return {issue::echec, QStringLiteral("Impossible de renommer %1 en %2 : %3.")
-                                  .arg(guillemets(serie.nom), guillemets(serie.nom_corrige),
-                                       en_texte(outil::raison(errno)))};
+        return {issue::echec,
+                QStringLiteral("Impossible de renommer %1 en %2 : %3.")
+                    .arg(guillemets(serie.nom), guillemets(serie.nom_corrige), en_texte(outil::raison(errno)))};
     }
-    return {issue::faite, QStringLiteral("%1 s'appelle maintenant %2.")
-                              .arg(guillemets(serie.nom), guillemets(serie.nom_corrige))};
+    return {issue::faite,
+            QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(serie.nom), guillemets(serie.nom_corrige))};
 }
 
 }  // namespace tagrol::editeur

@@ -29,9 +29,7 @@ namespace {
 enum colonne { colonne_nom, colonne_mots, colonne_etat };
 
 // A name as the list shows it: what could break its line or reorder it made visible.
-QString nom_montre(const QString& nom) {
-    return QString::fromStdU16String(nom_visible(nom.toStdU16String()));
-}
+QString nom_montre(const QString& nom) { return QString::fromStdU16String(nom_visible(nom.toStdU16String())); }
 
 QAction* action(QWidget* parent, const char* nom, const QString& texte, const QString& aide) {
     auto* a = new QAction(texte, parent);
@@ -65,7 +63,8 @@ void fenetre_editeur::construire_actions() {
     enregistrer_ = action(this, noms::enregistrer, QStringLiteral("Enregistrer"),
                           QStringLiteral("Écrire le texte et la série, une fois que rien ne va de travers"));
     enregistrer_->setShortcut(QKeySequence::Save);
-    renommer_ = action(this, noms::renommer, QStringLiteral("Renommer"), QStringLiteral("Donner un autre nom à la série"));
+    renommer_ =
+        action(this, noms::renommer, QStringLiteral("Renommer"), QStringLiteral("Donner un autre nom à la série"));
     copier_ = action(this, noms::copier, QStringLiteral("Copier une série livrée"),
                      QStringLiteral("Faire de la série livrée une série à vous, à modifier, sous un autre nom"));
     corriger_ = action(this, noms::corriger, QStringLiteral("Corriger le nom"),
@@ -109,8 +108,7 @@ void fenetre_editeur::construire() {
     liste_->header()->setStretchLastSection(true);
     liste_->header()->setSectionResizeMode(colonne_nom, QHeaderView::ResizeToContents);
     liste_->header()->setSectionResizeMode(colonne_mots, QHeaderView::ResizeToContents);
-    connect(liste_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { choisir(item); });
+    connect(liste_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { choisir(item); });
 
     titre_ = new QLabel;
     titre_->setObjectName(noms::titre);
@@ -210,7 +208,7 @@ void fenetre_editeur::rafraichir() {
         auto* item = new QTreeWidgetItem(liste_);
         item->setText(colonne_nom, nom_montre(serie.nom));
         item->setData(colonne_nom, Qt::UserRole, serie.nom);
-        if (serie.a_une_serie || serie.a_un_texte) {
+        if ((serie.a_une_serie || serie.a_un_texte) && serie.etat != etat_serie::pas_une_serie) {
             item->setText(colonne_mots, QString::number(serie.nombre_mots));
         }
         item->setTextAlignment(colonne_mots, Qt::AlignRight | Qt::AlignVCenter);
@@ -355,8 +353,8 @@ void fenetre_editeur::texte_change() {
         problemes_->addItem(probleme_situe(nom_texte, p));
     }
     if (analyse_.nombre_problemes > static_cast<long>(analyse_.problemes.size())) {
-        problemes_->addItem(QString::fromStdString(outil::autres_problemes(
-            analyse_.nombre_problemes - static_cast<long>(analyse_.problemes.size()))));
+        problemes_->addItem(QString::fromStdString(
+            outil::autres_problemes(analyse_.nombre_problemes - static_cast<long>(analyse_.problemes.size()))));
     }
     mettre_a_jour_actions();
 }

@@ -84,10 +84,10 @@ vocabulaire_kvtml langues_du_vocabulaire(const QByteArray& xml) {
     QHash<QString, trouvee> trouvees;
     vocabulaire.echec = lecteur(xml).parcourir([&](const QStringList& chemin, const QStringList& identifiants,
                                                    const QList<qint64>&, QStringView texte) {
-        const bool nom = se_termine_par(chemin, {QLatin1String("identifiers"), QLatin1String("identifier"),
-                                                 QLatin1String("name")});
-        const bool locale = se_termine_par(chemin, {QLatin1String("identifiers"), QLatin1String("identifier"),
-                                                    QLatin1String("locale")});
+        const bool nom =
+            se_termine_par(chemin, {QLatin1String("identifiers"), QLatin1String("identifier"), QLatin1String("name")});
+        const bool locale = se_termine_par(
+            chemin, {QLatin1String("identifiers"), QLatin1String("identifier"), QLatin1String("locale")});
         if (!nom && !locale) {
             return;
         }
@@ -130,23 +130,23 @@ mots_kvtml mots_du_vocabulaire(const QByteArray& xml, const QString& identifiant
         }
         mot.clear();
     };
-    mots.echec = lecteur(xml).parcourir([&](const QStringList& chemin, const QStringList& identifiants,
-                                            const QList<qint64>& rangs, QStringView texte) {
-        if (!se_termine_par(chemin, {QLatin1String("entries"), QLatin1String("entry"), QLatin1String("translation"),
-                                     QLatin1String("text")})) {
-            return;
-        }
-        const qsizetype n = identifiants.size();
-        if (identifiants[n - 2] != identifiant) {
-            return;
-        }
-        // One entry's text may come in several pieces (an entity, a CDATA section): they make one word.
-        if (rangs[n - 3] != entree_en_cours) {
-            finir_entree();
-            entree_en_cours = rangs[n - 3];
-        }
-        mot += texte;
-    });
+    mots.echec = lecteur(xml).parcourir(
+        [&](const QStringList& chemin, const QStringList& identifiants, const QList<qint64>& rangs, QStringView texte) {
+            if (!se_termine_par(chemin, {QLatin1String("entries"), QLatin1String("entry"), QLatin1String("translation"),
+                                         QLatin1String("text")})) {
+                return;
+            }
+            const qsizetype n = identifiants.size();
+            if (identifiants[n - 2] != identifiant) {
+                return;
+            }
+            // One entry's text may come in several pieces (an entity, a CDATA section): they make one word.
+            if (rangs[n - 3] != entree_en_cours) {
+                finir_entree();
+                entree_en_cours = rangs[n - 3];
+            }
+            mot += texte;
+        });
     finir_entree();
     if (mots.echec.isEmpty()) {
         mots.texte = lignes.join(u'\n');

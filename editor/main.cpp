@@ -11,9 +11,10 @@
 int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs("Usage : tagrol-series\n"
-                       "Crée, vérifie et modifie les séries du Jeu du tagrol, dans le dossier des séries du joueur.\n",
-                       stdout);
+            std::fputs(
+                "Usage : tagrol-series\n"
+                "Crée, vérifie et modifie les séries du Jeu du tagrol, dans le dossier des séries du joueur.\n",
+                stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {

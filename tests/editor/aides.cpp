@@ -38,8 +38,8 @@ void repondeur::repondre() {
     // Not again while this one is answered: typing spins the event loop.
     minuterie_.stop();
     if (auto* boite = qobject_cast<QMessageBox*>(haut)) {
-        messages.push_back(boite->text() + (boite->informativeText().isEmpty() ? QString()
-                                                                                : u'\n' + boite->informativeText()));
+        messages.push_back(boite->text() +
+                           (boite->informativeText().isEmpty() ? QString() : u'\n' + boite->informativeText()));
     }
     if (actions_.empty()) {
         ADD_FAILURE() << "dialogue inattendu : " << haut->metaObject()->className() << " "
@@ -156,9 +156,7 @@ QStringList editeur_test::problemes() const {
     return textes;
 }
 
-QStringList editeur_test::apercu() const {
-    return element<QPlainTextEdit>(noms::apercu).toPlainText().split(u'\n');
-}
+QStringList editeur_test::apercu() const { return element<QPlainTextEdit>(noms::apercu).toPlainText().split(u'\n'); }
 
 QStringList editeur_test::lignes_de_la_liste() const {
     QStringList lignes;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "traduction.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
     }
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
+    // Whatever lands in the current directory stays in the scratch one too.
+    QDir::setCurrent(maison.path());
     QApplication application(argc, argv);
     tagrol::fenetre::traduire_qt_en_francais();
     ::testing::InitGoogleTest(&argc, argv);

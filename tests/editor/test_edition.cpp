@@ -1,17 +1,16 @@
 // The editor as a teacher uses it: a series made, its problems shown and fixed, saved, and played.
 #include <unistd.h>
 
-#include <fstream>
-
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QDialogButtonBox>
 #include <QTest>
+#include <fstream>
 
 #include "aides.h"
 #include "dossier.h"
@@ -42,9 +41,9 @@ std::string fabriquee_par_l_outil(const fs::path& texte) {
     const fs::path serie = texte.parent_path().parent_path() / "par_l_outil";
     fs::remove(serie);
     QProcess outil;
-    outil.start(QStringLiteral(TAGROL_OUTIL), {QStringLiteral("fabriquer"), QStringLiteral("--sans-accents"),
-                                               QString::fromStdString(texte.string()),
-                                               QString::fromStdString(serie.string())});
+    outil.start(QStringLiteral(TAGROL_OUTIL),
+                {QStringLiteral("fabriquer"), QStringLiteral("--sans-accents"), QString::fromStdString(texte.string()),
+                 QString::fromStdString(serie.string())});
     EXPECT_TRUE(outil.waitForFinished());
     EXPECT_EQ(outil.exitCode(), 0) << outil.readAllStandardError().toStdString();
     std::ifstream fichier(serie, std::ios::binary);
@@ -59,12 +58,15 @@ TEST_F(Edition, UneSerieFaiteCorrigeeEnregistreeEstProposeeParLeJeu) {
         EXPECT_TRUE(r.tout_repondu());
     }
     taper(QStringLiteral("merle\npivert 2\n\nétourneau\n# des oiseaux\nMerle"));
-    EXPECT_EQ(problemes(),
-              QStringList({QStringLiteral("oiseaux.txt, ligne 2, colonne 8 : le caractère « 2 » (U+0032) n'a pas de tuile"),
-                           QStringLiteral("oiseaux.txt, ligne 6 : « MERLE » est déjà à la ligne 1")}));
+    EXPECT_EQ(
+        problemes(),
+        QStringList({QStringLiteral("oiseaux.txt, ligne 2, colonne 8 : le caractère « 2 » (U+0032) n'a pas de tuile"),
+                     QStringLiteral("oiseaux.txt, ligne 6 : « MERLE » est déjà à la ligne 1")}));
     EXPECT_EQ(apercu(), QStringList({QStringLiteral("MERLE"),
-                                     QStringLiteral("✗ le caractère « 2 » (U+0032) n'a pas de tuile"), {},
-                                     QStringLiteral("ETOURNEAU"), {},
+                                     QStringLiteral("✗ le caractère « 2 » (U+0032) n'a pas de tuile"),
+                                     {},
+                                     QStringLiteral("ETOURNEAU"),
+                                     {},
                                      QStringLiteral("✗ « MERLE » est déjà à la ligne 1")}));
     EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("4 mots (200 au plus)"));
     EXPECT_FALSE(action(noms::enregistrer).isEnabled());
@@ -99,8 +101,7 @@ TEST_F(Edition, ChaqueLigneMontreCeQuElleDevientDansLeJeu) {
         {QStringLiteral("#commentaire"), {}},
         {QStringLiteral("   "), {}},
         {QStringLiteral("anticonstitutionnel"), QStringLiteral("ANTICONSTITUTIONNEL")},
-        {QStringLiteral("anticonstitutionnels"),
-         QStringLiteral("✗ 20 caractères : un mot en a 19 au plus")},
+        {QStringLiteral("anticonstitutionnels"), QStringLiteral("✗ 20 caractères : un mot en a 19 au plus")},
         {QStringLiteral("tab\tulé"), QStringLiteral("✗ le caractère « ␉ » (U+0009) n'a pas de tuile")},
     };
     QStringList lignes;
@@ -129,7 +130,8 @@ TEST_F(Edition, UneLongueListeColleeEstRefuseeAuDelaDe200Mots) {
     }
     taper(mots.join(u'\n'));
     EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("201 mots (200 au plus)"));
-    EXPECT_EQ(problemes(), QStringList(QStringLiteral("essai.txt, ligne 201 : 201e mot : une série en tient 200 au plus")));
+    EXPECT_EQ(problemes(),
+              QStringList(QStringLiteral("essai.txt, ligne 201 : 201e mot : une série en tient 200 au plus")));
     EXPECT_FALSE(action(noms::enregistrer).isEnabled());
 }
 
@@ -158,7 +160,35 @@ TEST_F(Edition, LeNomDUneNouvelleSerieEstVerifieEnTapant) {
     }});
     declencher(noms::nouvelle);
     EXPECT_TRUE(r.tout_repondu());
-    EXPECT_EQ(element<QLabel>(noms::titre).text(), QStringLiteral("fleurs des champs (nouvelle, pas encore enregistrée)"));
+    EXPECT_EQ(element<QLabel>(noms::titre).text(),
+              QStringLiteral("fleurs des champs (nouvelle, pas encore enregistrée)"));
+}
+
+TEST_F(Edition, FermerAvecDesModificationsDemande) {
+    ouvrir();
+    {
+        repondeur r({donner_nom(QStringLiteral("zoo"))});
+        declencher(noms::nouvelle);
+    }
+    taper(QStringLiteral("lion\n2 tigres"));
+    {
+        // With a problem left, the changes can only be dropped, or kept by staying.
+        repondeur r({cliquer_bouton(QMessageBox::Cancel)});
+        EXPECT_FALSE(fenetre_->close());
+        EXPECT_TRUE(r.tout_repondu());
+        ASSERT_EQ(r.messages.size(), 1U);
+        EXPECT_EQ(r.messages[0], QStringLiteral("La série « zoo » a des modifications qui ne sont pas enregistrées.\n"
+                                                "Elles ne peuvent pas être enregistrées tant qu'il reste 1 problème. "
+                                                "Les abandonner ?"));
+    }
+    EXPECT_TRUE(fenetre_->isVisible());
+    taper(QStringLiteral("lion\ntigre"));
+    {
+        repondeur r({cliquer_bouton(QMessageBox::Save)});
+        EXPECT_TRUE(fenetre_->close());
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(lire("zoo"), liste({"LION", "TIGRE"}));
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// The editor on what the folder already holds: shipped series, files to mend, texts changed elsewhere, the trash.
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "aides.h"
+#include "dossier.h"
+#include "fichiers.h"
+
+namespace tagrol::essais {
+namespace {
+
+using Dossier = editeur_test;
+
+fs::path corbeille() { return fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash" / "files"; }
+
+TEST_F(Dossier, UneSerieLivreeNeSeRemplacePasMaisSeCopie) {
+    livrer("plantes", {"ROSE", "TULIPE"});
+    ouvrir();
+    EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("plantes|2|livrée, en lecture seule")));
+    choisir(QStringLiteral("plantes"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("ROSE\nTULIPE\n"));
+    EXPECT_TRUE(texte().isReadOnly());
+    EXPECT_FALSE(action(noms::enregistrer).isEnabled());
+    EXPECT_FALSE(action(noms::supprimer).isEnabled());
+
+    // Nor through the folder itself, whatever the window allows.
+    const editeur::dossier_series dossier(dossier_.string());
+    const editeur::operation refusee = dossier.enregistrer(QStringLiteral("plantes"), QStringLiteral("CACTUS\n"),
+                                                           liste({"CACTUS"}), std::nullopt, false, true);
+    EXPECT_EQ(refusee.resultat, editeur::issue::echec);
+    EXPECT_TRUE(refusee.message.contains(QStringLiteral("série livrée"))) << refusee.message.toStdString();
+    EXPECT_EQ(dossier.supprimer(QStringLiteral("plantes")).resultat, editeur::issue::echec);
+    EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
+    EXPECT_FALSE(fs::exists(dossier_ / "plantes.txt"));
+
+    {
+        repondeur r({donner_nom(QStringLiteral("mes plantes"))});
+        declencher(noms::copier);
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_FALSE(texte().isReadOnly());
+    texte().moveCursor(QTextCursor::End);
+    texte().insertPlainText(QStringLiteral("cactus\n"));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("mes plantes"), liste({"ROSE", "TULIPE", "CACTUS"}));
+    EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
+}
+
+TEST_F(Dossier, SupprimerMetLaSerieEtSonTexteALaCorbeille) {
+    ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    {
+        repondeur r({cliquer_bouton(QMessageBox::Cancel)});
+        declencher(noms::supprimer);
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_TRUE(fs::exists(dossier_ / "zoo"));
+    {
+        repondeur r({cliquer_bouton(QMessageBox::Yes)});
+        declencher(noms::supprimer);
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>({".verrou"}));
+    EXPECT_EQ(noms_dans(corbeille()), std::vector<std::string>({"zoo", "zoo.txt"}));
+    EXPECT_EQ(lignes_de_la_liste(), QStringList());
+}
+
+TEST_F(Dossier, SansCorbeilleRienNEstSupprime) {
+    ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
+    // A file where the trash should be: the desktop's trash cannot be made.
+    essais::ecrire(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash", "");
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    repondeur r({cliquer_bouton(QMessageBox::Yes), cliquer_bouton(QMessageBox::Ok)});
+    declencher(noms::supprimer);
+    EXPECT_TRUE(r.tout_repondu());
+    ASSERT_EQ(r.messages.size(), 2U);
+    EXPECT_TRUE(r.messages[1].startsWith(QStringLiteral("Impossible de mettre « zoo » à la corbeille")))
+        << r.messages[1].toStdString();
+    EXPECT_TRUE(r.messages[1].endsWith(QStringLiteral("Rien n'est supprimé."))) << r.messages[1].toStdString();
+    EXPECT_EQ(lire("zoo.txt"), "lion\n");
+    EXPECT_EQ(lire("zoo"), liste({"LION"}));
+    fs::remove(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash");
+}
+
+TEST_F(Dossier, CeQuiNEstPasUneSerieDitQuoiFaire) {
+    ecrire("insectes.TXT", "fourmi\n");
+    ecrire("oiseaux.txt.txt", "merle\n");
+    // A text saved without .txt: the game offers it, as a list of nonsense.
+    ecrire("poissons", "carpe\nbrochet\n");
+    ecrire("fleurs.txt", "rose\n2 tulipes\n");
+    ecrire("fleurs", liste({"ROSE"}));
+    ecrire("arbres.txt", "chêne\n");
+    ouvrir();
+    EXPECT_EQ(lignes_de_la_liste(), QStringList({
+                                        QStringLiteral("arbres|1|jouable"),
+                                        QStringLiteral("fleurs|1|1 problème ; en jeu : l'ancienne"),
+                                        QStringLiteral("insectes.TXT||nom à corriger"),
+                                        QStringLiteral("oiseaux.txt.txt||nom à corriger"),
+                                        QStringLiteral("poissons||pas une série"),
+                                    }));
+    choisir(QStringLiteral("fleurs"));
+    EXPECT_EQ(
+        problemes(),
+        QStringList(QStringLiteral("fleurs.txt, ligne 2, colonne 1 : le caractère « 2 » (U+0032) n'a pas de tuile")));
+
+    choisir(QStringLiteral("insectes.TXT"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("« insectes.txt »")));
+    declencher(noms::corriger);
+    EXPECT_EQ(lire("insectes.txt"), "fourmi\n");
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("fourmi\n"));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("insectes"), liste({"FOURMI"}));
+
+    choisir(QStringLiteral("poissons"));
+    declencher(noms::corriger);
+    EXPECT_EQ(lire("poissons.txt"), "carpe\nbrochet\n");
+    EXPECT_FALSE(fs::exists(dossier_ / "poissons"));
+}
+
+TEST_F(Dossier, UnTexteChangeSurLeDisqueDemandeAvantDEtreRemplace) {
+    ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    texte().moveCursor(QTextCursor::End);
+    texte().insertPlainText(QStringLiteral("tigre\n"));
+    ecrire("zoo.txt", "girafe\n");
+    {
+        repondeur r({cliquer_bouton(QMessageBox::Cancel)});
+        declencher(noms::enregistrer);
+        EXPECT_TRUE(r.tout_repondu());
+        ASSERT_EQ(r.messages.size(), 1U);
+        EXPECT_TRUE(r.messages[0].contains(QStringLiteral("a changé sur le disque")));
+    }
+    EXPECT_EQ(lire("zoo.txt"), "girafe\n");
+    {
+        repondeur r({cliquer_bouton(QMessageBox::Save)});
+        declencher(noms::enregistrer);
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(lire("zoo.txt"), "lion\ntigre\n");
+    EXPECT_EQ(lire("zoo"), liste({"LION", "TIGRE"}));
+}
+
+TEST_F(Dossier, UnTexteEnLatin1OuWindowsEstConvertiEtLeDit) {
+    ecrire("fêtes.txt", std::string("No\xEBl\r\ng\xE2teau\r\n"));
+    ecrire("noël.txt", "\xEF\xBB\xBFsapin\r\nbûche\r\n");
+    ouvrir();
+    choisir(QStringLiteral("fêtes"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("Noël\ngâteau\n"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+    EXPECT_EQ(apercu(), QStringList({QStringLiteral("NOEL"), QStringLiteral("GATEAU"), {}}));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("fêtes.txt"), "Noël\ngâteau\n");
+    EXPECT_EQ(lire("fêtes"), liste({"NOEL", "GATEAU"}));
+
+    // A byte order mark and Windows line ends are the tool's to drop, and the editor's.
+    choisir(QStringLiteral("noël"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("sapin\nbûche\n"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().isEmpty() ||
+                !element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+}
+
+TEST_F(Dossier, UneEcritureRefuseeLeDitEtNePerdRien) {
+    // Root writes in a read-only folder: a directory in the series' place refuses the write for anyone.
+    ecrire("zoo.txt", "lion\n");
+    fs::create_directory(dossier_ / "zoo");
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    texte().moveCursor(QTextCursor::End);
+    texte().insertPlainText(QStringLiteral("tigre\n"));
+    repondeur r({cliquer_bouton(QMessageBox::Ok)});
+    declencher(noms::enregistrer);
+    EXPECT_TRUE(r.tout_repondu());
+    ASSERT_EQ(r.messages.size(), 1U);
+    EXPECT_EQ(r.messages[0], QStringLiteral("Le texte « zoo.txt » est enregistré, mais la série « zoo » n'a pas pu "
+                                            "être écrite : c'est un dossier. Le jeu propose encore l'ancienne."));
+    EXPECT_EQ(lire("zoo.txt"), "lion\ntigre\n");
+    EXPECT_TRUE(fs::is_directory(dossier_ / "zoo"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("lion\ntigre\n"));
+}
+
+}  // namespace
+}  // namespace tagrol::essais
