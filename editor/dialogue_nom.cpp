@@ -22,6 +22,9 @@ dialogue_nom::dialogue_nom(QWidget* parent, const QString& titre, const QString&
     verdict_->setObjectName(noms::verdict);
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setWordWrap(true);
+    // Room for a refusal on two lines, so the dialog does not jump as the name is typed.
+    verdict_->setMinimumHeight(verdict_->fontMetrics().lineSpacing() * 2);
+    verdict_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     verdict_->setAccessibleName(QStringLiteral("Ce qui ne va pas dans le nom"));
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = boutons->button(QDialogButtonBox::Ok);

@@ -185,9 +185,9 @@ void fenetre_editeur::construire() {
     disposition->addWidget(remarque_);
     disposition->addWidget(colonnes, 1);
     disposition->addWidget(compteur_);
-    auto* etiquette_problemes = new QLabel(QStringLiteral("&Problèmes :"));
-    etiquette_problemes->setBuddy(problemes_);
-    disposition->addWidget(etiquette_problemes);
+    etiquette_problemes_ = new QLabel;
+    etiquette_problemes_->setBuddy(problemes_);
+    disposition->addWidget(etiquette_problemes_);
     disposition->addWidget(problemes_);
 
     auto* principal = new QSplitter(Qt::Horizontal);
@@ -215,7 +215,9 @@ void fenetre_editeur::rafraichir() {
         item->setText(colonne_etat, serie.etat_dit());
         item->setToolTip(colonne_etat, serie.conseil());
         if (serie.etat == etat_serie::livree) {
-            item->setForeground(colonne_nom, palette().brush(QPalette::Disabled, QPalette::Text));
+            QFont penche = item->font(colonne_nom);
+            penche.setItalic(true);
+            item->setFont(colonne_nom, penche);
         }
     }
     if (!choisie.isEmpty()) {
@@ -330,6 +332,7 @@ void fenetre_editeur::vider() {
     apercu_->clear();
     apercu_->setEnabled(false);
     problemes_->clear();
+    etiquette_problemes_->setText(QStringLiteral("&Problèmes :"));
     compteur_->clear();
     titre_->clear();
     remarque_->clear();
@@ -356,6 +359,11 @@ void fenetre_editeur::texte_change() {
         problemes_->addItem(QString::fromStdString(
             outil::autres_problemes(analyse_.nombre_problemes - static_cast<long>(analyse_.problemes.size()))));
     }
+    etiquette_problemes_->setText(analyse_.nombre_problemes == 0
+                                      ? QStringLiteral("&Problèmes : aucun, la série peut être enregistrée")
+                                      : QStringLiteral("&Problèmes (%1) : tant qu'il en reste, la série ne peut pas "
+                                                       "être enregistrée")
+                                            .arg(analyse_.nombre_problemes));
     mettre_a_jour_actions();
 }
 

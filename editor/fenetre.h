@@ -85,6 +85,7 @@ private:
     QPlainTextEdit* apercu_ = nullptr;
     QLabel* compteur_ = nullptr;
     QListWidget* problemes_ = nullptr;
+    QLabel* etiquette_problemes_ = nullptr;
     QFileSystemWatcher* surveillance_ = nullptr;
 
     QAction* nouvelle_ = nullptr;
