@@ -140,6 +140,8 @@ void fenetre_editeur::construire() {
     apercu_->setObjectName(noms::apercu);
     apercu_->setAccessibleName(QStringLiteral("Ce que devient chaque ligne dans le jeu"));
     apercu_->setReadOnly(true);
+    // Rewritten at each keystroke, it has nothing to undo.
+    apercu_->setUndoRedoEnabled(false);
     apercu_->setLineWrapMode(QPlainTextEdit::NoWrap);
     apercu_->setFont(fixe);
     apercu_->setTabChangesFocus(true);
@@ -332,6 +334,7 @@ void fenetre_editeur::vider() {
     apercu_->clear();
     apercu_->setEnabled(false);
     problemes_->clear();
+    problemes_montres_.clear();
     etiquette_problemes_->setText(QStringLiteral("&Problèmes :"));
     compteur_->clear();
     titre_->clear();
@@ -344,20 +347,25 @@ void fenetre_editeur::texte_change() {
     if (!en_cours_) {
         return;
     }
+    const QStringList apercu_avant = std::move(analyse_.apercu);
     analyse_ = analyser(texte_->toPlainText());
-    const int defilement = texte_->verticalScrollBar()->value();
-    apercu_->setPlainText(analyse_.apercu.join(u'\n'));
-    apercu_->verticalScrollBar()->setValue(defilement);
+    montrer_apercu(apercu_avant);
     compteur_->setText(compteur(analyse_.nombre_mots));
 
-    problemes_->clear();
+    QStringList problemes;
     const QString nom_texte = en_cours_->nom + QStringLiteral(".txt");
     for (const outil::probleme& p : analyse_.problemes) {
-        problemes_->addItem(probleme_situe(nom_texte, p));
+        problemes.append(probleme_situe(nom_texte, p));
     }
     if (analyse_.nombre_problemes > static_cast<long>(analyse_.problemes.size())) {
-        problemes_->addItem(QString::fromStdString(
+        problemes.append(QString::fromStdString(
             outil::autres_problemes(analyse_.nombre_problemes - static_cast<long>(analyse_.problemes.size()))));
+    }
+    // Most keystrokes change no problem: the list keeps its place and its selection.
+    if (problemes != problemes_montres_) {
+        problemes_->clear();
+        problemes_->addItems(problemes);
+        problemes_montres_ = std::move(problemes);
     }
     etiquette_problemes_->setText(analyse_.nombre_problemes == 0
                                       ? QStringLiteral("&Problèmes : aucun, la série peut être enregistrée")
@@ -365,6 +373,24 @@ void fenetre_editeur::texte_change() {
                                                        "être enregistrée")
                                             .arg(analyse_.nombre_problemes));
     mettre_a_jour_actions();
+}
+
+void fenetre_editeur::montrer_apercu(const QStringList& avant) {
+    const QStringList& apres = analyse_.apercu;
+    if (avant.size() != apres.size() || apercu_->document()->blockCount() != apres.size()) {
+        const int defilement = texte_->verticalScrollBar()->value();
+        apercu_->setPlainText(apres.join(u'\n'));
+        apercu_->verticalScrollBar()->setValue(defilement);
+        return;
+    }
+    // A keystroke changes one line: the others stay laid out as they are.
+    for (qsizetype i = 0; i < apres.size(); ++i) {
+        if (avant[i] != apres[i]) {
+            QTextCursor curseur(apercu_->document()->findBlockByNumber(static_cast<int>(i)));
+            curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            curseur.insertText(apres[i]);
+        }
+    }
 }
 
 void fenetre_editeur::aller_au_probleme(int rang) {

@@ -52,6 +52,8 @@ private:
     void commencer(en_cours serie, const QString& texte, bool modifiee, const QString& remarque);
     void vider();
     void texte_change();
+    // Shows the new analysis' preview; avant is the one shown until now.
+    void montrer_apercu(const QStringList& avant);
     void aller_au_probleme(int rang);
     void mettre_a_jour_actions();
     void montrer_titre();
@@ -86,6 +88,7 @@ private:
     QLabel* compteur_ = nullptr;
     QListWidget* problemes_ = nullptr;
     QLabel* etiquette_problemes_ = nullptr;
+    QStringList problemes_montres_;
     QFileSystemWatcher* surveillance_ = nullptr;
 
     QAction* nouvelle_ = nullptr;

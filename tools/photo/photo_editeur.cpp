@@ -23,9 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace noms = tagrol::editeur::noms;
 
-void ecrire(const fs::path& chemin, const std::string& octets) {
-    std::ofstream(chemin, std::ios::binary) << octets;
-}
+void ecrire(const fs::path& chemin, const std::string& octets) { std::ofstream(chemin, std::ios::binary) << octets; }
 
 std::string serie(const std::vector<std::string>& mots) {
     const auto enregistrement = [](std::string texte) {
