@@ -1,6 +1,7 @@
 // A directory held by one descriptor: every operation in it is made relative to that descriptor.
 #pragma once
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <optional>

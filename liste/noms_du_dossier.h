@@ -10,6 +10,9 @@ namespace tagrol::outil {
 
 inline constexpr std::string_view fin_texte = ".txt";
 inline constexpr std::string_view fin_problemes = ".problemes.txt";
+// The first line of every problem file the tool writes: the tool removes no other.
+inline constexpr std::string_view marque_des_problemes =
+    "Écrit par tagrol-liste, retiré une fois le problème réglé ; ne l'écrivez pas à la main.";
 
 struct nom_du_dossier {
     enum class sorte {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "aides.h"
-#include "mise_a_jour.h"
+#include "preparation.h"
 
 namespace tagrol::outil {
 namespace {
