@@ -273,7 +273,7 @@ void verifier(const jeu& partie, bool libre) {
         } else {
             // A computer round is counted when it starts and shown when it ends.
             EXIGER(p.score == score(e.gagnees, e.parties) ||
-                   (!e.mot_propose && p.score == score(e.gagnees, e.parties - 1)));
+                   (e.genre != genre_manche::proposee && p.score == score(e.gagnees, e.parties - 1)));
         }
         if (repos && !e.manche_finie) {
             EXIGER(e.mot.empty());
