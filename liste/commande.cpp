@@ -11,6 +11,7 @@
 #include "ecriture.h"
 #include "fabrication.h"
 #include "identite_fichier.h"
+#include "installation.h"
 #include "lecture.h"
 #include "mise_a_jour.h"
 #include "nom_de_serie.h"
@@ -20,7 +21,7 @@ namespace tagrol::outil {
 
 namespace {
 
-constexpr std::string_view programme = "tagrol-liste";
+constexpr std::string_view programme = installation::outil;
 
 constexpr std::string_view aide =
     "Usage : tagrol-liste COMMANDE ...\n"

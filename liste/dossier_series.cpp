@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "installation.h"
 #include "nom_de_serie.h"
 
 namespace tagrol::outil {
@@ -10,10 +11,10 @@ namespace tagrol::outil {
 std::optional<std::string> dossier_des_series(const char* xdg_data_home, const char* home) {
     const auto absolu = [](const char* chemin) { return chemin != nullptr && chemin[0] == '/'; };
     if (absolu(xdg_data_home)) {
-        return std::string(xdg_data_home) + "/jeu-du-tagrol/series";
+        return std::string(xdg_data_home) + "/" + std::string(installation::commande) + "/series";
     }
     if (absolu(home)) {
-        return std::string(home) + "/.local/share/jeu-du-tagrol/series";
+        return std::string(home) + "/.local/share/" + std::string(installation::commande) + "/series";
     }
     return std::nullopt;
 }
