@@ -1,8 +1,6 @@
 // The command line of tagrol-liste: the command, its options and files, and the exit status.
 #include "commande.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -15,7 +13,10 @@
 #include "ecriture.h"
 #include "encodage.h"
 #include "fabrication.h"
+#include "identite_fichier.h"
+#include "installation.h"
 #include "lecture.h"
+#include "nom_de_serie.h"
 #include "noms_du_dossier.h"
 #include "preparation.h"
 #include "registre.h"
@@ -27,7 +28,7 @@ namespace tagrol::outil {
 
 namespace {
 
-constexpr std::string_view programme = "tagrol-liste";
+constexpr std::string_view programme = installation::outil;
 
 constexpr std::string_view aide =
     "Usage : tagrol-liste COMMANDE ...\n"
@@ -116,6 +117,7 @@ public:
         if (!lu.echec.empty()) {
             return echec("impossible de lire " + nom_entre_guillemets(mots) + " : " + lu.echec);
         }
+        // Replacing the words file by its own list would lose the words.
         if (meme_fichier(mots, cible->montre)) {
             return echec(nom_entre_guillemets(cible->montre) + " est le fichier de mots lui-même");
         }
@@ -198,7 +200,7 @@ public:
         return p.a_notifier.empty() && p.problemes.empty() ? statut_succes : statut_probleme;
     }
 
-    int remettre_series(const appel& a, const installation& jeu) {
+    int remettre_series(const appel& a, const jeu_installe& jeu) {
         if (!a.options.empty()) {
             return usage("option inconnue " + nom_entre_guillemets(a.options.front()) + " pour remettre");
         }
@@ -367,11 +369,8 @@ private:
 
     // The series made from NOM.txt beside it: that text's problem file, the tool's, is out of date.
     static void retirer_les_problemes_du_texte(const dossier& d, const std::string& serie, const std::string& mots) {
-        const std::string texte = serie + std::string(fin_texte);
-        const std::optional<struct stat> etat_texte = d.etat(texte);
-        struct stat etat_mots {};
-        if (!etat_texte || ::stat(mots.c_str(), &etat_mots) != 0 || etat_texte->st_dev != etat_mots.st_dev ||
-            etat_texte->st_ino != etat_mots.st_ino) {
+        const std::optional<struct stat> etat_texte = d.etat(serie + std::string(fin_texte));
+        if (!etat_texte || identite(*etat_texte) != identite(mots)) {
             return;
         }
         if (const std::string problemes = nom_des_problemes(serie); problemes_de_l_outil(d, problemes)) {
@@ -381,31 +380,23 @@ private:
 
     // Why the chooser will not offer this series, if it will not.
     static std::optional<std::string> nom_cache_dit(const std::string& serie) {
-        const std::optional<nom_cache> cache = pourquoi_cache(std::filesystem::path(serie).filename().string());
-        if (!cache) {
+        const std::optional<defaut_de_nom> defaut = defaut_du_nom(std::filesystem::path(serie).filename().string());
+        if (!defaut) {
             return std::nullopt;
         }
-        switch (*cache) {
-            case nom_cache::vide:
+        switch (*defaut) {
+            case defaut_de_nom::vide:
                 // A name ending in a slash is a directory, refused before this.
                 return std::nullopt;
-            case nom_cache::point:
+            case defaut_de_nom::point:
                 return nom_entre_guillemets(serie) + " a un point dans son nom";
-            case nom_cache::pas_utf8:
+            case defaut_de_nom::pas_utf8:
                 return "le nom de " + nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
-            case nom_cache::marque_d_ordre:
+            case defaut_de_nom::marque_d_ordre:
                 return "le nom de " + nom_entre_guillemets(serie) +
                        " commence par une marque d'ordre des octets (U+FEFF)";
         }
         return std::nullopt;
-    }
-
-    // Replacing the words file by its own list would lose the words.
-    static bool meme_fichier(const std::string& un, const std::string& autre) {
-        struct stat a {};
-        struct stat b {};
-        return ::stat(un.c_str(), &a) == 0 && ::stat(autre.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-               a.st_ino == b.st_ino;
     }
 
     std::ostream& sortie_;
@@ -415,7 +406,7 @@ private:
 }  // namespace
 
 int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs,
-             const installation& jeu) {
+             const jeu_installe& jeu) {
     execution e(sortie, erreurs);
     if (arguments.empty()) {
         return e.usage("commande manquante");

@@ -16,6 +16,6 @@ inline constexpr int statut_usage = 2;
 // arguments: what follows the program's name; jeu: the game installed beside the tool, for the
 // commands that start it or link its series.
 int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs,
-             const installation& jeu = {});
+             const jeu_installe& jeu = {});
 
 }  // namespace tagrol::outil

@@ -7,8 +7,10 @@
 #include <cerrno>
 
 #include "affichage.h"
+#include "affichage_du_jeu.h"
 #include "dossier_series.h"
-#include "ligne_du_jeu.h"
+#include "installation.h"
+#include "ligne_de_commande.h"
 #include "notification.h"
 #include "preparation.h"
 
@@ -16,7 +18,13 @@ namespace tagrol::outil {
 
 namespace {
 
-constexpr std::string_view prefixe = "jeu-du-tagrol : ";
+const std::string prefixe = std::string(installation::commande) + " : ";
+
+// The game's help, its version or a refused option: it answers and ends without a window.
+bool le_jeu_repond_seul(const std::vector<std::string>& arguments) {
+    const std::vector<std::string_view> vues(arguments.begin(), arguments.end());
+    return ligne_de_commande::lire(vues).quoi != ligne_de_commande::demande::jouer;
+}
 
 std::vector<char*> argv_de(std::vector<std::string>& arguments) {
     std::vector<char*> argv;
@@ -27,7 +35,7 @@ std::vector<char*> argv_de(std::vector<std::string>& arguments) {
     return argv;
 }
 
-int lancer_le_jeu(const installation& jeu, const std::vector<std::string>& arguments, std::ostream& erreurs) {
+int lancer_le_jeu(const jeu_installe& jeu, const std::vector<std::string>& arguments, std::ostream& erreurs) {
     std::vector<std::string> tous = {jeu.livrees.dossier_jeu + "/" + jeu.programme};
     tous.insert(tous.end(), arguments.begin(), arguments.end());
     erreurs.flush();
@@ -62,7 +70,7 @@ void dire_la_preparation(const preparation& p, std::ostream& sortie, std::ostrea
 
 }  // namespace
 
-int demarrer(const installation& jeu, const std::vector<std::string>& arguments, std::ostream& sortie,
+int demarrer(const jeu_installe& jeu, const std::vector<std::string>& arguments, std::ostream& sortie,
              std::ostream& erreurs) {
     const bool ouvrir = !arguments.empty() && arguments.front() == "--dossier";
     if (ouvrir && arguments.size() != 1) {
@@ -70,7 +78,7 @@ int demarrer(const installation& jeu, const std::vector<std::string>& arguments,
         return 2;
     }
     // Asking the game what it is, or starting it where it cannot show, changes nothing in the home.
-    if (!ouvrir && (le_jeu_repond_sans_fenetre(arguments) || !affichage_joignable(arguments))) {
+    if (!ouvrir && (le_jeu_repond_seul(arguments) || !affichage_joignable(arguments))) {
         return lancer_le_jeu(jeu, arguments, erreurs);
     }
     const std::optional<std::string> chemin = dossier_des_series();

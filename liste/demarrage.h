@@ -10,7 +10,7 @@
 namespace tagrol::outil {
 
 // Where the installed game is, for the commands that start it or link its series.
-struct installation {
+struct jeu_installe {
     series_livrees livrees;
     // The game's program, in livrees.dossier_jeu.
     std::string programme;
@@ -20,7 +20,7 @@ struct installation {
 // display touch nothing in the home; else the folder's work is done and the game started in the
 // folder, entered through its descriptor. --dossier opens the folder with xdg-open instead.
 // Returns only when nothing could be started, with the exit status.
-int demarrer(const installation& jeu, const std::vector<std::string>& arguments, std::ostream& sortie,
+int demarrer(const jeu_installe& jeu, const std::vector<std::string>& arguments, std::ostream& sortie,
              std::ostream& erreurs);
 
 }  // namespace tagrol::outil

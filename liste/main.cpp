@@ -12,8 +12,8 @@
 namespace {
 
 // The game installed beside the tool, found from the tool's own resolved file, as the build laid them out.
-tagrol::outil::installation installation_voisine() {
-    tagrol::outil::installation jeu;
+tagrol::outil::jeu_installe installation_voisine() {
+    tagrol::outil::jeu_installe jeu;
     const std::unique_ptr<char, decltype(&::free)> outil(::realpath("/proc/self/exe", nullptr), &::free);
     if (outil) {
         std::string dossier(outil.get());

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "affichage.h"
-#include "dossier_series.h"
 #include "encodage.h"
 #include "fichier_liste.h"
+#include "nom_de_serie.h"
 #include "texte.h"
 
 namespace tagrol::outil {
@@ -25,18 +25,18 @@ nom_du_dossier douteux(std::string serie, std::string conseil) {
 }
 
 // What is wrong with a series name the chooser would not list, and what to do.
-std::string conseil_pour(nom_cache cache, std::string_view nom) {
+std::string conseil_pour(defaut_de_nom cache, std::string_view nom) {
     switch (cache) {
-        case nom_cache::vide:
+        case defaut_de_nom::vide:
             return "un texte a besoin d'un nom avant son .txt, celui de sa série : renommez-le, par exemple "
                    "« animaux.txt »";
-        case nom_cache::point:
+        case defaut_de_nom::point:
             return "le nom de la série aurait un point, et Changer de série ne la proposerait pas : renommez-le "
                    "sans point avant le .txt final";
-        case nom_cache::pas_utf8:
+        case defaut_de_nom::pas_utf8:
             return "son nom n'est pas de l'UTF-8, et Changer de série ne le proposerait pas : renommez-le " +
                    nom_entre_guillemets(nom) + " avec les mêmes lettres, enregistré depuis un logiciel récent";
-        case nom_cache::marque_d_ordre:
+        case defaut_de_nom::marque_d_ordre:
             return "son nom commence par une marque d'ordre des octets (U+FEFF), et Changer de série ne le "
                    "proposerait pas : renommez-le sans elle";
     }
@@ -47,7 +47,7 @@ std::string conseil_pour(nom_cache cache, std::string_view nom) {
 
 nom_du_dossier classer_nom(std::string_view nom) {
     if (nom == fin_texte) {
-        return douteux({}, conseil_pour(nom_cache::vide, nom));
+        return douteux({}, conseil_pour(defaut_de_nom::vide, nom));
     }
     // Hidden names are the player's business, or the tool's own.
     if (nom.starts_with('.')) {
@@ -63,7 +63,7 @@ nom_du_dossier classer_nom(std::string_view nom) {
             return douteux(montree, "son .txt final doit être en minuscules : renommez-le " +
                                         nom_entre_guillemets(std::string(base) + std::string(fin_texte)));
         }
-        const std::optional<nom_cache> cache = pourquoi_cache(base);
+        const std::optional<defaut_de_nom> cache = defaut_du_nom(base);
         if (!cache) {
             return {nom_du_dossier::sorte::texte, std::string(base), {}};
         }
@@ -75,7 +75,7 @@ nom_du_dossier classer_nom(std::string_view nom) {
     if (nom.find('.') != std::string_view::npos) {
         return {};
     }
-    if (const std::optional<nom_cache> cache = pourquoi_cache(nom)) {
+    if (const std::optional<defaut_de_nom> cache = defaut_du_nom(nom)) {
         return douteux(nom_montre(nom), conseil_pour(*cache, nom));
     }
     return {nom_du_dossier::sorte::sans_extension, std::string(nom), {}};

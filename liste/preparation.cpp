@@ -27,7 +27,7 @@ constexpr long problemes_ecrits = 1000;
 // Enough of a file without extension to tell words written as text from a series.
 constexpr std::size_t debut_lu = 4096;
 
-bool plus_ancien(const identite& i, const timespec& t) {
+bool plus_ancien(const etat_connu& i, const timespec& t) {
     return i.changement_s < t.tv_sec || (i.changement_s == t.tv_sec && i.changement_ns < t.tv_nsec);
 }
 
@@ -108,7 +108,7 @@ private:
         if (!etat) {
             return;
         }
-        const identite vue = identite::de(*etat);
+        const etat_connu vue = etat_connu::de(*etat);
         if (deja_fait(nom_texte, vue, serie)) {
             return;
         }
@@ -118,7 +118,7 @@ private:
             return;
         }
         const dossier::fichier_lu lu = dossier_.lire(nom_texte);
-        const identite source = lu.lu.echec.empty() ? identite::de(lu.etat) : vue;
+        const etat_connu source = lu.lu.echec.empty() ? etat_connu::de(lu.etat) : vue;
         if (!lu.lu.echec.empty()) {
             signaler(nom_texte, serie, titre_texte(nom_texte, serie), {nom_montre(nom_texte) + " : " + lu.lu.echec},
                      source);
@@ -145,12 +145,12 @@ private:
         }
         const std::optional<struct stat> apres = dossier_.etat(serie);
         registre_.noter(nom_texte, {source, suivi::issue::serie,
-                                    apres ? std::optional<identite>(identite::de(*apres)) : std::nullopt, 0,
+                                    apres ? std::optional<etat_connu>(etat_connu::de(*apres)) : std::nullopt, 0,
                                     plus_ancien(source, debut_)});
     }
 
     // Unchanged since a run that trusted it, and its series or problem file as that run left them.
-    bool deja_fait(const std::string& nom, const identite& source, const std::string& serie) {
+    bool deja_fait(const std::string& nom, const etat_connu& source, const std::string& serie) {
         const suivi* s = registre_.a_jour(nom, source);
         if (s == nullptr) {
             return false;
@@ -160,14 +160,14 @@ private:
                 const std::string problemes = nom_des_problemes(serie);
                 const std::optional<struct stat> etat = dossier_.etat(problemes);
                 // Without a file of its own, the player's file of that name must still stand.
-                if (s->sortie ? !etat || identite::de(*etat) != *s->sortie : !etat) {
+                if (s->sortie ? !etat || etat_connu::de(*etat) != *s->sortie : !etat) {
                     return false;
                 }
                 signales_.insert(problemes);
             }
         } else if (s->sortie) {
             const std::optional<struct stat> etat = dossier_.etat(serie);
-            if (!etat || identite::de(*etat) != *s->sortie) {
+            if (!etat || etat_connu::de(*etat) != *s->sortie) {
                 return false;
             }
         }
@@ -214,25 +214,25 @@ private:
 
     void signaler_un_douteux(const std::string& nom, const nom_du_dossier& n) {
         const std::optional<struct stat> etat = dossier_.etat(nom);
-        if (!etat || deja_fait(nom, identite::de(*etat), n.serie)) {
+        if (!etat || deja_fait(nom, etat_connu::de(*etat), n.serie)) {
             return;
         }
         signaler(nom, n.serie,
                  nom_entre_guillemets(nom) + " ne peut pas devenir une série :", {nom_montre(nom) + " : " + n.conseil},
-                 identite::de(*etat));
+                 etat_connu::de(*etat));
     }
 
     // A file the chooser lists: a series of the player's, or words saved without their .txt.
     void regarder_sans_extension(const std::string& nom) {
         const std::optional<struct stat> etat = dossier_.etat(nom);
-        if (!etat || !S_ISREG(etat->st_mode) || deja_fait(nom, identite::de(*etat), nom)) {
+        if (!etat || !S_ISREG(etat->st_mode) || deja_fait(nom, etat_connu::de(*etat), nom)) {
             return;
         }
         const dossier::fichier_lu lu = dossier_.lire_debut(nom, debut_lu);
         if (!lu.lu.echec.empty()) {
             return;
         }
-        const identite source = identite::de(lu.etat);
+        const etat_connu source = etat_connu::de(lu.etat);
         if (!ressemble_a_un_texte(lu.lu.octets, static_cast<std::size_t>(lu.etat.st_size))) {
             registre_.noter(nom, {source, suivi::issue::serie_a_soi, std::nullopt, 0, plus_ancien(source, debut_)});
             return;
@@ -251,7 +251,7 @@ private:
     // The problems, in the tool's own problem file unless the player holds that name; told on
     // standard error, and notified when what they say is new.
     void signaler(const std::string& nom, const std::string& serie, const std::string& titre,
-                  const std::vector<std::string>& lignes, const identite& source, long nombre = 1) {
+                  const std::vector<std::string>& lignes, const etat_connu& source, long nombre = 1) {
         const std::string problemes = serie.empty() ? std::string() : nom_des_problemes(serie);
         const bool ancienne_reste = !serie.empty() && classer_nom(nom).genre == nom_du_dossier::sorte::texte &&
                                     dossier_.etat(serie).has_value();
@@ -266,7 +266,7 @@ private:
             "Une fois " + nom_entre_guillemets(nom) + " corrigé, la série sera faite au prochain démarrage du jeu.\n";
         const std::uint64_t dit = empreinte(contenu);
 
-        std::optional<identite> fichier;
+        std::optional<etat_connu> fichier;
         bool nouveau = false;
         std::string ou;
         if (!problemes.empty()) {
@@ -291,7 +291,7 @@ private:
 
     // Writes the problem file only when what it says changes, and never over a player's file.
     void ecrire_les_problemes(const std::string& problemes, const std::string& contenu,
-                              std::optional<identite>& fichier, bool& nouveau, std::string& ou) {
+                              std::optional<etat_connu>& fichier, bool& nouveau, std::string& ou) {
         si_existante existante = si_existante::refuser;
         if (dossier_.etat(problemes)) {
             if (!problemes_de_l_outil(dossier_, problemes)) {
@@ -300,7 +300,7 @@ private:
             }
             const dossier::fichier_lu lu = dossier_.lire(problemes);
             if (lu.lu.echec.empty() && lu.lu.octets == contenu) {
-                fichier = identite::de(lu.etat);
+                fichier = etat_connu::de(lu.etat);
                 ou = " (tout est dans " + nom_entre_guillemets(problemes) + ")";
                 return;
             }
@@ -314,7 +314,7 @@ private:
         ecrit_ = true;
         nouveau = true;
         if (const std::optional<struct stat> etat = dossier_.etat(problemes)) {
-            fichier = identite::de(*etat);
+            fichier = etat_connu::de(*etat);
         }
         ou = " (tout est dans " + nom_entre_guillemets(problemes) + ")";
     }

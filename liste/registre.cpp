@@ -67,12 +67,12 @@ bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
     return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
 }
 
-std::string ecrire_identite(const identite& i) {
+std::string ecrire_etat(const etat_connu& i) {
     return std::to_string(i.appareil) + " " + std::to_string(i.inode) + " " + std::to_string(i.taille) + " " +
            std::to_string(i.changement_s) + " " + std::to_string(i.changement_ns);
 }
 
-bool lire_identite(const std::vector<std::string_view>& m, std::size_t debut, identite& i) {
+bool lire_etat(const std::vector<std::string_view>& m, std::size_t debut, etat_connu& i) {
     return m.size() >= debut + 5 && lire_nombre(m[debut], i.appareil) && lire_nombre(m[debut + 1], i.inode) &&
            lire_nombre(m[debut + 2], i.taille) && lire_nombre(m[debut + 3], i.changement_s) &&
            lire_nombre(m[debut + 4], i.changement_ns);
@@ -92,7 +92,7 @@ constexpr char lettre_d_issue(suivi::issue i) {
 
 }  // namespace
 
-identite identite::de(const struct stat& etat) {
+etat_connu etat_connu::de(const struct stat& etat) {
     return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino),
             static_cast<std::int64_t>(etat.st_size), static_cast<std::int64_t>(etat.st_ctim.tv_sec),
             static_cast<std::int64_t>(etat.st_ctim.tv_nsec)};
@@ -136,9 +136,9 @@ registre registre::depuis_texte(std::string_view texte) {
         }
         // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
         suivi s;
-        identite sortie;
-        if (!nom || m.size() != 16 || m[0] != "s" || !lire_identite(m, 2, s.source) || m[7].size() != 1 ||
-            (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_identite(m, 10, sortie) ||
+        etat_connu sortie;
+        if (!nom || m.size() != 16 || m[0] != "s" || !lire_etat(m, 2, s.source) || m[7].size() != 1 ||
+            (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_etat(m, 10, sortie) ||
             !lire_nombre(m[15], s.empreinte, 16)) {
             return registre();
         }
@@ -170,9 +170,9 @@ std::string registre::en_texte() const {
     for (const auto& [nom, s] : suivis_) {
         char empreinte_hex[20];
         std::snprintf(empreinte_hex, sizeof empreinte_hex, "%llx", static_cast<unsigned long long>(s.empreinte));
-        texte += "s " + coder(nom) + " " + ecrire_identite(s.source) + " " + lettre_d_issue(s.resultat) + " " +
+        texte += "s " + coder(nom) + " " + ecrire_etat(s.source) + " " + lettre_d_issue(s.resultat) + " " +
                  (s.fiable ? "1" : "0") + " " + (s.sortie ? "1" : "0") + " " +
-                 ecrire_identite(s.sortie.value_or(identite{})) + " " + empreinte_hex + "\n";
+                 ecrire_etat(s.sortie.value_or(etat_connu{})) + " " + empreinte_hex + "\n";
     }
     for (const std::string& nom : livrees_) {
         texte += "l " + coder(nom) + "\n";
@@ -208,7 +208,7 @@ const suivi* registre::trouver(std::string_view nom) const {
     return trouve == suivis_.end() ? nullptr : &trouve->second;
 }
 
-const suivi* registre::a_jour(std::string_view nom, const identite& source) const {
+const suivi* registre::a_jour(std::string_view nom, const etat_connu& source) const {
     const suivi* s = trouver(nom);
     return s != nullptr && s->fiable && s->source == source ? s : nullptr;
 }

@@ -19,15 +19,15 @@ namespace tagrol::outil {
 inline constexpr std::string_view nom_du_registre = ".tagrol-registre";
 
 // What no copy with old dates can fake: the file itself, its size and when it last changed.
-struct identite {
+struct etat_connu {
     std::uint64_t appareil = 0;
     std::uint64_t inode = 0;
     std::int64_t taille = 0;
     std::int64_t changement_s = 0;
     std::int64_t changement_ns = 0;
 
-    static identite de(const struct stat& etat);
-    friend bool operator==(const identite&, const identite&) = default;
+    static etat_connu de(const struct stat& etat);
+    friend bool operator==(const etat_connu&, const etat_connu&) = default;
 };
 
 // The clock file times are taken from: a change made after a run's start is never older than it.
@@ -36,10 +36,10 @@ timespec debut_de_course();
 // What a run found for one name of the folder (a words text, or a file that may be a series).
 struct suivi {
     enum class issue { serie, problemes, serie_a_soi };
-    identite source;
+    etat_connu source;
     issue resultat = issue::serie;
     // The series written or the problem file, as they stood once done; nothing when no file.
-    std::optional<identite> sortie;
+    std::optional<etat_connu> sortie;
     // What the problems said, so a notification goes only when that changes.
     std::uint64_t empreinte = 0;
     // False when the source changed at or after the run's start: it may have changed again within
@@ -58,7 +58,7 @@ public:
     bool enregistrer(const dossier& d);
 
     // A trusted entry for this name whose source is still that file, unchanged.
-    const suivi* a_jour(std::string_view nom, const identite& source) const;
+    const suivi* a_jour(std::string_view nom, const etat_connu& source) const;
     // The entry for this name, trusted or not.
     const suivi* trouver(std::string_view nom) const;
     void noter(const std::string& nom, suivi s);

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "affichage.h"
+#include "installation.h"
 
 namespace tagrol::outil {
 
@@ -23,7 +24,7 @@ std::string cible(const series_livrees& livrees, std::string_view nom) {
 }  // namespace
 
 bool lien_du_lanceur(std::string_view cible, std::string_view nom) {
-    const std::string fin = "/lib/games/jeu-du-tagrol/" + std::string(nom);
+    const std::string fin = "/" + std::string(installation::dossier_prive) + "/" + std::string(nom);
     return cible.ends_with(fin);
 }
 

@@ -1,6 +1,6 @@
-// What the game does with its command line and its environment, as the start needs to know
-// before touching the player's folder.
-#include "ligne_du_jeu.h"
+// Whether the game will find a display, as the start needs to know before touching the
+// player's folder: without one the game only says so and ends.
+#include "affichage_du_jeu.h"
 
 #include <sys/stat.h>
 
@@ -17,12 +17,6 @@ std::string variable(const char* nom) {
 }
 
 }  // namespace
-
-bool le_jeu_repond_sans_fenetre(const std::vector<std::string>& arguments) {
-    // The game reads only arguments with two dashes, and plays with none of them.
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string& a) { return a == "-h" || (a.starts_with("--") && a != "--"); });
-}
 
 bool affichage_joignable(const std::vector<std::string>& arguments) {
     // A platform named on the command line or in the environment is Qt's to judge.
