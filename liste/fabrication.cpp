@@ -41,9 +41,9 @@ std::string message_caractere(std::u16string_view caractere, bool sans_accents) 
     if (!sans_accents) {
         const std::u16string sans = normaliser(caractere, true);
         if (sans.empty()) {
-            texte += " ; avec --sans-accents, il est retiré";
+            texte += " ; sans --strict, il est retiré";
         } else if (sans != normaliser(caractere, false) && a_une_tuile(sans)) {
-            texte += " ; avec --sans-accents, il devient " + entre_guillemets(sans);
+            texte += " ; sans --strict, il devient " + entre_guillemets(sans);
         }
     }
     return texte;

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "affichage.h"
 #include "texte.h"
@@ -43,7 +43,9 @@ std::string texte_de_notification(std::string_view texte) {
     // Line by line: the body's own line ends stay, any other control character gets its stand-in.
     while (true) {
         const std::size_t fin = reste.find('\n');
-        for (const char c : vers_utf8(nom_visible(depuis_utf8(reste.substr(0, fin))))) {
+        std::u16string ligne = depuis_utf8(reste.substr(0, fin));
+        std::replace_if(ligne.begin(), ligne.end(), est_octet_brut, u'\uFFFD');
+        for (const char c : vers_utf8(nom_visible(std::move(ligne)))) {
             switch (c) {
                 case '&':
                     sur += "&amp;";

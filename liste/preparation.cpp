@@ -217,8 +217,7 @@ private:
         if (!etat || deja_fait(nom, etat_connu::de(*etat), n.serie)) {
             return;
         }
-        signaler(nom, n.serie,
-                 nom_entre_guillemets(nom) + " ne peut pas devenir une série :", {nom_montre(nom) + " : " + n.conseil},
+        signaler(nom, n.serie, nom_entre_guillemets(nom) + " ne peut pas devenir une série :", {n.conseil},
                  etat_connu::de(*etat));
     }
 
@@ -238,7 +237,7 @@ private:
             return;
         }
         signaler(nom, nom, nom_entre_guillemets(nom) + " n'est pas une série :",
-                 {nom_montre(nom) + " : ce sont des mots écrits en texte, que le jeu ne lit pas ; renommez-le " +
+                 {"ce sont des mots écrits en texte, que le jeu ne lit pas ; renommez-le " +
                   nom_entre_guillemets(nom + std::string(fin_texte)) + " pour en faire la série " +
                   nom_entre_guillemets(nom) + " au prochain démarrage du jeu"},
                  source);
@@ -253,8 +252,11 @@ private:
     void signaler(const std::string& nom, const std::string& serie, const std::string& titre,
                   const std::vector<std::string>& lignes, const etat_connu& source, long nombre = 1) {
         const std::string problemes = serie.empty() ? std::string() : nom_des_problemes(serie);
-        const bool ancienne_reste = !serie.empty() && classer_nom(nom).genre == nom_du_dossier::sorte::texte &&
-                                    dossier_.etat(serie).has_value();
+        const bool d_un_texte = classer_nom(nom).genre == nom_du_dossier::sorte::texte;
+        const std::optional<struct stat> etat_serie = d_un_texte ? dossier_.etat(serie) : std::nullopt;
+        // What the chooser still offers under that name: a series, or a link that leads to one.
+        const bool ancienne_reste = etat_serie && (S_ISREG(etat_serie->st_mode) ||
+                                                   (S_ISLNK(etat_serie->st_mode) && dossier_.mene_quelque_part(serie)));
         std::string contenu = std::string(marque_des_problemes) + "\n" + titre + "\n";
         for (const std::string& ligne : lignes) {
             contenu += ligne + "\n";
@@ -277,8 +279,9 @@ private:
         if (!fichier) {
             nouveau = avant == nullptr || avant->resultat != suivi::issue::problemes || avant->empreinte != dit;
         }
-        std::string premier =
-            "la série " + nom_entre_guillemets(serie.empty() ? nom : serie) + " n'est pas faite : " + lignes.front();
+        std::string premier = (d_un_texte ? "la série " + nom_entre_guillemets(serie) + " n'est pas faite : "
+                                          : nom_entre_guillemets(nom) + " ne peut pas devenir une série : ") +
+                              lignes.front();
         if (ancienne_reste) {
             premier += " ; celle d'avant reste en jeu";
         }
