@@ -272,9 +272,7 @@ attendu "séries du dossier ouvert" "$(noms "$ouvrir/.local/share/jeu-du-tagrol/
 # Without xdg-open, the path, and a failure.
 sans_xdg=$travail/sans_xdg
 mkdir "$sans_xdg"
-for commande in readlink; do
-    ln -s "$(command -v "$commande")" "$sans_xdg/$commande"
-done
+ln -s "$(command -v readlink)" "$sans_xdg/readlink"
 statut=0
 montre=$(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$sans_xdg" \
     jeu-du-tagrol --dossier 2>/dev/null) || statut=$?
