@@ -19,6 +19,16 @@ inline constexpr int ratees_pour_perdre = piece_sol;
 // The score's counters stop here: they are 16-bit, as the score has always been.
 inline constexpr std::int16_t compteur_maximal = INT16_MAX;
 
+// Where the round's word came from, and so whether its win goes into the score.
+enum class genre_manche {
+    // A computer word, counted in parties when it started: its win goes into gagnees.
+    comptee,
+    // A computer word drawn once parties was full, or no round yet: played, never counted.
+    hors_score,
+    // A word a player typed: never counted.
+    proposee,
+};
+
 struct etat_jeu {
     std::u16string fichier;
     std::u16string serie = u"general";
@@ -29,13 +39,10 @@ struct etat_jeu {
     int ratees = 0;
     // Tiles no longer play: the round was won, lost or given up, or none could start.
     bool manche_finie = false;
-    // The round's word was typed by a player: its win does not count.
-    bool mot_propose = false;
+    genre_manche genre = genre_manche::hors_score;
     // 16-bit on purpose: both stop at compteur_maximal.
     std::int16_t parties = 0;
     std::int16_t gagnees = 0;
-    // Whether the computer round in progress is in parties, and so its win goes into gagnees.
-    bool manche_comptee = false;
     // The words of the current series drawn since it was picked, from 1.
     tableau<bool, 1, mots_par_liste> deja_tire;
 };

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dossier.h"
+
 namespace tagrol::outil {
 
 // What may stand at the target already. Only a regular file or a symbolic link is ever
@@ -24,5 +26,11 @@ struct ecriture {
 // leaves whatever was there untouched and no stray file. A replaced file's mode and group
 // are kept.
 ecriture ecrire_liste(const std::string& chemin, std::string_view contenu, si_existante existante);
+
+// Whether the directory is synced after the new name: a batch of series syncs it once, at its end.
+enum class synchronisation { apres_chaque, par_l_appelant };
+// The same, for the name nom in a directory held open: nothing goes anywhere else.
+ecriture ecrire_liste(const dossier& d, std::string_view nom, std::string_view contenu, si_existante existante,
+                      synchronisation sync = synchronisation::apres_chaque);
 
 }  // namespace tagrol::outil

@@ -314,13 +314,14 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       ecrite,
                       {serie_neuve}},
-        cas_fabriquer{"accent refusé",
+        cas_fabriquer{"accent retiré sans option", " \u034A chat\n", nullptr, {"serie"}, 0, ecrite, {serie_neuve}},
+        cas_fabriquer{"accent refusé avec --strict",
                       " \u034A chat\n",
                       nullptr,
-                      {"serie"},
+                      {"--strict", "serie"},
                       1,
-                      "mots.txt, ligne 1, colonne 2 : le caractère « \u034A » (U+034A) n'a pas de tuile ; avec "
-                      "--sans-accents, il est retiré",
+                      "mots.txt, ligne 1, colonne 2 : le caractère « \u034A » (U+034A) n'a pas de tuile ; sans "
+                      "--strict, il est retiré",
                       {}}));
 
 TEST(FabriquerVersUnPeripherique, NeLeToucheJamais) {

@@ -1,0 +1,229 @@
+// The series folder's record: what each series was made from, and which shipped series were linked.
+#include "registre.h"
+
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "ecriture.h"
+
+namespace tagrol::outil {
+
+namespace {
+
+// The first line: a record of another version is read as none.
+constexpr std::string_view en_tete = "tagrol-registre 1\n";
+
+// A name as one word of a line: spaces, controls and % written as %XX.
+std::string coder(std::string_view nom) {
+    std::string code;
+    for (const char c : nom) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet <= 0x20 || octet == '%' || octet == 0x7F) {
+            char echappe[4];
+            std::snprintf(echappe, sizeof echappe, "%%%02X", octet);
+            code += echappe;
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+std::optional<std::string> decoder(std::string_view code) {
+    std::string nom;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] != '%') {
+            nom += code[i];
+            continue;
+        }
+        unsigned octet = 0;
+        if (i + 2 >= code.size() ||
+            std::from_chars(code.data() + i + 1, code.data() + i + 3, octet, 16).ptr != code.data() + i + 3) {
+            return std::nullopt;
+        }
+        nom += static_cast<char>(octet);
+        i += 2;
+    }
+    return nom;
+}
+
+std::vector<std::string_view> mots(std::string_view ligne) {
+    std::vector<std::string_view> tous;
+    while (!ligne.empty()) {
+        const std::size_t espace = ligne.find(' ');
+        tous.push_back(ligne.substr(0, espace));
+        if (espace == std::string_view::npos) {
+            break;
+        }
+        ligne.remove_prefix(espace + 1);
+    }
+    return tous;
+}
+
+template <typename nombre>
+bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
+    const auto fin = mot.data() + mot.size();
+    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
+}
+
+std::string ecrire_etat(const etat_connu& i) {
+    return std::to_string(i.appareil) + " " + std::to_string(i.inode) + " " + std::to_string(i.taille) + " " +
+           std::to_string(i.changement_s) + " " + std::to_string(i.changement_ns);
+}
+
+bool lire_etat(const std::vector<std::string_view>& m, std::size_t debut, etat_connu& i) {
+    return m.size() >= debut + 5 && lire_nombre(m[debut], i.appareil) && lire_nombre(m[debut + 1], i.inode) &&
+           lire_nombre(m[debut + 2], i.taille) && lire_nombre(m[debut + 3], i.changement_s) &&
+           lire_nombre(m[debut + 4], i.changement_ns);
+}
+
+constexpr char lettre_d_issue(suivi::issue i) {
+    switch (i) {
+        case suivi::issue::serie:
+            return 'S';
+        case suivi::issue::problemes:
+            return 'P';
+        case suivi::issue::serie_a_soi:
+            return 'A';
+    }
+    return 'S';
+}
+
+}  // namespace
+
+etat_connu etat_connu::de(const struct stat& etat) {
+    return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino),
+            static_cast<std::int64_t>(etat.st_size), static_cast<std::int64_t>(etat.st_ctim.tv_sec),
+            static_cast<std::int64_t>(etat.st_ctim.tv_nsec)};
+}
+
+timespec debut_de_course() {
+    // The kernel stamps files from its coarse clock: a file changed after this moment is never
+    // stamped before it, which the fine clock, ahead by up to a tick, would not promise.
+    timespec maintenant{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+    return maintenant;
+}
+
+std::uint64_t empreinte(std::string_view texte) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : texte) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+registre registre::depuis_texte(std::string_view texte) {
+    registre r;
+    if (!texte.starts_with(en_tete)) {
+        return r;
+    }
+    texte.remove_prefix(en_tete.size());
+    while (!texte.empty()) {
+        const std::size_t fin = texte.find('\n');
+        if (fin == std::string_view::npos) {
+            // Cut short: not written whole by this tool.
+            return registre();
+        }
+        const std::vector<std::string_view> m = mots(texte.substr(0, fin));
+        texte.remove_prefix(fin + 1);
+        const std::optional<std::string> nom = m.size() >= 2 ? decoder(m[1]) : std::nullopt;
+        if (nom && m.size() == 2 && m[0] == "l") {
+            r.livrees_.insert(*nom);
+            continue;
+        }
+        // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
+        suivi s;
+        etat_connu sortie;
+        if (!nom || m.size() != 16 || m[0] != "s" || !lire_etat(m, 2, s.source) || m[7].size() != 1 ||
+            (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_etat(m, 10, sortie) ||
+            !lire_nombre(m[15], s.empreinte, 16)) {
+            return registre();
+        }
+        switch (m[7][0]) {
+            case 'S':
+                s.resultat = suivi::issue::serie;
+                break;
+            case 'P':
+                s.resultat = suivi::issue::problemes;
+                break;
+            case 'A':
+                s.resultat = suivi::issue::serie_a_soi;
+                break;
+            default:
+                return registre();
+        }
+        s.fiable = m[8] == "1";
+        if (m[9] == "1") {
+            s.sortie = sortie;
+        }
+        r.suivis_[*nom] = s;
+    }
+    r.charge_ = r.en_texte();
+    return r;
+}
+
+std::string registre::en_texte() const {
+    std::string texte(en_tete);
+    for (const auto& [nom, s] : suivis_) {
+        char empreinte_hex[20];
+        std::snprintf(empreinte_hex, sizeof empreinte_hex, "%llx", static_cast<unsigned long long>(s.empreinte));
+        texte += "s " + coder(nom) + " " + ecrire_etat(s.source) + " " + lettre_d_issue(s.resultat) + " " +
+                 (s.fiable ? "1" : "0") + " " + (s.sortie ? "1" : "0") + " " +
+                 ecrire_etat(s.sortie.value_or(etat_connu{})) + " " + empreinte_hex + "\n";
+    }
+    for (const std::string& nom : livrees_) {
+        texte += "l " + coder(nom) + "\n";
+    }
+    return texte;
+}
+
+registre registre::charger(const dossier& d) {
+    const dossier::fichier_lu lu = d.lire(nom_du_registre);
+    if (!lu.lu.echec.empty()) {
+        return registre();
+    }
+    return depuis_texte(lu.lu.octets);
+}
+
+bool registre::enregistrer(const dossier& d) {
+    std::string texte = en_texte();
+    if (texte == charge_) {
+        return true;
+    }
+    // A record is a hint: losing it to a crash costs a full reading, so it needs no sync of its own.
+    const ecriture ecrite =
+        ecrire_liste(d, nom_du_registre, texte, si_existante::remplacer, synchronisation::par_l_appelant);
+    if (ecrite.echec) {
+        return false;
+    }
+    charge_ = std::move(texte);
+    return true;
+}
+
+const suivi* registre::trouver(std::string_view nom) const {
+    const auto trouve = suivis_.find(nom);
+    return trouve == suivis_.end() ? nullptr : &trouve->second;
+}
+
+const suivi* registre::a_jour(std::string_view nom, const etat_connu& source) const {
+    const suivi* s = trouver(nom);
+    return s != nullptr && s->fiable && s->source == source ? s : nullptr;
+}
+
+void registre::noter(const std::string& nom, suivi s) {
+    suivis_[nom] = s;
+    notes_.insert(nom);
+}
+
+void registre::garder_seulement_les_noms_notes() {
+    std::erase_if(suivis_, [this](const auto& paire) { return !notes_.contains(paire.first); });
+}
+
+bool registre::livree_connue(std::string_view nom) const { return livrees_.contains(nom); }
+
+void registre::connaitre_livree(const std::string& nom) { livrees_.insert(nom); }
+
+}  // namespace tagrol::outil
