@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 #include "fenetre.h"
 #include "noms.h"
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QString texte = deux_cents_lignes();
     QString echec;
-    std::optional<tagrol::editeur::dossier_series> dossier = tagrol::editeur::dossier_series::preparer(echec);
+    std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);
     if (!dossier) {
         std::fprintf(stderr, "bench_editeur : %s\n", qPrintable(echec));
         return 1;

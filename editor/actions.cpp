@@ -13,10 +13,10 @@
 #include "affichage.h"
 #include "dialogue_nom.h"
 #include "disque.h"
+#include "encodage.h"
 #include "fenetre.h"
 #include "guide.h"
 #include "kvtml.h"
-#include "raccord_dossier.h"
 
 namespace tagrol::editeur {
 
@@ -144,6 +144,25 @@ void fenetre_editeur::corriger_nom() {
     statusBar()->showMessage(faite.message);
 }
 
+void fenetre_editeur::masquer_ou_remettre() {
+    const serie_du_dossier* serie = serie_choisie();
+    if (serie == nullptr || (serie->etat != etat_serie::livree && serie->etat != etat_serie::livree_masquee)) {
+        return;
+    }
+    const QString nom = serie->nom;
+    const bool masquer = serie->etat == etat_serie::livree;
+    const operation faite = masquer ? dossier_.masquer(nom) : dossier_.remettre(nom);
+    if (faite.resultat == issue::echec) {
+        dire_echec(masquer ? QStringLiteral("Masquer") : QStringLiteral("Remettre"), faite.message);
+        return;
+    }
+    vider();
+    rafraichir();
+    selectionner(nom);
+    ouvrir_serie(nom);
+    statusBar()->showMessage(faite.message);
+}
+
 void fenetre_editeur::supprimer() {
     const serie_du_dossier* serie = serie_choisie();
     if (serie == nullptr || serie->etat == etat_serie::livree) {
@@ -235,15 +254,16 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
                            .arg(guillemets(chemin), QString::fromStdString(lu.echec)));
             return;
         }
-        const texte_decode decode = decoder_texte(lu.octets);
-        texte = QString::fromStdString(decode.utf8);
+        const outil::texte_decode decode = outil::decoder_texte(lu.octets);
+        texte = QString::fromStdU16String(decode.texte);
         if (texte.startsWith(QChar(0xFEFF))) {
             texte.remove(0, 1);
         }
         texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         remarque = QStringLiteral("Importée de %1.").arg(guillemets(fichier.fileName()));
-        if (!decode.remarque.empty()) {
-            remarque += u' ' + QString::fromStdString(decode.remarque) + u'.';
+        if (decode.windows_1252) {
+            remarque +=
+                u' ' + QString::fromStdString(outil::note_windows_1252(fichier.fileName().toStdString())) + u'.';
         }
     }
     QString propose = fichier.completeBaseName();

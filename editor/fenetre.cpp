@@ -41,7 +41,7 @@ QAction* action(QWidget* parent, const char* nom, const QString& texte, const QS
 
 }  // namespace
 
-fenetre_editeur::fenetre_editeur(dossier_series dossier, QWidget* parent)
+fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, QWidget* parent)
     : QMainWindow(parent), dossier_(std::move(dossier)) {
     setObjectName(noms::fenetre);
     setWindowTitle(QStringLiteral("Séries du Jeu du tagrol[*]"));
@@ -69,6 +69,8 @@ void fenetre_editeur::construire_actions() {
                      QStringLiteral("Faire de la série livrée une série à vous, à modifier, sous un autre nom"));
     corriger_ = action(this, noms::corriger, QStringLiteral("Corriger le nom"),
                        QStringLiteral("Donner au fichier le nom qu'attend le jeu"));
+    masquer_ = action(this, noms::masquer, QStringLiteral("Masquer"),
+                      QStringLiteral("Retirer du jeu une série livrée, ou la remettre"));
     supprimer_ = action(this, noms::supprimer, QStringLiteral("Supprimer"),
                         QStringLiteral("Mettre la série et son texte à la corbeille"));
     importer_ = action(this, noms::importer, QStringLiteral("Importer"),
@@ -84,6 +86,7 @@ void fenetre_editeur::construire_actions() {
     connect(renommer_, &QAction::triggered, this, &fenetre_editeur::renommer);
     connect(copier_, &QAction::triggered, this, &fenetre_editeur::copier);
     connect(corriger_, &QAction::triggered, this, &fenetre_editeur::corriger_nom);
+    connect(masquer_, &QAction::triggered, this, &fenetre_editeur::masquer_ou_remettre);
     connect(supprimer_, &QAction::triggered, this, &fenetre_editeur::supprimer);
     connect(importer_, &QAction::triggered, this, &fenetre_editeur::importer);
     connect(ouvrir_dossier_, &QAction::triggered, this, &fenetre_editeur::ouvrir_dossier);
@@ -93,7 +96,7 @@ void fenetre_editeur::construire_actions() {
     barre->setObjectName(QStringLiteral("actions"));
     barre->setMovable(false);
     barre->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, corriger_, supprimer_});
+    barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_});
     barre->addSeparator();
     barre->addActions({importer_, ouvrir_dossier_, aide_});
 }
@@ -286,7 +289,8 @@ void fenetre_editeur::choisir(QTreeWidgetItem* item) {
 
 void fenetre_editeur::ouvrir_serie(const QString& nom) {
     const serie_du_dossier* serie = serie_choisie();
-    if (serie == nullptr || serie->etat == etat_serie::nom_a_corriger || serie->etat == etat_serie::pas_une_serie) {
+    if (serie == nullptr || serie->etat == etat_serie::nom_a_corriger || serie->etat == etat_serie::pas_une_serie ||
+        serie->etat == etat_serie::livree_masquee) {
         vider();
         titre_->setText(nom_montre(nom));
         remarque_->setText(serie != nullptr ? serie->conseil() : QString());
@@ -434,6 +438,9 @@ void fenetre_editeur::mettre_a_jour_actions() {
     supprimer_->setEnabled(enregistree || (serie != nullptr && serie->etat == etat_serie::pas_une_serie));
     copier_->setEnabled(en_cours_ && en_cours_->livree);
     corriger_->setEnabled(serie != nullptr && !serie->nom_corrige.isEmpty());
+    const bool masquee = serie != nullptr && serie->etat == etat_serie::livree_masquee;
+    masquer_->setEnabled(serie != nullptr && (serie->etat == etat_serie::livree || masquee));
+    masquer_->setText(masquee ? QStringLiteral("Remettre") : QStringLiteral("Masquer"));
 }
 
 bool fenetre_editeur::quitter_le_texte() {

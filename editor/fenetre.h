@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analyse.h"
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 
 class QAction;
 class QFileSystemWatcher;
@@ -23,7 +23,7 @@ class fenetre_editeur final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit fenetre_editeur(dossier_series dossier, QWidget* parent = nullptr);
+    explicit fenetre_editeur(dossier_du_joueur dossier, QWidget* parent = nullptr);
 
     // What the actions do once their file is chosen; the menu's dialogs lead here.
     void importer_fichier(const QString& chemin);
@@ -67,6 +67,7 @@ private:
     void renommer();
     void copier();
     void corriger_nom();
+    void masquer_ou_remettre();
     void supprimer();
     void importer();
     void ouvrir_dossier();
@@ -74,7 +75,7 @@ private:
 
     void dire_echec(const QString& titre, const QString& message);
 
-    dossier_series dossier_;
+    dossier_du_joueur dossier_;
     std::vector<serie_du_dossier> series_;
     std::optional<en_cours> en_cours_;
     analyse analyse_;
@@ -96,6 +97,7 @@ private:
     QAction* renommer_ = nullptr;
     QAction* copier_ = nullptr;
     QAction* corriger_ = nullptr;
+    QAction* masquer_ = nullptr;
     QAction* supprimer_ = nullptr;
     QAction* importer_ = nullptr;
     QAction* ouvrir_dossier_ = nullptr;

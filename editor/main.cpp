@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 #include "fenetre.h"
 #include "traduction.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tagrol-series"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jeu-du-tagrol")));
     QString echec;
-    std::optional<tagrol::editeur::dossier_series> dossier = tagrol::editeur::dossier_series::preparer(echec);
+    std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);
     if (!dossier) {
         QMessageBox boite(QMessageBox::Critical, QStringLiteral("Séries du Jeu du tagrol"), echec, QMessageBox::Ok);
         boite.setTextFormat(Qt::PlainText);

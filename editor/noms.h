@@ -17,6 +17,7 @@ inline constexpr const char* enregistrer = "enregistrer";
 inline constexpr const char* renommer = "renommer";
 inline constexpr const char* copier = "copier";
 inline constexpr const char* corriger = "corriger";
+inline constexpr const char* masquer = "masquer";
 inline constexpr const char* supprimer = "supprimer";
 inline constexpr const char* importer = "importer";
 inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";

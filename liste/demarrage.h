@@ -16,6 +16,10 @@ struct jeu_installe {
     std::string programme;
 };
 
+// The game installed beside the running program, as the build laid them out: the list tool and
+// the series editor both live in the games directory.
+jeu_installe installation_voisine();
+
 // The game with these arguments: its help, its version, a refused option and a start without a
 // display touch nothing in the home; else the folder's work is done and the game started in the
 // folder, entered through its descriptor. --dossier opens the folder with xdg-open instead.

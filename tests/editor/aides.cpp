@@ -18,7 +18,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 #include "fichiers.h"
 
 namespace tagrol::essais {
@@ -98,15 +98,23 @@ void editeur_test::SetUp() {
     dossier_ = donnees / "jeu-du-tagrol" / "series";
     fs::remove_all(dossier_);
     fs::remove_all(donnees / "Trash");
+    fs::remove_all(fs::path(qEnvironmentVariable("HOME").toStdString()) / "usr");
 }
 
 void editeur_test::TearDown() { fenetre_.reset(); }
 
-editeur::fenetre_editeur& editeur_test::ouvrir() {
+editeur::dossier_du_joueur editeur_test::dossier() const {
     QString echec;
-    std::optional<editeur::dossier_series> dossier = editeur::dossier_series::preparer(echec);
-    EXPECT_TRUE(dossier) << echec.toStdString();
-    fenetre_ = std::make_unique<editeur::fenetre_editeur>(std::move(*dossier));
+    std::optional<editeur::dossier_du_joueur> dossier = editeur::dossier_du_joueur::preparer(echec, livrees_);
+    if (!dossier) {
+        ADD_FAILURE() << echec.toStdString();
+        std::abort();
+    }
+    return std::move(*dossier);
+}
+
+editeur::fenetre_editeur& editeur_test::ouvrir() {
+    fenetre_ = std::make_unique<editeur::fenetre_editeur>(dossier());
     fenetre_->show();
     return *fenetre_;
 }
@@ -123,12 +131,12 @@ std::string editeur_test::lire(const std::string& nom) const {
     return contenu.str();
 }
 
-void editeur_test::livrer(const std::string& nom, const std::vector<std::string>& mots) const {
-    const fs::path installe = dossier_.parent_path().parent_path().parent_path() / "usr/lib/games/jeu-du-tagrol";
+void editeur_test::livrer(const std::string& nom, const std::vector<std::string>& mots) {
+    const fs::path installe = fs::path(qEnvironmentVariable("HOME").toStdString()) / "usr/lib/games/jeu-du-tagrol";
     fs::create_directories(installe);
     essais::ecrire(installe / nom, liste(mots));
-    fs::create_directories(dossier_);
-    fs::create_symlink(installe / nom, dossier_ / nom);
+    livrees_.dossier_jeu = installe.string();
+    livrees_.noms.push_back(nom);
 }
 
 QAction& editeur_test::action(const char* nom) const { return element<QAction>(nom); }

@@ -15,6 +15,7 @@
 
 #include "fenetre.h"
 #include "noms.h"
+#include "series_livrees.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -64,8 +65,10 @@ protected:
     editeur::fenetre_editeur& ouvrir();
     void ecrire(const std::string& nom, const std::string& octets) const;
     std::string lire(const std::string& nom) const;
-    // A link as the launcher makes it, to a series "installed" in the scratch directory.
-    void livrer(const std::string& nom, const std::vector<std::string>& mots) const;
+    // A series "installed" in the scratch directory: the folder's preparation links it.
+    void livrer(const std::string& nom, const std::vector<std::string>& mots);
+    // The folder as the editor holds it, made ready with the series livrer gave.
+    editeur::dossier_du_joueur dossier() const;
 
     template <typename T = QWidget>
     T& element(const char* nom) const {
@@ -86,6 +89,7 @@ protected:
     void choisir(const QString& nom) const;
 
     fs::path dossier_;
+    outil::series_livrees livrees_;
     std::unique_ptr<editeur::fenetre_editeur> fenetre_;
 };
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "aides.h"
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 #include "fichiers.h"
 
 namespace tagrol::essais {
@@ -26,7 +26,7 @@ TEST_F(Dossier, UneSerieLivreeNeSeRemplacePasMaisSeCopie) {
     EXPECT_FALSE(action(noms::supprimer).isEnabled());
 
     // Nor through the folder itself, whatever the window allows.
-    const editeur::dossier_series dossier(dossier_.string());
+    const editeur::dossier_du_joueur dossier = editeur_test::dossier();
     const editeur::operation refusee = dossier.enregistrer(QStringLiteral("plantes"), QStringLiteral("CACTUS\n"),
                                                            liste({"CACTUS"}), std::nullopt, false, true);
     EXPECT_EQ(refusee.resultat, editeur::issue::echec);
@@ -48,6 +48,25 @@ TEST_F(Dossier, UneSerieLivreeNeSeRemplacePasMaisSeCopie) {
     EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
 }
 
+TEST_F(Dossier, UneSerieLivreeMasqueeResteMasqueeJusquARemettre) {
+    livrer("plantes", {"ROSE", "TULIPE"});
+    ouvrir();
+    choisir(QStringLiteral("plantes"));
+    declencher(noms::masquer);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dossier_ / "plantes")));
+    EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("plantes||livrée, masquée")));
+
+    // The next start of the game leaves it out.
+    fenetre_.reset();
+    ouvrir();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dossier_ / "plantes")));
+    choisir(QStringLiteral("plantes"));
+    EXPECT_EQ(action(noms::masquer).text(), QStringLiteral("Remettre"));
+    declencher(noms::masquer);
+    EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
+    EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("plantes|2|livrée, en lecture seule")));
+}
+
 TEST_F(Dossier, SupprimerMetLaSerieEtSonTexteALaCorbeille) {
     ecrire("zoo.txt", "lion\n");
     ecrire("zoo", liste({"LION"}));
@@ -64,7 +83,7 @@ TEST_F(Dossier, SupprimerMetLaSerieEtSonTexteALaCorbeille) {
         declencher(noms::supprimer);
         EXPECT_TRUE(r.tout_repondu());
     }
-    EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>({".verrou"}));
+    EXPECT_EQ(noms_dans(dossier_), std::vector<std::string>({".tagrol-registre", ".tagrol-verrou"}));
     EXPECT_EQ(noms_dans(corbeille()), std::vector<std::string>({"zoo", "zoo.txt"}));
     EXPECT_EQ(lignes_de_la_liste(), QStringList());
 }

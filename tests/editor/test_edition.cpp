@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "aides.h"
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 #include "fichiers.h"
 #include "selecteur.h"
 

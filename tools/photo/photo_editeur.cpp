@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "dossier.h"
+#include "dossier_du_joueur.h"
 #include "fenetre.h"
 #include "noms.h"
 #include "traduction.h"
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tagrol::fenetre::traduire_qt_en_francais();
     QString echec;
-    std::optional<tagrol::editeur::dossier_series> dossier = tagrol::editeur::dossier_series::preparer(echec);
+    std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);
     if (!dossier) {
         std::fprintf(stderr, "photo_editeur : %s\n", qPrintable(echec));
         return 1;

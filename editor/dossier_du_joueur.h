@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "dossier.h"
+#include "registre.h"
+#include "series_livrees.h"
+
 namespace tagrol::editeur {
 
 enum class etat_serie {
@@ -17,6 +21,8 @@ enum class etat_serie {
     texte_a_faire,
     // A series the game ships: read only.
     livree,
+    // A shipped series the player took out of the folder: Remettre brings it back.
+    livree_masquee,
     // A file the game offers that holds no series, such as a text saved without ".txt".
     pas_une_serie,
     // A text whose name the game does not take (NOM.TXT, NOM.txt.txt).
@@ -35,6 +41,8 @@ struct serie_du_dossier {
     bool a_un_texte = false;
     // The text's name that would make the file a series, when a rename mends it.
     QString nom_corrige;
+    // For a name to correct: what the list tool says to do, in French.
+    QString conseil_de_l_outil;
 
     // The state in a few French words, for the list.
     QString etat_dit() const;
@@ -60,14 +68,15 @@ struct operation {
     QString message;
 };
 
-class dossier_series {
+class dossier_du_joueur {
 public:
-    explicit dossier_series(std::string chemin) : chemin_(std::move(chemin)) {}
+    // The player's folder, made ready by the very call the game's start makes, with the shipped
+    // series linked; none, and why, when it cannot be used. livrees: the installed game's.
+    static std::optional<dossier_du_joueur> preparer(QString& echec, const outil::series_livrees& livrees);
+    static std::optional<dossier_du_joueur> preparer(QString& echec);
 
-    // The player's folder, made ready as the game's launcher makes it; none, and why, when it cannot be.
-    static std::optional<dossier_series> preparer(QString& echec);
-
-    const std::string& chemin() const { return chemin_; }
+    // As it was opened: for messages, the trash and the file manager only.
+    const std::string& chemin() const { return dossier_.chemin(); }
     QString chemin_affiche() const;
 
     // Every series, text and near-series of the folder, in the chooser's order.
@@ -91,12 +100,26 @@ public:
     operation renommer(const QString& ancien, const QString& nouveau) const;
     // The file given the name of a text the game takes.
     operation corriger_nom(const serie_du_dossier& serie) const;
+    // A shipped series taken out of the folder for good, or brought back, through the folder's record.
+    operation masquer(const QString& nom) const;
+    operation remettre(const QString& nom) const;
 
 private:
-    std::string chemin_de(const QString& nom) const;
-    std::string chemin_du_texte(const QString& nom) const;
+    dossier_du_joueur(outil::dossier dossier, outil::series_livrees livrees)
+        : dossier_(std::move(dossier)), livrees_(std::move(livrees)) {}
 
-    std::string chemin_;
+    bool est_livree(const QString& nom) const;
+    void examiner(serie_du_dossier& serie, const std::string& nom_serie, const std::string& nom_texte) const;
+    using changement = outil::changement_livree (*)(const outil::dossier&, outil::registre&,
+                                                    const outil::series_livrees&, std::string_view);
+    operation changer_livree(const QString& nom, changement changer) const;
+    // The name's path through the folder's descriptor, for the readers that take a path.
+    std::string par_le_descripteur(const std::string& nom) const;
+    // The name's path as the desktop knows it, once the folder is checked to be still the one opened.
+    std::optional<std::string> chemin_verifie(const std::string& nom) const;
+
+    outil::dossier dossier_;
+    outil::series_livrees livrees_;
 };
 
 }  // namespace tagrol::editeur
