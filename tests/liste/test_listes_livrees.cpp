@@ -169,6 +169,8 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
 
 INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::listes_livrees));
 
+// A part before an apostrophe passes only as a French elision or inside a whole dictionary entry,
+// so a slip such as XQZWORT'ILE cannot hide there.
 TEST(ListesLivrees, LesPartiesSontChercheesDansLeDictionnaire) {
     for (const langue l : {langue::francais, langue::anglais}) {
         ASSERT_GT(dictionnaire(l).size(), 50000U)
