@@ -16,7 +16,8 @@ namespace tagrol {
 
 // The miss that loses the round: the one that shows the last piece before the ground.
 inline constexpr int ratees_pour_perdre = piece_sol;
-// The score's counters stop here: they are 16-bit, as the score has always been.
+// The score's counters are 16-bit and stop here rather than wrap, so that a very long session
+// never shows a negative or false score.
 inline constexpr std::int16_t compteur_maximal = INT16_MAX;
 
 // Where the round's word came from, and so whether its win goes into the score.
@@ -40,7 +41,7 @@ struct etat_jeu {
     // Tiles no longer play: the round was won, lost or given up, or none could start.
     bool manche_finie = false;
     genre_manche genre = genre_manche::hors_score;
-    // 16-bit on purpose: both stop at compteur_maximal.
+    // Both stop at compteur_maximal.
     std::int16_t parties = 0;
     std::int16_t gagnees = 0;
     // The words of the current series drawn since it was picked, from 1.

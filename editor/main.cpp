@@ -1,31 +1,40 @@
 // Starts the series editor on the player's series folder.
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string_view>
 
+#include "application.h"
 #include "dossier_du_joueur.h"
 #include "fenetre.h"
+#include "installation.h"
 #include "traduction.h"
 
+namespace {
+
+constexpr std::string_view commande = "tagrol-series";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // Before any display is opened: the answers must work without one.
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(
-                "Usage : tagrol-series\n"
-                "Crée, vérifie et modifie les séries du Jeu du tagrol, dans le dossier des séries du joueur.\n",
-                stdout);
+        const std::string_view argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            std::cout << "Usage : " << commande << "\n"
+                      << "Crée, vérifie et modifie les séries du Jeu du tagrol, dans le dossier des séries du "
+                         "joueur.\n";
             return 0;
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs("tagrol-series " TAGROL_VERSION "\n", stdout);
+        if (argument == "--version") {
+            std::cout << commande << " " << tagrol::installation::version << "\n";
             return 0;
         }
     }
-    QApplication application(argc, argv);
+    const auto application = tagrol::fenetre::creer_application(argc, argv, commande);
     tagrol::fenetre::traduire_qt_en_francais();
     // Ties the window to its desktop entry, whose name and icon the desktop then shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("tagrol-series"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(commande.data(), static_cast<qsizetype>(commande.size())));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jeu-du-tagrol")));
     QString echec;
     std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);

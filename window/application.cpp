@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "installation.h"
 #include "sans_affichage.h"
 
 namespace tagrol::fenetre {
@@ -23,6 +22,8 @@ struct message_retenu {
 
 struct attente {
     QtMessageHandler precedent = nullptr;
+    // The program's name, for the line said without a display.
+    std::string_view commande;
     std::vector<message_retenu> retenus;
 };
 
@@ -39,7 +40,7 @@ void rendre(const message_retenu& m) {
 void retenir(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
     // Qt's last word when no platform plugin could start, the display's among them.
     if (type == QtFatalMsg && texte.contains(QLatin1String("platform plugin"))) {
-        arreter_sans_affichage(installation::commande);
+        arreter_sans_affichage(en_attente().commande);
     }
     const message_retenu m{type, contexte.file, contexte.line, contexte.function, contexte.category, texte};
     if (type == QtFatalMsg) {
@@ -54,8 +55,9 @@ void retenir(QtMsgType type, const QMessageLogContext& contexte, const QString& 
 
 }  // namespace
 
-std::unique_ptr<QApplication> creer_application(int& argc, char** argv) {
+std::unique_ptr<QApplication> creer_application(int& argc, char** argv, std::string_view commande) {
     attente& a = en_attente();
+    a.commande = commande;
     a.precedent = qInstallMessageHandler(retenir);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(a.precedent);

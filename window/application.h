@@ -3,11 +3,13 @@
 
 #include <QApplication>
 #include <memory>
+#include <string_view>
 
 namespace tagrol::fenetre {
 
-// Without a display the program ends here, with status 1. Qt's own messages of the start-up
-// are passed on once the application exists, and dropped when it cannot.
-std::unique_ptr<QApplication> creer_application(int& argc, char** argv);
+// Without a display the program ends here, with status 1, saying so under the name commande (the
+// game's, or the series editor's). Qt's own messages of the start-up are passed on once the
+// application exists, and dropped when it cannot.
+std::unique_ptr<QApplication> creer_application(int& argc, char** argv, std::string_view commande);
 
 }  // namespace tagrol::fenetre

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> sortie = tagrol::ligne_de_commande::repondre(arguments, std::cout, std::cerr)) {
         return *sortie;
     }
-    const auto application = tagrol::fenetre::creer_application(argc, argv);
+    const auto application = tagrol::fenetre::creer_application(argc, argv, tagrol::installation::commande);
     tagrol::fenetre::traduire_qt_en_francais();
     // Ties the window to the installed desktop entry, whose icon and name the desktop then shows.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(

@@ -40,15 +40,15 @@ std::optional<identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, c
 QStringList fichiers_listes(const std::filesystem::path& dossier, std::optional<identite_fichier> programme) {
     QStringList noms;
     const flux_dossier flux(::opendir(dossier.c_str()));
-    if (!flux.ouvert()) {
+    if (!flux) {
         return noms;
     }
-    const int descripteur = ::dirfd(flux.flux());
+    const int descripteur = ::dirfd(flux.get());
     struct stat etat_dossier {};
     if (::fstat(descripteur, &etat_dossier) != 0) {
         return noms;
     }
-    while (const dirent* entree = ::readdir(flux.flux())) {
+    while (const dirent* entree = ::readdir(flux.get())) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
         if (!est_un_nom_de_serie(nom)) {
