@@ -9,7 +9,7 @@ date_attendue=$(date -u -d "@$(dpkg-parsechangelog -l "$2" -S Timestamp)" +%F)
 export LC_ALL=C.UTF-8
 
 pages=("$prefixe"/share/man/man*/*.gz)
-((${#pages[@]} == 2)) || { echo "pages de manuel installées : ${pages[*]}" >&2; exit 1; }
+((${#pages[@]} == 3)) || { echo "pages de manuel installées : ${pages[*]}" >&2; exit 1; }
 for page in "${pages[@]}"; do
     date_page=$(zcat "$page" | sed -n 's/^\.TH [^ ]* [^ ]* "\([^"]*\)".*/\1/p')
     [[ $date_page == "$date_attendue" ]] ||

@@ -67,7 +67,7 @@ racine="$temporaire/racine"
 dpkg-deb -x "$paquet" "$racine"
 
 # Debian's hardening in both programs; fortify finds nothing to protect in some of them.
-for programme in usr/games/tagrol-liste usr/lib/games/jeu-du-tagrol/jeu_du_tagrol; do
+for programme in usr/games/tagrol-liste usr/games/tagrol-series usr/lib/games/jeu-du-tagrol/jeu_du_tagrol; do
     rapport=$(hardening-check --nocfprotection "$racine/$programme" || true)
     echo "$rapport"
     for attendu in 'Position Independent Executable: yes' 'Stack protected: yes' \
@@ -90,6 +90,9 @@ test -z "$(find "$racine" -mindepth 1 -maxdepth 1 ! -name usr)"
 
 entree="$racine/usr/share/applications/jeu-du-tagrol.desktop"
 desktop-file-validate "$entree"
+# The series editor's entry, tied to its window by the class Qt gives it.
+desktop-file-validate "$racine/usr/share/applications/tagrol-series.desktop"
+grep -qx 'StartupWMClass=tagrol-series' "$racine/usr/share/applications/tagrol-series.desktop"
 appstreamcli validate --no-net "$racine"/usr/share/metainfo/*.metainfo.xml
 # The menu starts the launcher, which chooses the directory itself.
 if ! grep -qx 'Exec=jeu-du-tagrol' "$entree" || grep -q '^Path=' "$entree"; then
