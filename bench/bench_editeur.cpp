@@ -81,6 +81,13 @@ int main(int argc, char* argv[]) {
         // What a real event loop does between two keys: painting, which is not counted.
         QApplication::processEvents();
     }
+    // Measured on what a teacher sees: the text and its preview, 200 lines each.
+    auto* apercu = fenetre.findChild<QPlainTextEdit*>(QString::fromLatin1(tagrol::editeur::noms::apercu));
+    if (zone->document()->blockCount() < 200 || apercu->document()->blockCount() != zone->document()->blockCount()) {
+        std::fprintf(stderr, "bench_editeur : le texte (%d lignes) ou son aperçu (%d lignes) manque\n",
+                     zone->document()->blockCount(), apercu->document()->blockCount());
+        return 1;
+    }
     std::sort(durees.begin(), durees.end());
     const auto rang = [&](double part) { return durees[static_cast<std::size_t>(part * (durees.size() - 1))]; };
     std::printf("| keystroke, 200-line text (ms) | median | 10th percentile | 90th percentile |\n");
