@@ -31,6 +31,18 @@ enum colonne { colonne_nom, colonne_mots, colonne_etat };
 // A name as the list shows it: what could break its line or reorder it made visible.
 QString nom_montre(const QString& nom) { return QString::fromStdU16String(nom_visible(nom.toStdU16String())); }
 
+// A text area under the label that names it, Alt and the underlined letter leading to it.
+QWidget* avec_etiquette(QWidget* zone, const QString& texte) {
+    auto* colonne = new QWidget;
+    auto* disposition = new QVBoxLayout(colonne);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    auto* etiquette = new QLabel(texte);
+    etiquette->setBuddy(zone);
+    disposition->addWidget(etiquette);
+    disposition->addWidget(zone);
+    return colonne;
+}
+
 QAction* action(QWidget* parent, const char* nom, const QString& texte, const QString& aide) {
     auto* a = new QAction(texte, parent);
     a->setObjectName(nom);
@@ -155,22 +167,8 @@ void fenetre_editeur::construire() {
             &QScrollBar::setValue);
 
     auto* colonnes = new QSplitter(Qt::Horizontal);
-    auto* gauche = new QWidget;
-    auto* disposition_gauche = new QVBoxLayout(gauche);
-    disposition_gauche->setContentsMargins(0, 0, 0, 0);
-    auto* etiquette_texte = new QLabel(QStringLiteral("&Mots, un par ligne :"));
-    etiquette_texte->setBuddy(texte_);
-    disposition_gauche->addWidget(etiquette_texte);
-    disposition_gauche->addWidget(texte_);
-    auto* droite = new QWidget;
-    auto* disposition_droite = new QVBoxLayout(droite);
-    disposition_droite->setContentsMargins(0, 0, 0, 0);
-    auto* etiquette_apercu = new QLabel(QStringLiteral("Dans le &jeu :"));
-    etiquette_apercu->setBuddy(apercu_);
-    disposition_droite->addWidget(etiquette_apercu);
-    disposition_droite->addWidget(apercu_);
-    colonnes->addWidget(gauche);
-    colonnes->addWidget(droite);
+    colonnes->addWidget(avec_etiquette(texte_, QStringLiteral("&Mots, un par ligne :")));
+    colonnes->addWidget(avec_etiquette(apercu_, QStringLiteral("Dans le &jeu :")));
 
     compteur_ = new QLabel;
     compteur_->setObjectName(noms::compteur);

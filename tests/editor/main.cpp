@@ -1,31 +1,15 @@
 // Runs the editor's tests inside one application, headless, with the home in a scratch directory.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "application_de_test.h"
 #include "traduction.h"
 
-namespace {
-
-QtMessageHandler suivant = nullptr;
-
-// The headless platform says this for every dialog; it says nothing about the editor.
-void filtrer(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
-        suivant(type, contexte, message);
-    }
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    suivant = qInstallMessageHandler(filtrer);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tagrol::essais::preparer_application_de_test();
     // The series folder and the desktop's trash both under it, so nothing of the real home is touched.
     QTemporaryDir maison;
     if (!maison.isValid()) {
