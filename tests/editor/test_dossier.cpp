@@ -1,8 +1,11 @@
 // The editor on what the folder already holds: shipped series, files to mend, texts changed elsewhere, the trash.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "aides.h"
 #include "dossier_du_joueur.h"
@@ -65,6 +68,39 @@ TEST_F(Dossier, UneSerieLivreeMasqueeResteMasqueeJusquARemettre) {
     declencher(noms::masquer);
     EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
     EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("plantes|2|livrée, en lecture seule")));
+}
+
+TEST_F(Dossier, RenommerDeplaceLaSerieEtSonTexteSansRienRemplacer) {
+    ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
+    ecrire("ferme", liste({"VACHE"}));
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    {
+        // A name taken is refused as it is typed; the dialog is then cancelled.
+        repondeur r({[](QWidget& dialogue) {
+            auto* saisie = dialogue.findChild<QLineEdit*>(QString::fromLatin1(noms::nom));
+            saisie->selectAll();
+            QTest::keyClicks(saisie, QStringLiteral("ferme"));
+            EXPECT_EQ(dialogue.findChild<QLabel*>(QString::fromLatin1(noms::verdict))->text(),
+                      QStringLiteral("Le dossier a déjà une série ou un texte « ferme »."));
+            qobject_cast<QDialog*>(&dialogue)->reject();
+        }});
+        declencher(noms::renommer);
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    {
+        repondeur r({donner_nom(QStringLiteral("savane"))});
+        declencher(noms::renommer);
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(lire("savane.txt"), "lion\n");
+    EXPECT_EQ(lire("savane"), liste({"LION"}));
+    EXPECT_EQ(lire("ferme"), liste({"VACHE"}));
+    EXPECT_FALSE(fs::exists(dossier_ / "zoo"));
+    EXPECT_FALSE(fs::exists(dossier_ / "zoo.txt"));
+    EXPECT_EQ(lignes_de_la_liste(),
+              QStringList({QStringLiteral("ferme|1|jouable"), QStringLiteral("savane|1|jouable")}));
 }
 
 TEST_F(Dossier, SupprimerMetLaSerieEtSonTexteALaCorbeille) {
