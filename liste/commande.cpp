@@ -203,10 +203,13 @@ public:
         for (const std::string& faite : p.faites) {
             sortie_ << faite << "\n";
         }
+        for (const std::string& ligne : p.notes) {
+            erreurs_ << programme << " : " << ligne << "\n";
+        }
         for (const std::string& probleme : p.problemes) {
             erreurs_ << programme << " : " << probleme << "\n";
         }
-        return p.a_notifier.empty() && p.problemes.empty() ? statut_succes : statut_probleme;
+        return p.problemes.empty() ? statut_succes : statut_probleme;
     }
 
     int remettre_series(const appel& a, const jeu_installe& jeu) {

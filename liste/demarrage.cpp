@@ -62,6 +62,9 @@ void dire_la_preparation(const preparation& p, std::ostream& sortie, std::ostrea
         sortie << faite << "\n";
     }
     sortie.flush();
+    for (const std::string& ligne : p.notes) {
+        erreurs << prefixe << ligne << "\n";
+    }
     for (const std::string& probleme : p.problemes) {
         erreurs << prefixe << probleme << "\n";
     }

@@ -277,5 +277,20 @@ statut=0
 montre=$(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$sans_xdg" \
     jeu-du-tagrol --dossier 2>/dev/null) || statut=$?
 attendu "--dossier sans xdg-open" "$statut $montre" "1 $ouvrir/.local/share/jeu-du-tagrol/series"
+# An xdg-open that fails: the path is notified too, since the menu's action has no terminal.
+echoue=$travail/xdg_echoue
+mkdir "$echoue"
+printf '#!/bin/sh\nexit 4\n' >"$echoue/xdg-open"
+chmod 755 "$echoue/xdg-open"
+rm -f "$traces/notify-send"
+statut=0
+(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$echoue:$doublures:/usr/bin:/bin" \
+    jeu-du-tagrol --dossier >/dev/null 2>&1) || statut=$?
+for _ in $(seq 50); do
+    [[ -s $traces/notify-send ]] && break
+    sleep 0.1
+done
+attendu "--dossier quand xdg-open échoue" "$statut $(tail -n 1 "$traces/notify-send" 2>/dev/null)" \
+    "1 Le dossier des séries est $ouvrir/.local/share/jeu-du-tagrol/series"
 
 echo "Joueur vérifié"
