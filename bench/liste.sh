@@ -20,6 +20,10 @@ awk 'BEGIN { for (i = 0; t < 1048576; ++i) { m = ""; n = i; for (k = 0; k < 4; +
 # Just within what the tool reads.
 head -c 1048576 "$travail/mots" >"$travail/justes.txt"
 awk 'BEGIN { for (t = 0; t < 1048576; t += 2) print "@" }' >"$travail/fausses.txt"
+# The same words with an accented letter in each, as the folder's texts often are.
+# Whole lines only, so that no character is cut.
+sed 's/^./É/' "$travail/justes.txt" >"$travail/accents_tous.txt"
+head -c 1048576 "$travail/accents_tous.txt" | sed '$d' >"$travail/accents.txt"
 mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 # Wall time of one run in ms; the series is never written (the tool refuses both files).
@@ -46,4 +50,21 @@ for fichier in justes fausses; do
     [[ $fichier == fausses ]] && quoi="1 Mio de lignes fausses"
     ligne "fabriquer, $quoi (ms)" "$temps_outil" "$temps_iconv" "$(rapport "$temps_outil" "$temps_iconv")"
 done
-echo "médianes de $rondes exécutions appariées ; programme mesuré : $outil"
+# Accents converted, as fabriquer and the folder do by default, against fabriquer --strict, which
+# converts nothing, on plain words, on the same plain words and on words that carry an accent each.
+echo
+ligne "mesure" "défaut" "--strict" "rapport"
+ligne "---" "---:" "---:" "---:"
+for fichier in justes accents; do
+    : >"$travail/outil" && : >"$travail/strict"
+    for _ in $(seq "$rondes"); do
+        duree "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" >>"$travail/outil"
+        duree "$outil" fabriquer --strict "$travail/justes.txt" "$travail/serie" >>"$travail/strict"
+    done
+    temps_outil=$(mediane <"$travail/outil")
+    temps_strict=$(mediane <"$travail/strict")
+    quoi="1 Mio de mots sans accent"
+    [[ $fichier == accents ]] && quoi="1 Mio de mots accentués"
+    ligne "fabriquer, $quoi (ms)" "$temps_outil" "$temps_strict" "$(rapport "$temps_outil" "$temps_strict")"
+done
+echo "médianes de $rondes exécutions appariées ; programme mesuré : $outil ; --strict toujours sur les mots sans accent"
