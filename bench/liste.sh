@@ -38,33 +38,37 @@ colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
 ligne() { echo "| $1$(colonne '' $((48 - ${#1}))) | $(colonne "$2" 8) | $(colonne "$3" 8) | $(colonne "$4" 7) |"; }
 ligne "mesure" "outil" "iconv" "rapport"
 ligne "---" "---:" "---:" "---:"
-for fichier in justes fausses; do
-    : >"$travail/outil" && : >"$travail/iconv"
+# One table row: two commands run in turn, their medians and their ratio. The first command is
+# given by its length, then both commands.
+comparer() {
+    local quoi=$1 longueur=$2
+    shift 2
+    local premiere=("${@:1:longueur}") seconde=("${@:longueur+1}")
+    : >"$travail/premiere" && : >"$travail/seconde"
     for _ in $(seq "$rondes"); do
-        duree "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" >>"$travail/outil"
-        duree iconv -f UTF-8 -t WINDOWS-1252 -o /dev/null "$travail/$fichier.txt" >>"$travail/iconv"
+        duree "${premiere[@]}" >>"$travail/premiere"
+        duree "${seconde[@]}" >>"$travail/seconde"
     done
-    temps_outil=$(mediane <"$travail/outil")
-    temps_iconv=$(mediane <"$travail/iconv")
+    local a b
+    a=$(mediane <"$travail/premiere")
+    b=$(mediane <"$travail/seconde")
+    ligne "$quoi" "$a" "$b" "$(rapport "$a" "$b")"
+}
+for fichier in justes fausses; do
     quoi="1 Mio de mots justes"
     [[ $fichier == fausses ]] && quoi="1 Mio de lignes fausses"
-    ligne "fabriquer, $quoi (ms)" "$temps_outil" "$temps_iconv" "$(rapport "$temps_outil" "$temps_iconv")"
+    comparer "fabriquer, $quoi (ms)" 4 "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" \
+        iconv -f UTF-8 -t WINDOWS-1252 -o /dev/null "$travail/$fichier.txt"
 done
-# Accents converted, as fabriquer and the folder do by default, against fabriquer --strict, which
-# converts nothing, on plain words, on the same plain words and on words that carry an accent each.
+# Accents converted, as fabriquer and the folder do by default, against fabriquer --strict on the
+# plain words, which converts nothing: on the same plain words, and on words that carry an accent each.
 echo
 ligne "mesure" "défaut" "--strict" "rapport"
 ligne "---" "---:" "---:" "---:"
 for fichier in justes accents; do
-    : >"$travail/outil" && : >"$travail/strict"
-    for _ in $(seq "$rondes"); do
-        duree "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" >>"$travail/outil"
-        duree "$outil" fabriquer --strict "$travail/justes.txt" "$travail/serie" >>"$travail/strict"
-    done
-    temps_outil=$(mediane <"$travail/outil")
-    temps_strict=$(mediane <"$travail/strict")
     quoi="1 Mio de mots sans accent"
     [[ $fichier == accents ]] && quoi="1 Mio de mots accentués"
-    ligne "fabriquer, $quoi (ms)" "$temps_outil" "$temps_strict" "$(rapport "$temps_outil" "$temps_strict")"
+    comparer "fabriquer, $quoi (ms)" 4 "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" \
+        "$outil" fabriquer --strict "$travail/justes.txt" "$travail/serie"
 done
 echo "médianes de $rondes exécutions appariées ; programme mesuré : $outil ; --strict toujours sur les mots sans accent"
