@@ -124,7 +124,7 @@ public:
         }
         const texte_lu lu = lire_texte(mots);
         if (!lu.echec.empty()) {
-            echec("impossible de lire " + nom_entre_guillemets(mots) + " : " + lu.echec);
+            return echec("impossible de lire " + nom_entre_guillemets(mots) + " : " + lu.echec);
         }
         // Replacing the words file by its own list would lose the words.
         if (meme_fichier(mots, cible->montre)) {
