@@ -87,7 +87,8 @@ mots_de() { fold -w 20 "$1" | tail -n +2 | sed 's/ *$//'; }
 # The chooser's entries, sorted: its own order is the window's business.
 proposees() { valeur "serie proposee" | LC_ALL=C sort; }
 lignes() { printf '%s\n' "$@" | LC_ALL=C sort; }
-noms() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort; }
+# The tool's own lock and record aside.
+noms() { find "$1" -mindepth 1 -maxdepth 1 ! -name .tagrol-verrou ! -name .tagrol-registre -printf '%f\n' | LC_ALL=C sort; }
 # Every name, kind, link target, size and time under the directory.
 etat_de() { (cd "$1" && find . -printf '%p %y %l %s %T@\n' | LC_ALL=C sort); }
 # Nothing new but in the series folder (and the driver's run directory, Qt's).
