@@ -203,10 +203,13 @@ public:
         for (const std::string& faite : p.faites) {
             sortie_ << faite << "\n";
         }
+        for (const std::string& ligne : p.notes) {
+            erreurs_ << programme << " : " << ligne << "\n";
+        }
         for (const std::string& probleme : p.problemes) {
             erreurs_ << programme << " : " << probleme << "\n";
         }
-        return p.a_notifier.empty() && p.problemes.empty() ? statut_succes : statut_probleme;
+        return p.problemes.empty() ? statut_succes : statut_probleme;
     }
 
     int remettre_series(const appel& a, const jeu_installe& jeu) {
@@ -218,7 +221,7 @@ public:
         }
         const std::optional<std::string> chemin = dossier_des_series();
         if (!chemin) {
-            return echec("ni XDG_DATA_HOME ni HOME n'est un chemin absolu : pas de dossier des séries");
+            return echec(std::string(pas_de_dossier_des_series));
         }
         dossier::ouverture ouverture = dossier::ouvrir_ou_creer(*chemin);
         if (!ouverture.ouvert) {
@@ -316,9 +319,9 @@ private:
         c.montre = serie;
         c.chemin_dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : serie.substr(0, barre);
         c.nom = barre == std::string::npos ? serie : serie.substr(barre + 1);
-        if (c.nom.empty() || c.nom == "." || c.nom == "..") {
-            // Refused as a directory when the list is written.
-            c.nom = c.nom.empty() ? "." : c.nom;
+        if (c.nom.empty()) {
+            // "dd/" names the directory itself, refused as one when the list is written.
+            c.nom = ".";
         }
         return c;
     }
@@ -331,7 +334,7 @@ private:
         }
         const std::optional<std::string> dossier_series = dossier_des_series();
         if (!dossier_series) {
-            echec("ni XDG_DATA_HOME ni HOME n'est un chemin absolu : pas de dossier des séries");
+            echec(std::string(pas_de_dossier_des_series));
             return std::nullopt;
         }
         cible_serie c;
@@ -345,20 +348,22 @@ private:
         if (!c.dossier_des_series) {
             c.ouvert = dossier::ouvrir(c.chemin_dossier);
             if (!c.ouvert) {
-                return echec("impossible d'écrire " + nom_entre_guillemets(c.montre) + " : " + raison(errno)) ==
-                       statut_succes;
+                echec("impossible d'écrire " + nom_entre_guillemets(c.montre) + " : " + raison(errno));
+                return false;
             }
             return true;
         }
         dossier::ouverture ouverture = dossier::ouvrir_ou_creer(c.chemin_dossier);
         if (!ouverture.ouvert) {
-            return echec("impossible de créer le dossier des séries " + nom_entre_guillemets(c.chemin_dossier) + " : " +
-                         ouverture.echec) == statut_succes;
+            echec("impossible de créer le dossier des séries " + nom_entre_guillemets(c.chemin_dossier) + " : " +
+                  ouverture.echec);
+            return false;
         }
         c.ouvert = std::move(ouverture.ouvert);
         verrouillage v = verrouiller(*c.ouvert);
         if (!v.tenu) {
-            return echec("impossible d'écrire " + nom_entre_guillemets(c.montre) + " : " + v.echec) == statut_succes;
+            echec("impossible d'écrire " + nom_entre_guillemets(c.montre) + " : " + v.echec);
+            return false;
         }
         c.tenu = std::move(v.tenu);
         return true;

@@ -62,6 +62,9 @@ void dire_la_preparation(const preparation& p, std::ostream& sortie, std::ostrea
         sortie << faite << "\n";
     }
     sortie.flush();
+    for (const std::string& ligne : p.notes) {
+        erreurs << prefixe << ligne << "\n";
+    }
     for (const std::string& probleme : p.problemes) {
         erreurs << prefixe << probleme << "\n";
     }
@@ -84,7 +87,7 @@ int demarrer(const jeu_installe& jeu, const std::vector<std::string>& arguments,
     const std::optional<std::string> chemin = dossier_des_series();
     preparation p;
     if (!chemin) {
-        p.sans_travail = "ni XDG_DATA_HOME ni HOME ne sont un chemin absolu : pas de dossier des séries";
+        p.sans_travail = pas_de_dossier_des_series;
     } else {
         p = preparer_dossier(*chemin, jeu.livrees);
     }

@@ -6,18 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 
 #include "affichage.h"
+#include "flux_dossier.h"
 
 namespace tagrol::outil {
 
 namespace {
-
-struct fermer_flux {
-    void operator()(DIR* flux) const { ::closedir(flux); }
-};
-using flux_dossier = std::unique_ptr<DIR, fermer_flux>;
 
 std::string en_chaine(std::string_view nom) { return std::string(nom); }
 

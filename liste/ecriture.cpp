@@ -151,8 +151,9 @@ public:
         return true;
     }
 
-    bool ecrire(std::string_view contenu) {
-        if (!ecrire_tout(fichier_.numero(), contenu) || ::fsync(fichier_.numero()) != 0) {
+    bool ecrire(std::string_view contenu, synchronisation sync) {
+        if (!ecrire_tout(fichier_.numero(), contenu) ||
+            (sync != synchronisation::aucune && ::fsync(fichier_.numero()) != 0)) {
             return echouer(raison(errno));
         }
         return true;
@@ -229,7 +230,7 @@ private:
 ecriture ecrire_dans(const dossier& d, std::string_view nom, std::string montre, std::string_view contenu,
                      si_existante existante, synchronisation sync) {
     ecrivain e(d, nom, std::move(montre), existante);
-    if (e.regarder_la_place() && e.preparer_le_fichier() && e.ecrire(contenu) && e.nommer() &&
+    if (e.regarder_la_place() && e.preparer_le_fichier() && e.ecrire(contenu, sync) && e.nommer() &&
         sync == synchronisation::apres_chaque) {
         d.synchroniser();
     }

@@ -27,8 +27,10 @@ struct ecriture {
 // are kept.
 ecriture ecrire_liste(const std::string& chemin, std::string_view contenu, si_existante existante);
 
-// Whether the directory is synced after the new name: a batch of series syncs it once, at its end.
-enum class synchronisation { apres_chaque, par_l_appelant };
+// What reaches the disk before the call returns: the file and its new name (apres_chaque); the
+// file alone, since a batch of series syncs the directory once at its end (par_l_appelant); or
+// nothing, for a file whose loss costs only time (aucune).
+enum class synchronisation { apres_chaque, par_l_appelant, aucune };
 // The same, for the name nom in a directory held open: nothing goes anywhere else.
 ecriture ecrire_liste(const dossier& d, std::string_view nom, std::string_view contenu, si_existante existante,
                       synchronisation sync = synchronisation::apres_chaque);

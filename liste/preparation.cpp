@@ -141,7 +141,7 @@ private:
             return;
         }
         if (faite.windows_1252) {
-            preparation_.problemes.push_back(note_windows_1252(nom_texte));
+            preparation_.notes.push_back(note_windows_1252(nom_texte));
         }
         const std::optional<struct stat> apres = dossier_.etat(serie);
         registre_.noter(nom_texte, {source, suivi::issue::serie,

@@ -27,6 +27,8 @@ struct preparation {
     std::vector<std::string> faites;
     // The problems, one line each, for standard error.
     std::vector<std::string> problemes;
+    // What the player should know of a series made all the same (a text read as Windows-1252).
+    std::vector<std::string> notes;
     // One for each problem newly written down or changed, in the folder's order.
     std::vector<notification> a_notifier;
 };

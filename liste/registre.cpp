@@ -193,9 +193,8 @@ bool registre::enregistrer(const dossier& d) {
     if (texte == charge_) {
         return true;
     }
-    // A record is a hint: losing it to a crash costs a full reading, so it needs no sync of its own.
-    const ecriture ecrite =
-        ecrire_liste(d, nom_du_registre, texte, si_existante::remplacer, synchronisation::par_l_appelant);
+    // A record is a hint: losing it to a crash costs a full reading, so it is worth no sync.
+    const ecriture ecrite = ecrire_liste(d, nom_du_registre, texte, si_existante::remplacer, synchronisation::aucune);
     if (ecrite.echec) {
         return false;
     }

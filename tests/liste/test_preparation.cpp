@@ -179,6 +179,23 @@ TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
     EXPECT_FALSE(fs::exists(ici("oiseaux.problemes.txt")));
 }
 
+// Fixed and made by hand rather than by a start: the problems of that very text go too.
+TEST_F(Preparation, FabriquerRetireLeFichierDesProblemesDuTexteQuIlFait) {
+    essais::ecrire(ici("animaux.txt"), "ch@t\n");
+    essais::ecrire(ici("autre.txt"), "ch@t\n");
+    preparer();
+    ASSERT_TRUE(fs::exists(ici("animaux.problemes.txt")));
+    essais::ecrire(ici("animaux.txt"), "chat\n");
+    const fs::path ailleurs = maison.ecrire("autre.txt", "chat\n");
+    for (const std::string& texte : {ici("animaux.txt").string(), ailleurs.string()}) {
+        const resultat r = lancer({"fabriquer", "--remplacer", texte, ici(fs::path(texte).stem()).string()});
+        EXPECT_EQ(r.statut, 0) << r.erreurs;
+    }
+    EXPECT_FALSE(fs::exists(ici("animaux.problemes.txt")));
+    // Made from another file of that name, the folder's text still has its problem.
+    EXPECT_TRUE(fs::exists(ici("autre.problemes.txt")));
+}
+
 TEST_F(Preparation, UnTexteQuiCasseUneSerieDitQueLAncienneResteEnJeu) {
     essais::ecrire(ici("animaux.txt"), "chat\n");
     preparer();
@@ -267,9 +284,10 @@ TEST_F(Preparation, UnTexteEnWindows1252EstLuEtSignale) {
     essais::ecrire(ici("animaux.txt"), "\xC9l\xE9phant\r\nb\x9C uf\r\n");
     const preparation p = preparer();
     EXPECT_EQ(contenu(ici("animaux")), liste({"ELEPHANT", "BOE UF"}));
-    EXPECT_EQ(p.problemes, (std::vector<std::string>{
-                               "animaux.txt n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; "
-                               "enregistrez-le en UTF-8 pour que tout logiciel le lise de même"}));
+    EXPECT_TRUE(p.problemes.empty());
+    EXPECT_EQ(p.notes, (std::vector<std::string>{
+                           "animaux.txt n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; "
+                           "enregistrez-le en UTF-8 pour que tout logiciel le lise de même"}));
 }
 
 TEST_F(Preparation, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {

@@ -87,7 +87,8 @@ mots_de() { fold -w 20 "$1" | tail -n +2 | sed 's/ *$//'; }
 # The chooser's entries, sorted: its own order is the window's business.
 proposees() { valeur "serie proposee" | LC_ALL=C sort; }
 lignes() { printf '%s\n' "$@" | LC_ALL=C sort; }
-noms() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort; }
+# The tool's own lock and record aside.
+noms() { find "$1" -mindepth 1 -maxdepth 1 ! -name .tagrol-verrou ! -name .tagrol-registre -printf '%f\n' | LC_ALL=C sort; }
 # Every name, kind, link target, size and time under the directory.
 etat_de() { (cd "$1" && find . -printf '%p %y %l %s %T@\n' | LC_ALL=C sort); }
 # Nothing new but in the series folder (and the driver's run directory, Qt's).
@@ -277,5 +278,20 @@ statut=0
 montre=$(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$sans_xdg" \
     jeu-du-tagrol --dossier 2>/dev/null) || statut=$?
 attendu "--dossier sans xdg-open" "$statut $montre" "1 $ouvrir/.local/share/jeu-du-tagrol/series"
+# An xdg-open that fails: the path is notified too, since the menu's action has no terminal.
+echoue=$travail/xdg_echoue
+mkdir "$echoue"
+printf '#!/bin/sh\nexit 4\n' >"$echoue/xdg-open"
+chmod 755 "$echoue/xdg-open"
+rm -f "$traces/notify-send"
+statut=0
+(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$echoue:$doublures:/usr/bin:/bin" \
+    jeu-du-tagrol --dossier >/dev/null 2>&1) || statut=$?
+for _ in $(seq 50); do
+    [[ -s $traces/notify-send ]] && break
+    sleep 0.1
+done
+attendu "--dossier quand xdg-open échoue" "$statut $(tail -n 1 "$traces/notify-send" 2>/dev/null)" \
+    "1 Le dossier des séries est $ouvrir/.local/share/jeu-du-tagrol/series"
 
 echo "Joueur vérifié"
