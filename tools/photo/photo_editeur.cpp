@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +63,10 @@ void choisir(QWidget& fenetre, const QString& nom) {
 }
 
 bool enregistrer(QWidget& widget, const QString& chemin) {
+    // The offscreen pointer rests on the first button, whose tip would fill the status bar.
+    if (auto* barre = widget.findChild<QStatusBar*>()) {
+        barre->clearMessage();
+    }
     const bool fait = widget.grab().save(chemin, "PNG");
     std::printf("%s\n", qPrintable(chemin));
     return fait;
