@@ -294,4 +294,16 @@ done
 attendu "--dossier quand xdg-open échoue" "$statut $(tail -n 1 "$traces/notify-send" 2>/dev/null)" \
     "1 Le dossier des séries est $ouvrir/.local/share/jeu-du-tagrol/series"
 
+# The series editor from the menu, on a home it has never seen: it prepares the folder as the
+# game's start does, shipped series linked, and runs until it is closed (here, by timeout).
+editeur=$travail/editeur
+dossier_du_joueur "$editeur"
+attendu "tagrol-series --version" "$(comme_joueur env -i HOME="$editeur" PATH="$chemin" tagrol-series --version)" \
+    "tagrol-series 1.0.0"
+statut=0
+(cd "$ailleurs" && comme_joueur env -i HOME="$editeur" PATH="$chemin" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$travail/execution" QT_QPA_PLATFORM=offscreen timeout 5 tagrol-series 2>"$erreurs") || statut=$?
+attendu "l'éditeur de séries ouvert jusqu'au bout du délai" "$statut" 124
+attendu "séries du dossier de l'éditeur" "$(noms "$editeur/.local/share/jeu-du-tagrol/series")" "$(lignes "${livrees[@]}")"
+
 echo "Joueur vérifié"
