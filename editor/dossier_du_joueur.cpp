@@ -78,10 +78,13 @@ void renommer_sans_remplacer(int dossier, const std::string& de, const std::stri
     }
 }
 
-operation occupe(const QString& quoi) {
-    return {issue::echec, QStringLiteral("Le dossier des séries est occupé par un autre programme, ou ne peut pas "
-                                         "être verrouillé : rien n'est %1. Réessayez dans un moment.")
-                              .arg(quoi)};
+// The lock's own reason, and that nothing was done.
+operation occupe(const outil::verrouillage& verrou, const QString& quoi) {
+    QString pourquoi = en_texte(verrou.echec);
+    if (!pourquoi.isEmpty()) {
+        pourquoi[0] = pourquoi[0].toUpper();
+    }
+    return {issue::echec, QStringLiteral("%1 : rien n'est %2. Réessayez dans un moment.").arg(pourquoi, quoi)};
 }
 
 }  // namespace
@@ -359,7 +362,7 @@ operation dossier_du_joueur::enregistrer(const QString& nom, const QString& text
                                          bool malgre_changement) const {
     const outil::verrouillage verrou = outil::verrouiller(dossier_);
     if (!verrou.tenu) {
-        return occupe(QStringLiteral("enregistré"));
+        return occupe(verrou, QStringLiteral("enregistré"));
     }
     const std::string nom_serie = en_octets(nom);
     const std::string nom_texte = nom_du_texte(nom_serie);
@@ -399,13 +402,18 @@ operation dossier_du_joueur::enregistrer(const QString& nom, const QString& text
                                "Le jeu propose encore l'ancienne.")
                     .arg(guillemets(en_texte(nom_texte)), guillemets(nom), en_texte(*ecrite.echec))};
     }
+    // The text is fixed: the tool's note of its problems goes, as with any other route.
+    const std::string problemes = outil::nom_des_problemes(nom_serie);
+    if (outil::problemes_de_l_outil(dossier_, problemes)) {
+        dossier_.retirer(problemes);
+    }
     return {};
 }
 
 operation dossier_du_joueur::supprimer(const QString& nom) const {
     const outil::verrouillage verrou = outil::verrouiller(dossier_);
     if (!verrou.tenu) {
-        return occupe(QStringLiteral("supprimé"));
+        return occupe(verrou, QStringLiteral("supprimé"));
     }
     if (est_livree(nom)) {
         return {
@@ -452,7 +460,7 @@ operation dossier_du_joueur::supprimer(const QString& nom) const {
 operation dossier_du_joueur::renommer(const QString& ancien, const QString& nouveau) const {
     const outil::verrouillage verrou = outil::verrouiller(dossier_);
     if (!verrou.tenu) {
-        return occupe(QStringLiteral("renommé"));
+        return occupe(verrou, QStringLiteral("renommé"));
     }
     if (const QString refus = nom_refuse(nouveau); !refus.isEmpty()) {
         return {issue::echec, refus};
@@ -482,7 +490,7 @@ operation dossier_du_joueur::renommer(const QString& ancien, const QString& nouv
 operation dossier_du_joueur::corriger_nom(const serie_du_dossier& serie) const {
     const outil::verrouillage verrou = outil::verrouiller(dossier_);
     if (!verrou.tenu) {
-        return occupe(QStringLiteral("renommé"));
+        return occupe(verrou, QStringLiteral("renommé"));
     }
     int erreur = 0;
     renommer_sans_remplacer(dossier_.numero(), en_octets(serie.nom), en_octets(serie.nom_corrige), erreur);
@@ -506,7 +514,7 @@ operation dossier_du_joueur::remettre(const QString& nom) const {
 operation dossier_du_joueur::changer_livree(const QString& nom, changement changer) const {
     const outil::verrouillage verrou = outil::verrouiller(dossier_);
     if (!verrou.tenu) {
-        return occupe(QStringLiteral("changé"));
+        return occupe(verrou, QStringLiteral("changé"));
     }
     outil::registre registre = outil::registre::charger(dossier_);
     const outil::changement_livree fait = changer(dossier_, registre, livrees_, en_octets(nom));

@@ -10,6 +10,7 @@
 #include "aides.h"
 #include "dossier_du_joueur.h"
 #include "fichiers.h"
+#include "verrou.h"
 
 namespace tagrol::essais {
 namespace {
@@ -163,6 +164,12 @@ TEST_F(Dossier, CeQuiNEstPasUneSerieDitQuoiFaire) {
     EXPECT_EQ(
         problemes(),
         QStringList(QStringLiteral("fleurs.txt, ligne 2, colonne 1 : le caractère « 2 » (U+0032) n'a pas de tuile")));
+    // The folder's preparation wrote the problems down; fixed in the editor, they go.
+    EXPECT_TRUE(fs::exists(dossier_ / "fleurs.problemes.txt"));
+    taper(QStringLiteral("rose\ntulipe\n"));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("fleurs"), liste({"ROSE", "TULIPE"}));
+    EXPECT_FALSE(fs::exists(dossier_ / "fleurs.problemes.txt"));
 
     choisir(QStringLiteral("insectes.TXT"));
     EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("« insectes.txt »")));
@@ -220,6 +227,30 @@ TEST_F(Dossier, UnTexteEnLatin1OuWindowsEstConvertiEtLeDit) {
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("sapin\nbûche\n"));
     EXPECT_TRUE(element<QLabel>(noms::remarque).text().isEmpty() ||
                 !element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+}
+
+TEST_F(Dossier, PendantQuUnAutreTientLeDossierRienNEstEcrit) {
+    ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    texte().moveCursor(QTextCursor::End);
+    texte().insertPlainText(QStringLiteral("tigre\n"));
+    // A game's start, or another editor's save, holding the folder's lock.
+    const std::optional<outil::dossier> autre = outil::dossier::ouvrir(dossier_.string());
+    ASSERT_TRUE(autre);
+    const outil::verrouillage tenu = outil::verrouiller(*autre);
+    ASSERT_TRUE(tenu.tenu);
+    repondeur r({cliquer_bouton(QMessageBox::Ok)});
+    declencher(noms::enregistrer);
+    EXPECT_TRUE(r.tout_repondu());
+    ASSERT_EQ(r.messages.size(), 1U);
+    EXPECT_EQ(r.messages[0],
+              QStringLiteral("Un autre démarrage du jeu travaille dans le dossier des séries depuis plus "
+                             "de 3 s : rien n'est enregistré. Réessayez dans un moment."));
+    EXPECT_EQ(lire("zoo.txt"), "lion\n");
+    EXPECT_EQ(lire("zoo"), liste({"LION"}));
+    EXPECT_TRUE(texte().document()->isModified());
 }
 
 TEST_F(Dossier, UneEcritureRefuseeLeDitEtNePerdRien) {
