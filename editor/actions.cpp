@@ -1,4 +1,5 @@
 // What the editor's actions do: make, save, rename, copy, delete and import series.
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -27,6 +28,15 @@ constexpr qint64 taille_vocabulaire_maximale = 16 << 20;
 
 QString guillemets(const QString& nom) { return QStringLiteral("« %1 »").arg(nom); }
 
+// A change of the folder may wait a few seconds for its lock: the pointer says so meanwhile.
+template <typename changement>
+operation en_attendant(const changement& changer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    operation faite = changer();
+    QApplication::restoreOverrideCursor();
+    return faite;
+}
+
 }  // namespace
 
 void fenetre_editeur::nouvelle_serie() {
@@ -48,8 +58,10 @@ bool fenetre_editeur::enregistrer() {
         return false;
     }
     const QString texte = texte_->toPlainText();
-    operation faite =
-        dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu, en_cours_->nouvelle, false);
+    operation faite = en_attendant([&] {
+        return dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu, en_cours_->nouvelle,
+                                    false);
+    });
     if (faite.resultat == issue::texte_change) {
         QMessageBox question(QMessageBox::Question, QStringLiteral("Texte changé"),
                              QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
@@ -63,8 +75,10 @@ bool fenetre_editeur::enregistrer() {
         if (question.exec() != QMessageBox::Save) {
             return false;
         }
-        faite = dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu, en_cours_->nouvelle,
-                                     true);
+        faite = en_attendant([&] {
+            return dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu,
+                                        en_cours_->nouvelle, true);
+        });
     }
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Enregistrement impossible"), faite.message);
@@ -97,7 +111,7 @@ void fenetre_editeur::renommer() {
     if (!nom) {
         return;
     }
-    const operation faite = dossier_.renommer(ancien, *nom);
+    const operation faite = en_attendant([&] { return dossier_.renommer(ancien, *nom); });
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Renommage impossible"), faite.message);
         return;
@@ -131,7 +145,7 @@ void fenetre_editeur::corriger_nom() {
     if (serie == nullptr || serie->nom_corrige.isEmpty()) {
         return;
     }
-    const operation faite = dossier_.corriger_nom(*serie);
+    const operation faite = en_attendant([&] { return dossier_.corriger_nom(*serie); });
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Renommage impossible"), faite.message);
         return;
@@ -151,7 +165,7 @@ void fenetre_editeur::masquer_ou_remettre() {
     }
     const QString nom = serie->nom;
     const bool masquer = serie->etat == etat_serie::livree;
-    const operation faite = masquer ? dossier_.masquer(nom) : dossier_.remettre(nom);
+    const operation faite = en_attendant([&] { return masquer ? dossier_.masquer(nom) : dossier_.remettre(nom); });
     if (faite.resultat == issue::echec) {
         dire_echec(masquer ? QStringLiteral("Masquer") : QStringLiteral("Remettre"), faite.message);
         return;
@@ -178,7 +192,7 @@ void fenetre_editeur::supprimer() {
     if (question.exec() != QMessageBox::Yes) {
         return;
     }
-    const operation faite = dossier_.supprimer(nom);
+    const operation faite = en_attendant([&] { return dossier_.supprimer(nom); });
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Suppression impossible"), faite.message);
         return;
