@@ -24,7 +24,7 @@ void montrer_guide(QWidget* parent) {
     lecteur->setObjectName(QStringLiteral("guide_texte"));
     lecteur->setAccessibleName(QStringLiteral("Guide"));
     // A system without /usr/share/doc still has its guide: it is in the program.
-    lecteur->setSource(QUrl(QStringLiteral("qrc:/guide/guide.html")));
+    lecteur->setSource(QUrl(QStringLiteral("qrc:/docs/guide/guide.html")));
     lecteur->setOpenExternalLinks(true);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(boutons, &QDialogButtonBox::rejected, fenetre, &QDialog::close);
