@@ -2,6 +2,7 @@
 #include "fenetre.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileSystemWatcher>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -203,6 +205,11 @@ void fenetre_editeur::construire() {
 }
 
 void fenetre_editeur::rafraichir() {
+    // Not under a dialog: the action that opened it may still hold an entry of the list.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, &fenetre_editeur::rafraichir);
+        return;
+    }
     series_ = dossier_.inventaire();
     const QString choisie = en_cours_ && !en_cours_->nouvelle ? en_cours_->nom : QString();
     remplissage_ = true;
