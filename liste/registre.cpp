@@ -67,9 +67,21 @@ bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
     return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
 }
 
-std::string ecrire_etat(const etat_connu& i) {
-    return std::to_string(i.appareil) + " " + std::to_string(i.inode) + " " + std::to_string(i.taille) + " " +
-           std::to_string(i.changement_s) + " " + std::to_string(i.changement_ns);
+template <typename nombre>
+void ajouter_nombre(std::string& texte, nombre valeur, int base = 10) {
+    char chiffres[24];
+    texte.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, valeur, base).ptr);
+}
+
+void ajouter_etat(std::string& texte, const etat_connu& i) {
+    for (const std::uint64_t valeur : {i.appareil, i.inode}) {
+        texte += ' ';
+        ajouter_nombre(texte, valeur);
+    }
+    for (const std::int64_t valeur : {i.taille, i.changement_s, i.changement_ns}) {
+        texte += ' ';
+        ajouter_nombre(texte, valeur);
+    }
 }
 
 bool lire_etat(const std::vector<std::string_view>& m, std::size_t debut, etat_connu& i) {
@@ -161,18 +173,23 @@ registre registre::depuis_texte(std::string_view texte) {
         }
         r.suivis_[*nom] = s;
     }
-    r.charge_ = r.en_texte();
     return r;
 }
 
 std::string registre::en_texte() const {
     std::string texte(en_tete);
     for (const auto& [nom, s] : suivis_) {
-        char empreinte_hex[20];
-        std::snprintf(empreinte_hex, sizeof empreinte_hex, "%llx", static_cast<unsigned long long>(s.empreinte));
-        texte += "s " + coder(nom) + " " + ecrire_etat(s.source) + " " + lettre_d_issue(s.resultat) + " " +
-                 (s.fiable ? "1" : "0") + " " + (s.sortie ? "1" : "0") + " " +
-                 ecrire_etat(s.sortie.value_or(etat_connu{})) + " " + empreinte_hex + "\n";
+        texte += "s ";
+        texte += coder(nom);
+        ajouter_etat(texte, s.source);
+        texte += ' ';
+        texte += lettre_d_issue(s.resultat);
+        texte += s.fiable ? " 1" : " 0";
+        texte += s.sortie ? " 1" : " 0";
+        ajouter_etat(texte, s.sortie.value_or(etat_connu{}));
+        texte += ' ';
+        ajouter_nombre(texte, s.empreinte, 16);
+        texte += '\n';
     }
     for (const std::string& nom : livrees_) {
         texte += "l " + coder(nom) + "\n";
@@ -189,16 +206,16 @@ registre registre::charger(const dossier& d) {
 }
 
 bool registre::enregistrer(const dossier& d) {
-    std::string texte = en_texte();
-    if (texte == charge_) {
+    if (!change_) {
         return true;
     }
+    const std::string texte = en_texte();
     // A record is a hint: losing it to a crash costs a full reading, so it is worth no sync.
     const ecriture ecrite = ecrire_liste(d, nom_du_registre, texte, si_existante::remplacer, synchronisation::aucune);
     if (ecrite.echec) {
         return false;
     }
-    charge_ = std::move(texte);
+    change_ = false;
     return true;
 }
 
@@ -213,16 +230,23 @@ const suivi* registre::a_jour(std::string_view nom, const etat_connu& source) co
 }
 
 void registre::noter(const std::string& nom, suivi s) {
-    suivis_[nom] = s;
+    const auto [place, nouveau] = suivis_.try_emplace(nom, s);
+    if (!nouveau && !(place->second == s)) {
+        place->second = s;
+        change_ = true;
+    }
+    change_ = change_ || nouveau;
     notes_.insert(nom);
 }
 
 void registre::garder_seulement_les_noms_notes() {
-    std::erase_if(suivis_, [this](const auto& paire) { return !notes_.contains(paire.first); });
+    if (std::erase_if(suivis_, [this](const auto& paire) { return !notes_.contains(paire.first); }) > 0) {
+        change_ = true;
+    }
 }
 
 bool registre::livree_connue(std::string_view nom) const { return livrees_.contains(nom); }
 
-void registre::connaitre_livree(const std::string& nom) { livrees_.insert(nom); }
+void registre::connaitre_livree(const std::string& nom) { change_ = livrees_.insert(nom).second || change_; }
 
 }  // namespace tagrol::outil

@@ -77,7 +77,8 @@ private:
     std::map<std::string, suivi, std::less<>> suivis_;
     std::set<std::string, std::less<>> notes_;
     std::set<std::string, std::less<>> livrees_;
-    std::string charge_;
+    // Something differs from what was loaded: only then is the record written again.
+    bool change_ = false;
 };
 
 // A stable 64-bit digest of a text (FNV-1a), the same in every version of the tool.
