@@ -15,7 +15,19 @@
 namespace tagrol::essais {
 namespace {
 
-using Dossier = editeur_test;
+class Dossier : public editeur_test {
+protected:
+    // The series zoo, one word, with its text.
+    void ecrire_zoo() {
+        ecrire("zoo.txt", "lion\n");
+        ecrire("zoo", liste({"LION"}));
+    }
+    // A word added at the end of the text, unsaved.
+    void ajouter(const QString& ligne) {
+        texte().moveCursor(QTextCursor::End);
+        texte().insertPlainText(ligne + u'\n');
+    }
+};
 
 fs::path corbeille() { return fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash" / "files"; }
 
@@ -45,8 +57,7 @@ TEST_F(Dossier, UneSerieLivreeNeSeRemplacePasMaisSeCopie) {
         EXPECT_TRUE(r.tout_repondu());
     }
     EXPECT_FALSE(texte().isReadOnly());
-    texte().moveCursor(QTextCursor::End);
-    texte().insertPlainText(QStringLiteral("cactus\n"));
+    ajouter(QStringLiteral("cactus"));
     declencher(noms::enregistrer);
     EXPECT_EQ(lire("mes plantes"), liste({"ROSE", "TULIPE", "CACTUS"}));
     EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
@@ -72,8 +83,7 @@ TEST_F(Dossier, UneSerieLivreeMasqueeResteMasqueeJusquARemettre) {
 }
 
 TEST_F(Dossier, RenommerDeplaceLaSerieEtSonTexteSansRienRemplacer) {
-    ecrire("zoo.txt", "lion\n");
-    ecrire("zoo", liste({"LION"}));
+    ecrire_zoo();
     ecrire("ferme", liste({"VACHE"}));
     ouvrir();
     choisir(QStringLiteral("zoo"));
@@ -105,8 +115,7 @@ TEST_F(Dossier, RenommerDeplaceLaSerieEtSonTexteSansRienRemplacer) {
 }
 
 TEST_F(Dossier, SupprimerMetLaSerieEtSonTexteALaCorbeille) {
-    ecrire("zoo.txt", "lion\n");
-    ecrire("zoo", liste({"LION"}));
+    ecrire_zoo();
     ouvrir();
     choisir(QStringLiteral("zoo"));
     {
@@ -126,8 +135,7 @@ TEST_F(Dossier, SupprimerMetLaSerieEtSonTexteALaCorbeille) {
 }
 
 TEST_F(Dossier, SansCorbeilleRienNEstSupprime) {
-    ecrire("zoo.txt", "lion\n");
-    ecrire("zoo", liste({"LION"}));
+    ecrire_zoo();
     // A file where the trash should be: the desktop's trash cannot be made.
     essais::ecrire(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash", "");
     ouvrir();
@@ -186,12 +194,10 @@ TEST_F(Dossier, CeQuiNEstPasUneSerieDitQuoiFaire) {
 }
 
 TEST_F(Dossier, UnTexteChangeSurLeDisqueDemandeAvantDEtreRemplace) {
-    ecrire("zoo.txt", "lion\n");
-    ecrire("zoo", liste({"LION"}));
+    ecrire_zoo();
     ouvrir();
     choisir(QStringLiteral("zoo"));
-    texte().moveCursor(QTextCursor::End);
-    texte().insertPlainText(QStringLiteral("tigre\n"));
+    ajouter(QStringLiteral("tigre"));
     ecrire("zoo.txt", "girafe\n");
     {
         repondeur r({cliquer_bouton(QMessageBox::Cancel)});
@@ -230,12 +236,10 @@ TEST_F(Dossier, UnTexteEnLatin1OuWindowsEstConvertiEtLeDit) {
 }
 
 TEST_F(Dossier, PendantQuUnAutreTientLeDossierRienNEstEcrit) {
-    ecrire("zoo.txt", "lion\n");
-    ecrire("zoo", liste({"LION"}));
+    ecrire_zoo();
     ouvrir();
     choisir(QStringLiteral("zoo"));
-    texte().moveCursor(QTextCursor::End);
-    texte().insertPlainText(QStringLiteral("tigre\n"));
+    ajouter(QStringLiteral("tigre"));
     // A game's start, or another editor's save, holding the folder's lock.
     const std::optional<outil::dossier> autre = outil::dossier::ouvrir(dossier_.string());
     ASSERT_TRUE(autre);
@@ -259,8 +263,7 @@ TEST_F(Dossier, UneEcritureRefuseeLeDitEtNePerdRien) {
     fs::create_directory(dossier_ / "zoo");
     ouvrir();
     choisir(QStringLiteral("zoo"));
-    texte().moveCursor(QTextCursor::End);
-    texte().insertPlainText(QStringLiteral("tigre\n"));
+    ajouter(QStringLiteral("tigre"));
     repondeur r({cliquer_bouton(QMessageBox::Ok)});
     declencher(noms::enregistrer);
     EXPECT_TRUE(r.tout_repondu());
