@@ -329,6 +329,7 @@ texte_ouvert dossier_du_joueur::ouvrir(const QString& nom) const {
         }
         ouvert.octets = lu.lu.octets;
         const outil::texte_decode decode = outil::decoder_texte(lu.lu.octets);
+        ouvert.converti = decode.windows_1252;
         if (decode.windows_1252) {
             ouvert.remarque = en_texte(outil::note_windows_1252(texte)) + u'.';
         }

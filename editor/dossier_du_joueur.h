@@ -57,6 +57,8 @@ struct texte_ouvert {
     // What the player should know of how the text was read, in French; empty when plainly.
     QString remarque;
     bool livree = false;
+    // Read as Windows-1252: saved again, it becomes UTF-8.
+    bool converti = false;
     // Why it could not be read, in French; empty when it was.
     QString echec;
 };

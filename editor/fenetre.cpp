@@ -314,9 +314,8 @@ void fenetre_editeur::ouvrir_serie(const QString& nom) {
     if (const QString conseil = serie->conseil(); !conseil.isEmpty()) {
         remarque = remarque.isEmpty() ? conseil : remarque + u' ' + conseil;
     }
-    // Converted from another encoding, the text must be saved again to be the one the game reads.
-    const bool a_reecrire = ouvert.octets && ouvert.remarque.contains(QStringLiteral("UTF-8"));
-    commencer({nom, false, ouvert.livree, ouvert.octets}, ouvert.texte, a_reecrire, remarque);
+    // Converted from another encoding, the text is offered to be saved again, in UTF-8.
+    commencer({nom, false, ouvert.livree, ouvert.octets}, ouvert.texte, ouvert.converti, remarque);
 }
 
 void fenetre_editeur::commencer(en_cours serie, const QString& texte, bool modifiee, const QString& remarque) {
