@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # The launcher's work in the series folder against the program alone, on disk: a first start, a
 # start with nothing to do, 1,000 own series, 10,000 unchanged texts good and bad; prints one table.
-# Usage: bench/dossier.sh [work directory on disk, /var/tmp by default]   RONDES=n (11) interleaved runs.
+# Usage: bench/dossier.sh [work directory on disk, /var/tmp by default [Release build directory of
+# another tree, to measure its launcher and tool]]   RONDES=n (11) interleaved runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rondes=${RONDES:-11}
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/bench --parallel 4 --target tagrol-liste tagrol_listes >/dev/null
+construction=${2:-build/bench}
+if [[ -z ${2:-} ]]; then
+    cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build/bench --parallel 4 --target tagrol-liste tagrol_listes >/dev/null
+fi
 travail=$(mktemp -d "${1:-/var/tmp}/tagrol_banc_XXXXXX")
 trap 'rm -rf "$travail"' EXIT
 
 # An installed tree whose program is a stand-in that ends at once: the difference is the launcher's.
 prefixe=$travail/prefixe
 mkdir -p "$prefixe/games" "$prefixe/lib/games/jeu-du-tagrol"
-cp build/bench/packaging/lanceur/jeu-du-tagrol build/bench/liste/tagrol-liste "$prefixe/games/"
-cp build/bench/lists/faites/* "$prefixe/lib/games/jeu-du-tagrol/"
+cp "$construction/packaging/lanceur/jeu-du-tagrol" "$construction/liste/tagrol-liste" "$prefixe/games/"
+cp "$construction"/lists/faites/* "$prefixe/lib/games/jeu-du-tagrol/"
 programme=$prefixe/lib/games/jeu-du-tagrol/jeu_du_tagrol
 cp "$(type -P true)" "$programme"
 
@@ -55,7 +59,7 @@ mesurer "rien à faire" "$travail/rien"
 
 mkdir -p "$(series "$travail/mille")"
 for i in $(seq 1000); do
-    cp build/bench/lists/faites/general "$(series "$travail/mille")/a_soi_$i"
+    cp "$construction/lists/faites/general" "$(series "$travail/mille")/a_soi_$i"
 done
 mesurer "1 000 séries à soi inchangées" "$travail/mille"
 

@@ -379,11 +379,16 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         return p;
     }
     registre r = registre::charger(d);
-    if (const std::optional<std::vector<dossier::entree>> entrees = d.entrees()) {
-        retirer_les_restes(d, *entrees);
+    // Listed once: what the tidying removes is of no concern to the texts.
+    const std::optional<std::vector<dossier::entree>> entrees = d.entrees();
+    if (!entrees) {
+        p.problemes.push_back("impossible de lire le dossier des séries " + nom_entre_guillemets(d.chemin()) + " : " +
+                              raison(errno));
+        return p;
     }
-    const std::vector<std::string> relier = retirer_liens_morts(d);
-    faire_les_textes(d, r, p);
+    retirer_les_restes(d, *entrees);
+    const std::vector<std::string> relier = retirer_liens_morts(d, *entrees);
+    travail_des_textes(d, r, p).faire(*entrees);
     lier_series_livrees(d, r, livrees, relier);
     r.garder_seulement_les_noms_notes();
     r.enregistrer(d);

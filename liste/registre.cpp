@@ -1,6 +1,7 @@
 // The series folder's record: what each series was made from, and which shipped series were linked.
 #include "registre.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <vector>
@@ -31,6 +32,9 @@ std::string coder(std::string_view nom) {
 }
 
 std::optional<std::string> decoder(std::string_view code) {
+    if (code.find('%') == std::string_view::npos) {
+        return std::string(code);
+    }
     std::string nom;
     for (std::size_t i = 0; i < code.size(); ++i) {
         if (code[i] != '%') {
@@ -48,11 +52,20 @@ std::optional<std::string> decoder(std::string_view code) {
     return nom;
 }
 
-std::vector<std::string_view> mots(std::string_view ligne) {
-    std::vector<std::string_view> tous;
-    while (!ligne.empty()) {
+// A line's words; a line of more than a record line holds is cut, and then refused by its size.
+struct mots_de_ligne {
+    std::array<std::string_view, 17> mots;
+    std::size_t nombre = 0;
+
+    std::size_t size() const { return nombre; }
+    std::string_view operator[](std::size_t i) const { return mots.at(i); }
+};
+
+mots_de_ligne mots(std::string_view ligne) {
+    mots_de_ligne tous;
+    while (!ligne.empty() && tous.nombre < tous.mots.size()) {
         const std::size_t espace = ligne.find(' ');
-        tous.push_back(ligne.substr(0, espace));
+        tous.mots.at(tous.nombre++) = ligne.substr(0, espace);
         if (espace == std::string_view::npos) {
             break;
         }
@@ -84,7 +97,7 @@ void ajouter_etat(std::string& texte, const etat_connu& i) {
     }
 }
 
-bool lire_etat(const std::vector<std::string_view>& m, std::size_t debut, etat_connu& i) {
+bool lire_etat(const mots_de_ligne& m, std::size_t debut, etat_connu& i) {
     return m.size() >= debut + 5 && lire_nombre(m[debut], i.appareil) && lire_nombre(m[debut + 1], i.inode) &&
            lire_nombre(m[debut + 2], i.taille) && lire_nombre(m[debut + 3], i.changement_s) &&
            lire_nombre(m[debut + 4], i.changement_ns);
@@ -139,7 +152,7 @@ registre registre::depuis_texte(std::string_view texte) {
             // Cut short: not written whole by this tool.
             return registre();
         }
-        const std::vector<std::string_view> m = mots(texte.substr(0, fin));
+        const mots_de_ligne m = mots(texte.substr(0, fin));
         texte.remove_prefix(fin + 1);
         const std::optional<std::string> nom = m.size() >= 2 ? decoder(m[1]) : std::nullopt;
         if (nom && m.size() == 2 && m[0] == "l") {
@@ -171,14 +184,16 @@ registre registre::depuis_texte(std::string_view texte) {
         if (m[9] == "1") {
             s.sortie = sortie;
         }
-        r.suivis_[*nom] = s;
+        // Written in the map's order: each name goes at the end.
+        r.suivis_.emplace_hint(r.suivis_.end(), std::move(*nom), entree{s, false});
     }
     return r;
 }
 
 std::string registre::en_texte() const {
     std::string texte(en_tete);
-    for (const auto& [nom, s] : suivis_) {
+    for (const auto& [nom, e] : suivis_) {
+        const suivi& s = e.s;
         texte += "s ";
         texte += coder(nom);
         ajouter_etat(texte, s.source);
@@ -221,7 +236,7 @@ bool registre::enregistrer(const dossier& d) {
 
 const suivi* registre::trouver(std::string_view nom) const {
     const auto trouve = suivis_.find(nom);
-    return trouve == suivis_.end() ? nullptr : &trouve->second;
+    return trouve == suivis_.end() ? nullptr : &trouve->second.s;
 }
 
 const suivi* registre::a_jour(std::string_view nom, const etat_connu& source) const {
@@ -230,17 +245,17 @@ const suivi* registre::a_jour(std::string_view nom, const etat_connu& source) co
 }
 
 void registre::noter(const std::string& nom, suivi s) {
-    const auto [place, nouveau] = suivis_.try_emplace(nom, s);
-    if (!nouveau && !(place->second == s)) {
-        place->second = s;
+    const auto [place, nouveau] = suivis_.try_emplace(nom, entree{s, true});
+    if (!nouveau && !(place->second.s == s)) {
+        place->second.s = s;
         change_ = true;
     }
+    place->second.notee = true;
     change_ = change_ || nouveau;
-    notes_.insert(nom);
 }
 
 void registre::garder_seulement_les_noms_notes() {
-    if (std::erase_if(suivis_, [this](const auto& paire) { return !notes_.contains(paire.first); }) > 0) {
+    if (std::erase_if(suivis_, [](const auto& paire) { return !paire.second.notee; }) > 0) {
         change_ = true;
     }
 }

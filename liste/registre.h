@@ -74,8 +74,12 @@ public:
     static registre depuis_texte(std::string_view texte);
 
 private:
-    std::map<std::string, suivi, std::less<>> suivis_;
-    std::set<std::string, std::less<>> notes_;
+    struct entree {
+        suivi s;
+        // Noted by this run: the others are of names gone.
+        bool notee = false;
+    };
+    std::map<std::string, entree, std::less<>> suivis_;
     std::set<std::string, std::less<>> livrees_;
     // Something differs from what was loaded: only then is the record written again.
     bool change_ = false;

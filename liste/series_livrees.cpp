@@ -29,12 +29,13 @@ bool lien_du_lanceur(std::string_view cible, std::string_view nom) {
 }
 
 std::vector<std::string> retirer_liens_morts(const dossier& d) {
-    std::vector<std::string> retires;
     const std::optional<std::vector<dossier::entree>> entrees = d.entrees();
-    if (!entrees) {
-        return retires;
-    }
-    for (const dossier::entree& e : *entrees) {
+    return entrees ? retirer_liens_morts(d, *entrees) : std::vector<std::string>{};
+}
+
+std::vector<std::string> retirer_liens_morts(const dossier& d, const std::vector<dossier::entree>& entrees) {
+    std::vector<std::string> retires;
+    for (const dossier::entree& e : entrees) {
         if (e.type != DT_LNK && e.type != DT_UNKNOWN) {
             continue;
         }

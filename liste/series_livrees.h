@@ -23,6 +23,8 @@ bool lien_du_lanceur(std::string_view cible, std::string_view nom);
 // Removes the links of ours whose target has gone; gives their names, which lier_series_livrees
 // links again since the player did not remove them.
 std::vector<std::string> retirer_liens_morts(const dossier& d);
+// The same among entries of the folder already listed.
+std::vector<std::string> retirer_liens_morts(const dossier& d, const std::vector<dossier::entree>& entrees);
 
 // Links each shipped series whose name is free and that was never linked here before (a series
 // new in this version appears once), or that retirer_liens_morts just dropped. Links need no sync.
