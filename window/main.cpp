@@ -2,8 +2,10 @@
 #include "apparence.h"
 #include "application.h"
 #include "fenetre.h"
+#include "hasard.h"
 #include "icone.h"
 #include "ligne_de_commande.h"
+#include "programme.h"
 #include "traduction.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +18,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-tagrol"));
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());
     tagrol::fenetre::preparer_apparence();
-    tagrol::fenetre::fenetre_du_jeu fenetre;
+    tagrol::hasard_horloge hasard;
+    tagrol::fenetre::fenetre_du_jeu fenetre(hasard, QString::fromStdU16String(tagrol::fenetre::dossier_du_programme()));
     fenetre.show();
     return QApplication::exec();
 }

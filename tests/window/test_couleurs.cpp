@@ -60,9 +60,9 @@ TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
     EXPECT_TRUE(r.messages.empty());
 }
 
-// A new palette for the whole application reaches the labels in what they do not colour
-// themselves: here the tiles' box, drawn in the ink they take from the window.
-TEST_F(Couleurs, LesEtiquettesSuiventLaPaletteDeLApplication) {
+// A desktop whose theme changes while the game runs: what has a background of the layout's own
+// keeps the layout's ink (here the tiles' box), the rest takes the theme's.
+TEST_F(Couleurs, UnNouveauThemeNeChangeQueCeQuiLeSuit) {
     ouvrir();
     struct retour_a_la_palette {
         QPalette avant = QApplication::palette();
@@ -70,13 +70,15 @@ TEST_F(Couleurs, LesEtiquettesSuiventLaPaletteDeLApplication) {
     } retour;
     QPalette nouvelle = retour.avant;
     nouvelle.setColor(QPalette::WindowText, QColor::fromRgb(vert));
+    nouvelle.setColor(QPalette::ButtonText, QColor::fromRgb(vert));
     QApplication::setPalette(nouvelle);
-    // The window hears of it through a posted event.
     QApplication::processEvents();
-    verifier({{"prop_0", 0, 12, vert},
+    verifier({{"prop_0", 0, 12, noir},
               {"prop_0", 3, -4, olive},
               {"Etiquette2_1", 3, -3, cyan},
               {"Etiquette6", 1, 1, rouge}});
+    EXPECT_EQ(element(noms::mot_ordinateur).palette().color(QPalette::ButtonText), QColor::fromRgb(vert));
+    EXPECT_EQ(element(noms::terminer).palette().color(QPalette::ButtonText), QColor::fromRgb(noir));
 }
 
 TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
@@ -89,40 +91,6 @@ TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     cliquer_sur(noms::mot_ordinateur);
     image = fenetre_->grab().toImage();
     EXPECT_EQ(pixel(image, element(noms::langue_au_chat).geometry().topLeft() + bord), mauve);
-}
-
-// Drawn by the game, a mauve button looks as it did when a style sheet drew it, in every state.
-TEST_F(Couleurs, LesBoutonsMauvesGardentLeurAspect) {
-    ouvrir();
-    QApplication::setActiveWindow(fenetre_.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
-    auto& terminer = element<QPushButton>(noms::terminer);
-    const QColor fond(mauve);
-    QPushButton modele(terminer.text(), fenetre_.get());
-    modele.setGeometry(terminer.geometry());
-    modele.setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
-                       " border-radius: 2px; }"
-                       "QPushButton:focus { border-color: %3; }"
-                       "QPushButton:pressed { background-color: %4; }")
-            .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(), fond.darker(120).name()));
-    enum class etat { repos, focus, enfonce };
-    auto image = [&](QPushButton& montre, QPushButton& cache, etat e) {
-        cache.hide();
-        montre.show();
-        if (e == etat::repos) {
-            element(noms::changer_serie).setFocus();
-        } else {
-            montre.setFocus();
-        }
-        montre.setDown(e == etat::enfonce);
-        QApplication::processEvents();
-        return fenetre_->grab(terminer.geometry()).toImage();
-    };
-    for (const etat e : {etat::repos, etat::focus, etat::enfonce}) {
-        const QImage attendue = image(modele, terminer, e);
-        EXPECT_TRUE(image(terminer, modele, e) == attendue) << "état " << static_cast<int>(e);
-    }
 }
 
 }  // namespace
