@@ -124,7 +124,10 @@ void fenetre_du_jeu::dessiner() {
 // them: it is shortened in its middle instead, and a screen reader still gets it whole.
 void fenetre_du_jeu::ecrire_serie(const QString& texte) {
     QLabel& serie = *elements_.serie;
-    ecrire(serie, QFontMetrics(serie.font()).elidedText(texte, Qt::ElideMiddle, serie.contentsRect().width()));
+    const QFontMetrics mesures = serie.fontMetrics();
+    const int largeur = serie.contentsRect().width();
+    ecrire(serie,
+           mesures.horizontalAdvance(texte) <= largeur ? texte : mesures.elidedText(texte, Qt::ElideMiddle, largeur));
     nommer(serie, texte);
 }
 

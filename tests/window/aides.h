@@ -27,6 +27,11 @@ namespace noms = fenetre::noms;
 
 void ecrire(const QString& chemin, const std::string& octets);
 
+// The numbered names of noms.h, as object names.
+inline QString nom_de_tuile(int i) { return QString::fromStdString(noms::tuile(i)); }
+inline QString nom_de_case(int i) { return QString::fromStdString(noms::case_mot(i)); }
+inline QString nom_de_piece(int i) { return QString::fromStdString(noms::piece(i)); }
+
 // How the answerer closes an input box.
 enum class fin_saisie { entree, bouton_ok, annuler, fermer };
 

@@ -25,7 +25,7 @@ TEST_F(Accessibilite, LesCasesDisentCeQuEllesMontrent) {
     auto noms = [this] {
         std::vector<QString> textes;
         for (int i = 1; i <= 5; ++i) {
-            textes.push_back(interface_de(element(QString::fromStdString(noms::case_mot(i)))).text(QAccessible::Name));
+            textes.push_back(interface_de(element(nom_de_case(i))).text(QAccessible::Name));
         }
         return textes;
     };
@@ -66,7 +66,7 @@ TEST_F(Accessibilite, LesTuilesSontDesBoutonsHorsDuFocus) {
         ASSERT_NE(tuile.actionInterface(), nullptr) << nom;
         EXPECT_EQ(tuile.actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    EXPECT_EQ(interface_de(element(QString::fromStdString(noms::tuile(26)))).text(QAccessible::Name), "espace");
+    EXPECT_EQ(interface_de(element(nom_de_tuile(26))).text(QAccessible::Name), "espace");
     // The viewer's area stays a bare label.
     EXPECT_NE(interface_de(element(noms::zone_liste)).role(), QAccessible::Button);
 }
@@ -85,7 +85,7 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
         ouvrir({"ELAN"});
         repondeur r;
         auto presser_tuile = [this](QChar lettre) {
-            presser(element(QString::fromStdString(noms::tuile(tuile_de(lettre.unicode()).value()))));
+            presser(element(nom_de_tuile(tuile_de(lettre.unicode()).value())));
             QApplication::processEvents();
         };
         // Letters not in the word, a fresh one for each message: were the press let through, it
@@ -108,8 +108,7 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
                 proposer_lettre(lettre);
             }
             partie.plateaux.push_back(fenetre_->partie().lire_plateau());
-            EXPECT_EQ(texte(QString::fromStdString(noms::case_mot(1))),
-                      QString::fromStdU16String(partie.plateaux.back().cases[1]));
+            EXPECT_EQ(texte(nom_de_case(1)), QString::fromStdU16String(partie.plateaux.back().cases[1]));
         }
         partie.messages = r.messages;
         fenetre_.reset();
@@ -165,7 +164,7 @@ TEST_F(Accessibilite, UnePressionNAtteintQueCeQuUnClicAtteindrait) {
     r.pendant = [&] {
         presser(element(noms::aide));
         presser(element(noms::langue_au_chat));
-        presser(element(QString::fromStdString(noms::tuile(tuile_de(u'Z').value()))));
+        presser(element(nom_de_tuile(tuile_de(u'Z').value())));
         QTest::qWait(quelques_clics);
     };
     cliquer_sur(noms::aide);

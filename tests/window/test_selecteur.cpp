@@ -77,8 +77,8 @@ TEST_F(Selecteur, ChoisirUneSerieLaRendCouranteMemeDeuxFoisDeSuite) {
         EXPECT_EQ(texte(noms::serie), "Série: beta : 1    mots");
         // Choosing a series again makes its words drawable again.
         cliquer_sur(noms::mot_ordinateur);
-        EXPECT_EQ(texte("Etiquette2_3"), "*");
-        EXPECT_EQ(texte("Etiquette2_4"), "");
+        EXPECT_EQ(texte(nom_de_case(3)), "*");
+        EXPECT_EQ(texte(nom_de_case(4)), "");
         cliquer_sur(noms::langue_au_chat);
         EXPECT_EQ(r.messages.back(), "Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO");
     }
