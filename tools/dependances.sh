@@ -24,8 +24,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         clang-14 libclang-rt-14-dev
         lintian devscripts desktop-file-utils appstream
         clang-format shellcheck
-        # the French dictionary that the shipped series are checked against
-        wfrench
+        # the French and English dictionaries that the shipped series are checked against
+        wfrench wbritish
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi
