@@ -50,7 +50,7 @@ template <typename T>
 T* placer(T* w, const element& e) {
     w->setObjectName(QString::fromStdString(e.nom));
     w->setGeometry(en_pixels(e));
-    // The window font comes from the window.
+    // Set only where it differs: the others inherit the window's.
     if (!meme_police(e.fonte, police_fenetre)) {
         w->setFont(fonte(e.fonte));
     }
