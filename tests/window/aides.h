@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -61,6 +63,21 @@ private:
 
     std::deque<reponse> reponses_;
     QTimer minuterie_;
+};
+
+// The application's palette for as long as it lives, as a desktop's theme would set it; the one
+// before comes back after.
+class palette_du_bureau {
+public:
+    explicit palette_du_bureau(const QPalette& palette) : avant_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~palette_du_bureau() { QApplication::setPalette(avant_); }
+    palette_du_bureau(const palette_du_bureau&) = delete;
+    palette_du_bureau& operator=(const palette_du_bureau&) = delete;
+
+private:
+    QPalette avant_;
 };
 
 QPoint centre(const QWidget& w);

@@ -82,13 +82,9 @@ protected:
         if (p.texte) {
             const QColor texte(*p.texte);
             const QColor fond(p.fond);
-            QApplication::setPalette(QPalette(texte, fond, fond.lighter(150), fond.darker(200), fond.darker(150), texte,
-                                              Qt::white, QColor(p.base), fond));
+            theme_.emplace(QPalette(texte, fond, fond.lighter(150), fond.darker(200), fond.darker(150), texte,
+                                    Qt::white, QColor(p.base), fond));
         }
-    }
-    void TearDown() override {
-        fenetre_test::TearDown();
-        QApplication::setPalette(depart_);
     }
 
     void verifier(const QWidget& haut, const char* moment) {
@@ -102,10 +98,7 @@ protected:
         }
     }
 
-    static inline QPalette depart_;
-
-public:
-    static void SetUpTestSuite() { depart_ = QApplication::palette(); }
+    std::optional<palette_du_bureau> theme_;
 };
 
 TEST_P(Contraste, ChaqueTexteSeLitSurSonFond) {

@@ -74,14 +74,10 @@ TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
 // keeps the layout's ink (here the tiles' box), the rest takes the theme's.
 TEST_F(Couleurs, UnNouveauThemeNeChangeQueCeQuiLeSuit) {
     ouvrir();
-    struct retour_a_la_palette {
-        QPalette avant = QApplication::palette();
-        ~retour_a_la_palette() { QApplication::setPalette(avant); }
-    } retour;
-    QPalette nouvelle = retour.avant;
+    QPalette nouvelle = QApplication::palette();
     nouvelle.setColor(QPalette::WindowText, QColor::fromRgb(vert));
     nouvelle.setColor(QPalette::ButtonText, QColor::fromRgb(vert));
-    QApplication::setPalette(nouvelle);
+    const palette_du_bureau theme(nouvelle);
     QApplication::processEvents();
     verifier({{nom_de_tuile(0), 0, 12, noir},
               {nom_de_tuile(0), 3, -4, olive},
