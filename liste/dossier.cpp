@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "affichage.h"
+#include "cible_du_lien.h"
 #include "flux_dossier.h"
 
 namespace tagrol::outil {
@@ -162,18 +163,7 @@ dossier::fichier_lu dossier::lire_debut(std::string_view nom, std::size_t n) con
 dossier::fichier_lu dossier::lire(std::string_view nom) const { return lire_debut(nom, taille_texte_maximale); }
 
 std::optional<std::string> dossier::cible_du_lien(std::string_view nom) const {
-    std::string cible(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlinkat(numero(), en_chaine(nom).c_str(), cible.data(), cible.size());
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (static_cast<std::size_t>(n) < cible.size()) {
-            cible.resize(static_cast<std::size_t>(n));
-            return cible;
-        }
-        cible.resize(cible.size() * 2);
-    }
+    return tagrol::cible_du_lien(numero(), en_chaine(nom).c_str());
 }
 
 bool dossier::mene_quelque_part(std::string_view nom) const {
