@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # The installed documentation as a reader meets it: every manual page renders without a warning,
-# splits no name at any common terminal width and carries the changelog's release date; every
-# picture the README links to is installed beside it.
+# splits no name at any common terminal width and carries the changelog's release date, as the
+# metainfo's release does; every picture the README links to is installed beside it.
 # Usage: tests/paquet/verifier_documentation.sh PREFIX CHANGELOG
 set -euo pipefail
 prefixe=$1
 date_attendue=$(date -u -d "@$(dpkg-parsechangelog -l "$2" -S Timestamp)" +%F)
+version=$(dpkg-parsechangelog -l "$2" -S Version)
 export LC_ALL=C.UTF-8
+
+# The software centres' latest release is the changelog's.
+for metainfo in "$prefixe"/share/metainfo/*.metainfo.xml; do
+    derniere=$(grep -m 1 -o '<release [^>]*>' "$metainfo")
+    [[ $derniere == "<release version=\"$version\" date=\"$date_attendue\"/>" ]] ||
+        { echo "$metainfo : « $derniere », attendu la version $version du $date_attendue" >&2; exit 1; }
+done
 
 pages=("$prefixe"/share/man/man*/*.gz)
 ((${#pages[@]} == 2)) || { echo "pages de manuel installées : ${pages[*]}" >&2; exit 1; }
