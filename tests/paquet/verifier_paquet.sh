@@ -60,8 +60,10 @@ fi
 # Nothing left unexplained in the source or the packages: what does not apply is overridden,
 # each with its reason.
 changes=${paquet%.deb}.changes
-echo "lintian -E -I --pedantic $changes"
-lintian -E -I --pedantic --show-overrides --fail-on error,warning,info,pedantic,experimental "$changes"
+echo "lintian -E -I --pedantic --show-overrides $changes"
+lintian -E -I --pedantic --show-overrides --fail-on none "$changes"
+# Shown, an overridden tag counts as one that fails: the gate runs without them.
+lintian -E -I --pedantic --fail-on error,warning,info,pedantic,experimental "$changes"
 
 racine="$temporaire/racine"
 dpkg-deb -x "$paquet" "$racine"
@@ -114,8 +116,8 @@ installe=oui
 # the manual pages compressed.
 prefixe="$temporaire/prefixe"
 cmake --install "$construction" --prefix "$prefixe"
-arbre_du_paquet |
-    sed -e '\|^share/doc/jeu-du-tagrol/\(copyright\|changelog\.gz\)$|d' -e '\|^share/lintian/|d' \
-        -e 's|^\(share/man/.*\)\.gz$|\1|' | LC_ALL=C sort | verifier_arbre "$prefixe"
+arbre_du_paquet | grep -vxF -e share/doc/jeu-du-tagrol/copyright -e share/doc/jeu-du-tagrol/changelog.gz \
+    -e share/lintian/overrides/jeu-du-tagrol | sed 's|^\(share/man/.*\)\.gz$|\1|' | LC_ALL=C sort |
+    verifier_arbre "$prefixe"
 cmp "$entree" "$prefixe/share/applications/jeu-du-tagrol.desktop"
 echo "Paquet vérifié : $paquet"
