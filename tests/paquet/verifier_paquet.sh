@@ -104,6 +104,10 @@ fi
 # ----
 
 # ---- The installed package, by its own tests in debian/tests.
+# One check at a time installs it on this machine: another one beside this would find it
+# installed, or have it purged under its tests. The lock goes when this script ends.
+exec {verrou}>>/run/lock/jeu-du-tagrol-autopkgtest
+flock "$verrou"
 if dpkg-query -W -f='${Status}' jeu-du-tagrol 2>/dev/null | grep -q 'install ok installed'; then
     echo "jeu-du-tagrol est déjà installé ici : autopkgtest le remplacerait ; désinstallez-le d'abord" >&2
     exit 1
