@@ -1,8 +1,11 @@
 // The shipped series: their text, the lists the build makes of it, the text read back, their
-// words against the French dictionary, and the count the software centres are told.
+// words against the dictionary of their language, and the count the software centres are told.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <unordered_set>
@@ -43,21 +46,69 @@ std::string comme_dans_une_liste(std::string_view entree) {
     return vers_utf8(converti);
 }
 
-const std::unordered_set<std::string>& dictionnaire() {
-    static const std::unordered_set<std::string> entrees = [] {
-        std::unordered_set<std::string> lues;
-        std::ifstream fichier(TAGROL_DICTIONNAIRE);
-        for (std::string ligne; std::getline(fichier, ligne);) {
-            lues.insert(comme_dans_une_liste(ligne));
-        }
-        return lues;
-    }();
-    return entrees;
+enum class langue { francais, anglais };
+
+// Each series against the word list of its language; first names are in no dictionary. A series
+// missing here fails the check, so a new one cannot slip by unread.
+const std::map<std::string, std::optional<langue>> langue_des_series = {
+    {"general", langue::francais},
+    {"plantes", langue::francais},
+    {"prenom", std::nullopt},
+    {"anglais", langue::anglais},
+    {"anglais-maison", langue::anglais},
+    {"animaux", langue::francais},
+    {"corps", langue::francais},
+    {"cuisine", langue::francais},
+    {"école", langue::francais},
+    {"fruits-et-légumes", langue::francais},
+    {"maison", langue::francais},
+    {"mer", langue::francais},
+    {"métiers", langue::francais},
+    {"musique", langue::francais},
+    {"nature", langue::francais},
+    {"sports", langue::francais},
+    {"transports", langue::francais},
+    {"vêtements", langue::francais},
+};
+
+// The Debian word list of a language, and the package that installs it.
+struct dictionnaire_debian {
+    const char* fichier;
+    const char* paquet;
+};
+
+dictionnaire_debian dictionnaire_de(langue l) {
+    return l == langue::francais ? dictionnaire_debian{TAGROL_DICTIONNAIRE_FRANCAIS, "wfrench"}
+                                 : dictionnaire_debian{TAGROL_DICTIONNAIRE_ANGLAIS, "wbritish"};
 }
 
-// The parts of a word that are not in the dictionary. A part is what lies between spaces,
-// hyphens and apostrophes; one followed by an apostrophe is an elision (AUJOURD'HUI, PAIN D'EPICES).
-std::vector<std::string> parties_inconnues(const std::string& mot) {
+const std::unordered_set<std::string>& dictionnaire(langue l) {
+    static std::map<langue, std::unordered_set<std::string>> lus;
+    auto [place, nouveau] = lus.try_emplace(l);
+    if (nouveau) {
+        std::ifstream fichier(dictionnaire_de(l).fichier);
+        for (std::string ligne; std::getline(fichier, ligne);) {
+            place->second.insert(comme_dans_une_liste(ligne));
+        }
+    }
+    return place->second;
+}
+
+// French drops a vowel before an apostrophe in these words only; any other part before one is
+// a typing slip unless the whole entry is a dictionary word (AUJOURD'HUI, O'CLOCK).
+const std::set<std::string>& elisions(langue l) {
+    static const std::set<std::string> francaises = {"C", "D",  "J",     "L",      "M",      "N",      "S",
+                                                     "T", "QU", "JUSQU", "LORSQU", "PUISQU", "PRESQU", "QUELQU"};
+    static const std::set<std::string> aucune;
+    return l == langue::francais ? francaises : aucune;
+}
+
+// The parts of a word the dictionary does not know. A part is what lies between spaces, hyphens
+// and apostrophes; one before an apostrophe is shown with it.
+std::vector<std::string> parties_inconnues(const std::string& mot, langue l) {
+    if (dictionnaire(l).contains(mot)) {
+        return {};
+    }
     std::vector<std::string> inconnues;
     std::string partie;
     for (std::size_t position = 0; position <= mot.size(); ++position) {
@@ -66,12 +117,37 @@ std::vector<std::string> parties_inconnues(const std::string& mot) {
             partie += c;
             continue;
         }
-        if (c != '\'' && !partie.empty() && !dictionnaire().contains(partie)) {
+        if (c == '\'') {
+            if (!elisions(l).contains(partie)) {
+                inconnues.push_back(partie + "'");
+            }
+        } else if (!partie.empty() && !dictionnaire(l).contains(partie)) {
             inconnues.push_back(partie);
         }
         partie.clear();
     }
     return inconnues;
+}
+
+// What lies between spaces, hyphens and apostrophes.
+std::vector<std::string> parties(const std::string& texte) {
+    std::vector<std::string> trouvees(1);
+    for (const char c : texte) {
+        if (c == ' ' || c == '-' || c == '\'') {
+            trouvees.emplace_back();
+        } else {
+            trouvees.back() += c;
+        }
+    }
+    std::erase(trouvees, std::string());
+    return trouvees;
+}
+
+// Whether a word holds a series' name as whole parts, so that it gives the answer away.
+bool donne_le_nom(const std::string& mot, std::string_view serie) {
+    const std::vector<std::string> du_mot = parties(mot);
+    const std::vector<std::string> du_nom = parties(comme_dans_une_liste(serie));
+    return std::search(du_mot.begin(), du_mot.end(), du_nom.begin(), du_nom.end()) != du_mot.end();
 }
 
 class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
@@ -93,26 +169,74 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
 
 INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::listes_livrees));
 
-// First names are not in a dictionary; every other series is French words only. One test, so
-// the dictionary is read once.
-TEST(ListesLivrees, NOntQueDesMotsDuDictionnaire) {
-    ASSERT_GT(dictionnaire().size(), 100000U) << TAGROL_DICTIONNAIRE << " manque : installez le paquet wfrench";
+// A part before an apostrophe passes only as a French elision or inside a whole dictionary entry,
+// so a slip such as XQZWORT'ILE cannot hide there.
+TEST(ListesLivrees, LesPartiesSontChercheesDansLeDictionnaire) {
+    for (const langue l : {langue::francais, langue::anglais}) {
+        ASSERT_GT(dictionnaire(l).size(), 50000U)
+            << dictionnaire_de(l).fichier << " manque : installez le paquet " << dictionnaire_de(l).paquet;
+    }
     EXPECT_EQ(comme_dans_une_liste("écœuré"), "ECOEURE");
-    EXPECT_EQ(parties_inconnues("PRESQU'ILE"), std::vector<std::string>{});
-    EXPECT_EQ(parties_inconnues("CHOUX D'HIBOUX"), std::vector<std::string>{});
-    EXPECT_EQ(parties_inconnues("ZORGLUB-BLEU BLIP'"), (std::vector<std::string>{"ZORGLUB"}));
-    EXPECT_EQ(parties_inconnues("QU'UN VRAC A XYZZY"), (std::vector<std::string>{"XYZZY"}));
+    struct cas {
+        std::string mot;
+        langue l;
+        std::vector<std::string> inconnues;
+    };
+    const std::vector<cas> table = {
+        {"AUJOURD'HUI", langue::francais, {}},
+        {"PRESQU'ILE", langue::francais, {}},
+        {"QUELQU'UN", langue::francais, {}},
+        {"L'ECOLE", langue::francais, {}},
+        {"CHOUX D'HIBOUX", langue::francais, {}},
+        {"XQZWORT'ILE", langue::francais, {"XQZWORT'"}},
+        {"AUJOURD'XQZ", langue::francais, {"AUJOURD'", "XQZ"}},
+        {"ECOLE'ILE", langue::francais, {"ECOLE'"}},
+        {"ZORGLUB-BLEU BLIP'", langue::francais, {"ZORGLUB", "BLIP'"}},
+        {"QU'UN VRAC A XYZZY", langue::francais, {"XYZZY"}},
+        {"O'CLOCK", langue::anglais, {}},
+        {"TEDDY BEAR", langue::anglais, {}},
+        {"L'APPLE", langue::anglais, {"L'"}},
+        {"POMME", langue::anglais, {"POMME"}},
+    };
+    for (const cas& c : table) {
+        EXPECT_EQ(parties_inconnues(c.mot, c.l), c.inconnues) << c.mot;
+    }
+}
 
+// Every word of a series is in its language's dictionary, apart from the first names. One test,
+// so each dictionary is read once.
+TEST(ListesLivrees, NOntQueDesMotsDuDictionnaire) {
+    EXPECT_EQ(langue_des_series.size(), essais::listes_livrees.size());
     for (const std::string serie : essais::listes_livrees) {
-        if (serie == "prenom") {
+        const auto trouvee = langue_des_series.find(serie);
+        if (trouvee == langue_des_series.end()) {
+            ADD_FAILURE() << serie << " : série sans langue dans le tableau de ce test";
             continue;
         }
         const std::vector<std::string> mots = mots_livres(serie);
         EXPECT_FALSE(mots.empty()) << serie;
+        if (!trouvee->second) {
+            continue;
+        }
         for (const std::string& mot : mots) {
-            for (const std::string& partie : parties_inconnues(mot)) {
+            for (const std::string& partie : parties_inconnues(mot, *trouvee->second)) {
                 ADD_FAILURE() << serie << " : " << mot << " (" << partie << ")";
             }
+        }
+    }
+}
+
+// A word that holds its own series' name is half guessed before the first letter.
+TEST(ListesLivrees, NeDonnentPasLeNomDeLeurSerie) {
+    EXPECT_TRUE(donne_le_nom("ETOILE DE MER", "mer"));
+    EXPECT_FALSE(donne_le_nom("MERLAN", "mer"));
+    EXPECT_TRUE(donne_le_nom("L'ECOLE", "école"));
+    EXPECT_TRUE(donne_le_nom("SALADE DE FRUITS-ET-LEGUMES", "fruits-et-légumes"));
+    EXPECT_FALSE(donne_le_nom("SALADE DE FRUITS", "fruits-et-légumes"));
+
+    for (const std::string serie : essais::listes_livrees) {
+        for (const std::string& mot : mots_livres(serie)) {
+            EXPECT_FALSE(donne_le_nom(mot, serie)) << serie << " : " << mot;
         }
     }
 }
@@ -143,6 +267,24 @@ TEST(ListesLivrees, LaFicheDuLogicielEnDitLeNombre) {
                          " mots et expressions différents"),
               std::string::npos)
         << "mots différents : " << differents.size();
+}
+
+// The README's table gives each series with its count, and the totals below it add them up.
+TEST(ListesLivrees, LeReadmeEnDitLeNombre) {
+    const std::string readme = contenu(TAGROL_README);
+    std::size_t total = 0;
+    std::set<std::string> differents;
+    for (const std::string serie : essais::listes_livrees) {
+        const std::vector<std::string> mots = mots_livres(serie);
+        total += mots.size();
+        differents.insert(mots.begin(), mots.end());
+        const std::regex ligne("\\| `" + serie + "`[^|]*\\| " + std::to_string(mots.size()) + " \\|");
+        EXPECT_TRUE(std::regex_search(readme, ligne)) << serie << " : " << mots.size() << " mots";
+    }
+    EXPECT_NE(readme.find("That is " + en_milliers(total, ',') + " words and expressions, " +
+                          en_milliers(differents.size(), ',') + " of them different"),
+              std::string::npos)
+        << total << " mots, " << differents.size() << " différents";
 }
 
 }  // namespace
