@@ -17,7 +17,7 @@ for metainfo in "$prefixe"/share/metainfo/*.metainfo.xml; do
 done
 
 pages=("$prefixe"/share/man/man*/*.gz)
-((${#pages[@]} == 2)) || { echo "pages de manuel installées : ${pages[*]}" >&2; exit 1; }
+[[ -f ${pages[0]} ]] || { echo "aucune page de manuel sous $prefixe/share/man" >&2; exit 1; }
 for page in "${pages[@]}"; do
     date_page=$(zcat "$page" | sed -n 's/^\.TH [^ ]* [^ ]* "\([^"]*\)".*/\1/p')
     [[ $date_page == "$date_attendue" ]] ||

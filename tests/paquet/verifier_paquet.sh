@@ -68,9 +68,17 @@ lintian -E -I --pedantic --fail-on error,warning,info,pedantic,experimental "$ch
 racine="$temporaire/racine"
 dpkg-deb -x "$paquet" "$racine"
 
-# Debian's hardening in both programs; fortify finds nothing to protect in some of them.
-for programme in usr/games/tagrol-liste usr/lib/games/jeu-du-tagrol/jeu_du_tagrol; do
-    rapport=$(hardening-check --nocfprotection "$racine/$programme" || true)
+# Debian's hardening in every program the package ships; fortify finds nothing to protect in
+# some of them.
+programmes=()
+while IFS= read -r -d '' fichier; do
+    if [[ $(head -c 4 "$fichier") == $'\177ELF' ]]; then
+        programmes+=("$fichier")
+    fi
+done < <(find "$racine" -type f -perm -u+x -print0)
+((${#programmes[@]} > 0)) || { echo "aucun programme dans le paquet" >&2; exit 1; }
+for programme in "${programmes[@]}"; do
+    rapport=$(hardening-check --nocfprotection "$programme" || true)
     echo "$rapport"
     for attendu in 'Position Independent Executable: yes' 'Stack protected: yes' \
         'Fortify Source functions: (yes|no, only unprotected functions found!)' \
@@ -90,8 +98,8 @@ arbre_du_paquet | verifier_arbre "$racine/usr"
 test -z "$(find "$racine" -mindepth 1 -maxdepth 1 ! -name usr)"
 "$source/tests/paquet/verifier_documentation.sh" "$racine/usr" "$source/debian/changelog"
 
+desktop-file-validate "$racine"/usr/share/applications/*.desktop
 entree="$racine/usr/share/applications/jeu-du-tagrol.desktop"
-desktop-file-validate "$entree"
 appstreamcli validate --no-net "$racine"/usr/share/metainfo/*.metainfo.xml
 # The menu starts the launcher, which chooses the directory itself.
 if ! grep -qx 'Exec=jeu-du-tagrol' "$entree" || grep -q '^Path=' "$entree"; then
