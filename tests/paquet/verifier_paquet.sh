@@ -20,7 +20,15 @@ nettoyer() {
 }
 trap nettoyer EXIT
 en_root=()
-[[ $EUID -eq 0 ]] || en_root=(sudo)
+comme_utilisateur=()
+if [[ $EUID -eq 0 ]]; then
+    # What needs no root runs as the unprivileged user, with a home of its own.
+    mkdir "$temporaire/maison"
+    chown 65534:65534 "$temporaire/maison"
+    comme_utilisateur=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$temporaire/maison")
+else
+    en_root=(sudo)
+fi
 
 # The tests have just run: the package is built without them.
 export DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}"
@@ -61,9 +69,9 @@ fi
 # each with its reason.
 changes=${paquet%.deb}.changes
 echo "lintian -E -I --pedantic --show-overrides $changes"
-lintian -E -I --pedantic --show-overrides --fail-on none "$changes"
+"${comme_utilisateur[@]}" lintian -E -I --pedantic --show-overrides --fail-on none "$changes"
 # Shown, an overridden tag counts as one that fails: the gate runs without them.
-lintian -E -I --pedantic --fail-on error,warning,info,pedantic,experimental "$changes"
+"${comme_utilisateur[@]}" lintian -E -I --pedantic --fail-on error,warning,info,pedantic,experimental "$changes"
 
 racine="$temporaire/racine"
 dpkg-deb -x "$paquet" "$racine"
