@@ -32,8 +32,8 @@ fi
 
 # The tests have just run: the package is built without them.
 export DEB_BUILD_OPTIONS="nocheck${DEB_BUILD_OPTIONS:+ $DEB_BUILD_OPTIONS}"
-# Two places of different depths, one build after the other: nothing of either place or time
-# may reach the packages.
+# Two places of different depths, one build after the other, under two umasks: nothing of
+# either place, time or mask may reach the packages.
 premier="$temporaire/un"
 second="$temporaire/deux/ailleurs"
 construire() {
@@ -43,7 +43,7 @@ construire() {
     tail -n 1 "$1.journal"
 }
 paquet=$(construire "$premier")
-construire "$second" >/dev/null
+(umask 0002 && construire "$second" >/dev/null)
 deb=${paquet##*/}
 for nom in "$deb" "${deb/_/-dbgsym_}"; do
     sha256sum "$premier/$nom" "$second/$nom"
