@@ -38,6 +38,13 @@ public:
     fs::path chemin;
 };
 
+// What every benchmark plays with: the shipped list, dialogs that answer nothing, a real random source.
+struct materiel {
+    const dossier_general dossier;
+    hote_muet dialogues;
+    hasard_horloge source;
+};
+
 // Wins a round by clicking the word's own letters; a used-up list is chosen again first.
 void manche_gagnee(jeu& partie, const dossier_general& dossier) {
     partie.nouvelle_manche();
@@ -65,12 +72,10 @@ long rss_kio() {
 }
 
 void demarrage(benchmark::State& etat) {
-    const dossier_general dossier;
-    hote_muet dialogues;
-    hasard_horloge source;
+    materiel m;
     for (auto _ : etat) {
-        jeu partie(dialogues, source);
-        partie.demarrer(dossier.nom());
+        jeu partie(m.dialogues, m.source);
+        partie.demarrer(m.dossier.nom());
         partie.nouvelle_manche();
         benchmark::DoNotOptimize(partie.lire_etat().mot);
     }
@@ -78,13 +83,11 @@ void demarrage(benchmark::State& etat) {
 BENCHMARK(demarrage);
 
 void manche_complete(benchmark::State& etat) {
-    const dossier_general dossier;
-    hote_muet dialogues;
-    hasard_horloge source;
-    jeu partie(dialogues, source);
-    partie.demarrer(dossier.nom());
+    materiel m;
+    jeu partie(m.dialogues, m.source);
+    partie.demarrer(m.dossier.nom());
     for (auto _ : etat) {
-        manche_gagnee(partie, dossier);
+        manche_gagnee(partie, m.dossier);
     }
     etat.SetItemsProcessed(etat.iterations());
 }
@@ -92,16 +95,14 @@ BENCHMARK(manche_complete);
 
 // Memory after 100,000 rounds against after the first thousand: it should not move.
 void session_de_100000_manches(benchmark::State& etat) {
-    const dossier_general dossier;
-    hote_muet dialogues;
-    hasard_horloge source;
+    materiel m;
     long croissance = 0;
     for (auto _ : etat) {
-        jeu partie(dialogues, source);
-        partie.demarrer(dossier.nom());
+        jeu partie(m.dialogues, m.source);
+        partie.demarrer(m.dossier.nom());
         long apres_rodage = 0;
         for (int manche = 1; manche <= 100'000; ++manche) {
-            manche_gagnee(partie, dossier);
+            manche_gagnee(partie, m.dossier);
             if (manche == 1'000) {
                 apres_rodage = rss_kio();
             }

@@ -15,7 +15,9 @@ inline constexpr int mots_par_liste = 200;
 // The last byte of a word record is padding, whatever it holds.
 inline constexpr int longueur_mot = longueur_enreg - 1;
 
-// The game makes a missing list, as it always has; a tool that only looks at lists must not.
+// The game makes a missing list, so that a series picked by a name with no file behind it is
+// simply empty and used up, not an error; a tool that only looks at lists must leave the
+// directory as it found it.
 enum class si_absente { creer, refuser };
 
 // Why a list could not be opened.

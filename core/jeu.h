@@ -16,8 +16,19 @@ namespace tagrol {
 
 // The miss that loses the round: the one that shows the last piece before the ground.
 inline constexpr int ratees_pour_perdre = piece_sol;
-// The score's counters stop here: they are 16-bit, as the score has always been.
+// The score's counters are 16-bit and stop here rather than wrap, so that a very long session
+// never shows a negative or false score.
 inline constexpr std::int16_t compteur_maximal = INT16_MAX;
+
+// Where the round's word came from, and so whether its win goes into the score.
+enum class genre_manche {
+    // A computer word, counted in parties when it started: its win goes into gagnees.
+    comptee,
+    // A computer word drawn once parties was full, or no round yet: played, never counted.
+    hors_score,
+    // A word a player typed: never counted.
+    proposee,
+};
 
 struct etat_jeu {
     std::u16string fichier;
@@ -29,13 +40,10 @@ struct etat_jeu {
     int ratees = 0;
     // Tiles no longer play: the round was won, lost or given up, or none could start.
     bool manche_finie = false;
-    // The round's word was typed by a player: its win does not count.
-    bool mot_propose = false;
-    // 16-bit on purpose: both stop at compteur_maximal.
+    genre_manche genre = genre_manche::hors_score;
+    // Both stop at compteur_maximal.
     std::int16_t parties = 0;
     std::int16_t gagnees = 0;
-    // Whether the computer round in progress is in parties, and so its win goes into gagnees.
-    bool manche_comptee = false;
     // The words of the current series drawn since it was picked, from 1.
     tableau<bool, 1, mots_par_liste> deja_tire;
 };

@@ -8,19 +8,19 @@
 namespace tagrol {
 
 void jeu::nouvelle_manche() {
-    etat_.mot_propose = false;
     plateau_.boutons = boutons_en_manche;
     etat_.manche_finie = false;
     effacer_jeu();
     if (!tirer_mot()) {
         // No word, no round: nothing to count and nothing for the tiles to play against.
+        etat_.genre = genre_manche::hors_score;
         etat_.manche_finie = true;
         return;
     }
     // The score counts whole rounds: once full it stops, the win of the round that filled it
     // still counted, so the ratio shown stays true.
-    etat_.manche_comptee = etat_.parties < compteur_maximal;
-    if (etat_.manche_comptee) {
+    etat_.genre = etat_.parties < compteur_maximal ? genre_manche::comptee : genre_manche::hors_score;
+    if (etat_.genre == genre_manche::comptee) {
         ++etat_.parties;
     }
     etat_.mot_cache.assign(etat_.mot.size(), u'*');
@@ -63,7 +63,7 @@ void jeu::jouer_tuile(int i) {
 
 void jeu::gagne() {
     hote_.afficher_message(std::u16string(messages::gagne) + nom_visible(etat_.mot));
-    if (!etat_.mot_propose && etat_.manche_comptee) {
+    if (etat_.genre == genre_manche::comptee) {
         ++etat_.gagnees;
     }
     etat_.manche_finie = true;

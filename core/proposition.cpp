@@ -29,16 +29,16 @@ std::optional<std::u16string> refus(const std::u16string& mot) {
 
 void jeu::proposer_mot() {
     const std::u16string mot_avant = etat_.mot;
-    const bool propose_avant = etat_.mot_propose;
+    const genre_manche genre_avant = etat_.genre;
 
-    etat_.mot_propose = true;
+    etat_.genre = genre_manche::proposee;
     plateau_.boutons = boutons_en_manche;
     etat_.mot = en_majuscules(hote_.demander_texte(std::u16string(messages::invite_mot)));
 
     if (const std::optional<std::u16string> raison = refus(etat_.mot)) {
         // Back to the idle game as it was: the refused text is never played against.
         etat_.mot = mot_avant;
-        etat_.mot_propose = propose_avant;
+        etat_.genre = genre_avant;
         etat_.manche_finie = true;
         hote_.afficher_message(*raison);
         plateau_.boutons = boutons_au_repos;

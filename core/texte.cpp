@@ -145,6 +145,15 @@ std::string vers_utf8(std::u16string_view texte) {
     return sortie;
 }
 
+bool a_un_octet_brut(std::u16string_view texte) {
+    for (; !texte.empty(); texte.remove_prefix(longueur_caractere(texte))) {
+        if (longueur_caractere(texte) == 1 && est_octet_brut(texte.front())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::u16string en_majuscules(std::u16string texte) {
     for (char16_t& c : texte) {
         if (c >= u'a' && c <= u'z') {
@@ -212,8 +221,10 @@ std::u16string nom_visible(std::u16string nom) {
     return nom;
 }
 
+bool caractere_visible(char16_t c) { return substitut_visible(c) == c; }
+
 bool visible_tel_quel(std::u16string_view nom) {
-    return std::all_of(nom.begin(), nom.end(), [](char16_t c) { return substitut_visible(c) == c; });
+    return std::all_of(nom.begin(), nom.end(), [](char16_t c) { return caractere_visible(c); });
 }
 
 }  // namespace tagrol

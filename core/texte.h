@@ -19,7 +19,10 @@ std::optional<unsigned char> vers_windows_1252(char16_t c);
 std::u16string depuis_utf8(std::string_view octets);
 std::string vers_utf8(std::u16string_view texte);
 // The characters that depuis_utf8 makes of bytes that are not UTF-8.
+// A lone one only: the second half of a surrogate pair may fall in the same range.
 constexpr bool est_octet_brut(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
+// Whether depuis_utf8 made any character of texte from a byte that is not UTF-8.
+bool a_un_octet_brut(std::u16string_view texte);
 
 // Only a to z change, so a text never changes length and no other character becomes a letter.
 std::u16string en_majuscules(std::u16string texte);
@@ -37,7 +40,8 @@ std::u16string en_decimal(long valeur);
 // control pictures, or U+FFFD like the line separators and bidirectional controls, one for one,
 // so such a text can neither break a line nor reorder a label or a message.
 std::u16string nom_visible(std::u16string nom);
-// Whether nom_visible would leave this name as it is.
+// Whether nom_visible would leave this character, or every character of this name, as it is.
+bool caractere_visible(char16_t c);
 bool visible_tel_quel(std::u16string_view nom);
 
 }  // namespace tagrol

@@ -78,14 +78,6 @@ private:
 
 bool commence_par(const std::u16string& texte, std::u16string_view debut) { return texte.starts_with(debut); }
 
-// Neither breaks a line nor reorders the text around it.
-bool montrable(char16_t c) {
-    return c >= 0x20 && !(c >= 0x7F && c <= 0x9F) && c != 0x2028 && c != 0x2029 && c != 0x200E && c != 0x200F &&
-           !(c >= 0x202A && c <= 0x202E) && !(c >= 0x2066 && c <= 0x2069);
-}
-
-bool tout_montrable(std::u16string_view texte) { return std::all_of(texte.begin(), texte.end(), montrable); }
-
 // The messages that end with the word of the round.
 constexpr std::array<std::u16string_view, 3> fins_de_manche = {messages::gagne, messages::perdu,
                                                                messages::langue_au_chat};
@@ -102,7 +94,7 @@ public:
             return;
         }
         if (commence_par(texte, messages::illisible)) {
-            EXIGER(tout_montrable(std::u16string_view(texte).substr(messages::illisible.size())));
+            EXIGER(visible_tel_quel(std::u16string_view(texte).substr(messages::illisible.size())));
             return;
         }
         for (const std::u16string_view debut : fins_de_manche) {
@@ -111,9 +103,9 @@ public:
                 const std::u16string_view vu = std::u16string_view(texte).substr(debut.size());
                 EXIGER(partie != nullptr);
                 const std::u16string& mot = partie->lire_etat().mot;
-                EXIGER(vu.size() == mot.size() && tout_montrable(vu));
+                EXIGER(vu.size() == mot.size() && visible_tel_quel(vu));
                 for (std::size_t i = 0; i < mot.size(); ++i) {
-                    EXIGER(!montrable(mot[i]) || vu[i] == mot[i]);
+                    EXIGER(!caractere_visible(mot[i]) || vu[i] == mot[i]);
                 }
                 return;
             }
@@ -245,10 +237,10 @@ void verifier(const jeu& partie, bool libre) {
         avant_nom.size() + std::u16string_view(u" : ").size() + 4 + std::u16string_view(u" mots").size();
     if (p.texte_serie != plateau().texte_serie) {
         EXIGER(p.texte_serie.size() == autour_du_nom + e.serie.size());
-        EXIGER(tout_montrable(p.texte_serie));
+        EXIGER(visible_tel_quel(p.texte_serie));
     }
     for (int c = premiere_case; c <= derniere_case; ++c) {
-        EXIGER(tout_montrable(p.cases[c]));
+        EXIGER(visible_tel_quel(p.cases[c]));
     }
 
     const bool repos = p.boutons == boutons_au_repos;
@@ -281,7 +273,7 @@ void verifier(const jeu& partie, bool libre) {
         } else {
             // A computer round is counted when it starts and shown when it ends.
             EXIGER(p.score == score(e.gagnees, e.parties) ||
-                   (!e.mot_propose && p.score == score(e.gagnees, e.parties - 1)));
+                   (e.genre != genre_manche::proposee && p.score == score(e.gagnees, e.parties - 1)));
         }
         if (repos && !e.manche_finie) {
             EXIGER(e.mot.empty());
@@ -364,7 +356,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                 EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(mots_par_liste) + 1);
                 for (const std::u16string& vu : vus) {
                     const std::size_t debut = commence_par(vu, messages::illisible) ? messages::illisible.size() : 0;
-                    EXIGER(tout_montrable(std::u16string_view(vu).substr(debut)));
+                    EXIGER(visible_tel_quel(std::u16string_view(vu).substr(debut)));
                 }
                 break;
             }

@@ -1,4 +1,4 @@
-// What both fuzz targets share: a reader over the fuzz bytes, a scratch directory, and checks.
+// What the fuzz targets share: a reader over the fuzz bytes, a scratch directory, and checks.
 #pragma once
 
 #include <fcntl.h>

@@ -1,8 +1,6 @@
 // The command line of tagrol-liste: the command, its options and files, and the exit status.
 #include "commande.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -12,15 +10,18 @@
 #include "dossier_series.h"
 #include "ecriture.h"
 #include "fabrication.h"
+#include "identite_fichier.h"
+#include "installation.h"
 #include "lecture.h"
 #include "mise_a_jour.h"
+#include "nom_de_serie.h"
 #include "verification.h"
 
 namespace tagrol::outil {
 
 namespace {
 
-constexpr std::string_view programme = "tagrol-liste";
+constexpr std::string_view programme = installation::outil;
 
 constexpr std::string_view aide =
     "Usage : tagrol-liste COMMANDE ...\n"
@@ -132,6 +133,7 @@ public:
         if (!lu.echec.empty()) {
             return echec("impossible de lire " + nom_entre_guillemets(mots) + " : " + lu.echec);
         }
+        // Replacing the words file by its own list would lose the words.
         if (meme_fichier(mots, serie)) {
             return echec(nom_entre_guillemets(serie) + " est le fichier de mots lui-même");
         }
@@ -239,31 +241,23 @@ public:
 private:
     // Why the chooser will not offer this series, if it will not.
     static std::optional<std::string> nom_cache_dit(const std::string& serie) {
-        const std::optional<nom_cache> cache = pourquoi_cache(std::filesystem::path(serie).filename().string());
-        if (!cache) {
+        const std::optional<defaut_de_nom> defaut = defaut_du_nom(std::filesystem::path(serie).filename().string());
+        if (!defaut) {
             return std::nullopt;
         }
-        switch (*cache) {
-            case nom_cache::vide:
+        switch (*defaut) {
+            case defaut_de_nom::vide:
                 // A name ending in a slash is a directory, refused before this.
                 return std::nullopt;
-            case nom_cache::point:
+            case defaut_de_nom::point:
                 return nom_entre_guillemets(serie) + " a un point dans son nom";
-            case nom_cache::pas_utf8:
+            case defaut_de_nom::pas_utf8:
                 return "le nom de " + nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
-            case nom_cache::marque_d_ordre:
+            case defaut_de_nom::marque_d_ordre:
                 return "le nom de " + nom_entre_guillemets(serie) +
                        " commence par une marque d'ordre des octets (U+FEFF)";
         }
         return std::nullopt;
-    }
-
-    // Replacing the words file by its own list would lose the words.
-    static bool meme_fichier(const std::string& un, const std::string& autre) {
-        struct stat a {};
-        struct stat b {};
-        return ::stat(un.c_str(), &a) == 0 && ::stat(autre.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-               a.st_ino == b.st_ino;
     }
 
     std::ostream& sortie_;

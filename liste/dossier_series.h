@@ -13,10 +13,6 @@ std::optional<std::string> dossier_des_series(const char* xdg_data_home, const c
 // The same, from this process's environment.
 std::optional<std::string> dossier_des_series();
 
-// Why the chooser does not list a file of this name (a last component, no slash).
-enum class nom_cache { vide, point, pas_utf8, marque_d_ordre };
-std::optional<nom_cache> pourquoi_cache(std::string_view nom);
-
 struct nom_serie {
     std::string nom;
     // Why the name is no series the chooser lists, in French; empty when it is one.

@@ -1,9 +1,10 @@
 // The application object, or one French line instead of Qt's abort when no display can be reached.
 #include "application.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
+
+#include "installation.h"
+#include "sans_affichage.h"
 
 namespace tagrol::fenetre {
 
@@ -38,10 +39,7 @@ void rendre(const message_retenu& m) {
 void retenir(QtMsgType type, const QMessageLogContext& contexte, const QString& texte) {
     // Qt's last word when no platform plugin could start, the display's among them.
     if (type == QtFatalMsg && texte.contains(QLatin1String("platform plugin"))) {
-        std::fputs("jeu-du-tagrol : aucun affichage trouvé ; le jeu s'ouvre dans une session graphique\n", stderr);
-        std::fflush(stderr);
-        // Half-built Qt objects must not be torn down.
-        std::_Exit(1);
+        arreter_sans_affichage(installation::commande);
     }
     const message_retenu m{type, contexte.file, contexte.line, contexte.function, contexte.category, texte};
     if (type == QtFatalMsg) {

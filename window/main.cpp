@@ -1,19 +1,28 @@
 // Starts the game: one window, until it is closed.
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
 #include "apparence.h"
 #include "application.h"
 #include "fenetre.h"
 #include "icone.h"
+#include "installation.h"
 #include "ligne_de_commande.h"
 #include "traduction.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> sortie = tagrol::fenetre::repondre_a_la_ligne_de_commande(argc, argv)) {
+    // Before any display is opened: the answers must work without one.
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    if (const std::optional<int> sortie = tagrol::ligne_de_commande::repondre(arguments, std::cout, std::cerr)) {
         return *sortie;
     }
     const auto application = tagrol::fenetre::creer_application(argc, argv);
     tagrol::fenetre::traduire_qt_en_francais();
     // Ties the window to the installed desktop entry, whose icon and name the desktop then shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("jeu-du-tagrol"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        tagrol::installation::commande.data(), static_cast<qsizetype>(tagrol::installation::commande.size())));
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());
     tagrol::fenetre::preparer_apparence();
     tagrol::fenetre::fenetre_du_jeu fenetre;

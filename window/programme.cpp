@@ -3,7 +3,6 @@
 
 #include <link.h>
 #include <sys/auxv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "identite_fichier.h"
 #include "texte.h"
 
 namespace tagrol::fenetre {
@@ -63,13 +63,6 @@ std::optional<std::string> chargeur_du_programme() {
         },
         &chargeur);
     return chargeur;
-}
-
-bool meme_fichier(const std::string& un, const std::string& autre) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(un.c_str(), &a) == 0 && ::stat(autre.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-           a.st_ino == b.st_ino;
 }
 
 // Started as "ld-linux… jeu_du_tagrol", the kernel ran the loader: its file is not the game's.

@@ -5,32 +5,19 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <utility>
 
+#include "flux_dossier.h"
+#include "identite_fichier.h"
+#include "nom_de_serie.h"
 #include "ordre_series.h"
 #include "programme.h"
 
 namespace tagrol::fenetre {
 
 namespace {
-
-// Which file a path leads to, links followed.
-struct identite_fichier {
-    dev_t appareil;
-    ino_t inode;
-
-    friend bool operator==(const identite_fichier&, const identite_fichier&) = default;
-};
-
-// A series is a file without an extension. A dot is never part of another character in UTF-8,
-// so the bytes alone tell.
-bool sans_extension(std::string_view nom) { return nom.find('.') == std::string_view::npos; }
-
-identite_fichier identite(const struct stat& etat) { return {etat.st_dev, etat.st_ino}; }
 
 // The entry's own type and inode serve where they can: a stat per entry is most of the cost in a
 // big directory. Only links, and file systems that do not give the type, need one.
@@ -48,56 +35,30 @@ std::optional<identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, c
     return identite(etat);
 }
 
-// Plain ASCII is always text; any other name must survive the trip through text, or it would open
-// another file (invalid bytes and a leading byte order mark do not).
-std::optional<QString> en_texte(std::string_view nom) {
-    const QByteArrayView octets(nom.data(), static_cast<qsizetype>(nom.size()));
-    QString texte = QString::fromUtf8(octets);
-    const bool ascii = std::all_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && texte.toUtf8() != octets) {
-        return std::nullopt;
-    }
-    return texte;
-}
-
-std::optional<identite_fichier> identite(const std::filesystem::path& chemin) {
-    struct stat etat {};
-    if (::stat(chemin.c_str(), &etat) != 0) {
-        return std::nullopt;
-    }
-    return identite(etat);
-}
-
-// The names without a dot in dossier, in French order; only regular files and links to them,
-// never the file programme, and only names that are UTF-8.
+// The series names in dossier, in French order; only regular files and links to them, never the
+// file programme.
 QStringList fichiers_listes(const std::filesystem::path& dossier, std::optional<identite_fichier> programme) {
     QStringList noms;
-    DIR* flux = ::opendir(dossier.c_str());
-    if (flux == nullptr) {
+    const flux_dossier flux(::opendir(dossier.c_str()));
+    if (!flux) {
         return noms;
     }
-    const int descripteur = ::dirfd(flux);
+    const int descripteur = ::dirfd(flux.get());
     struct stat etat_dossier {};
     if (::fstat(descripteur, &etat_dossier) != 0) {
-        ::closedir(flux);
         return noms;
     }
-    while (const dirent* entree = ::readdir(flux)) {
+    while (const dirent* entree = ::readdir(flux.get())) {
         // The name first: it rules out most entries without a stat.
         const std::string_view nom(entree->d_name);
-        if (!sans_extension(nom)) {
-            continue;
-        }
-        std::optional<QString> texte = en_texte(nom);
-        if (!texte) {
+        if (!est_un_nom_de_serie(nom)) {
             continue;
         }
         const std::optional<identite_fichier> fichier = fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
         if (fichier && fichier != programme) {
-            noms.append(std::move(*texte));
+            noms.append(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())));
         }
     }
-    ::closedir(flux);
     trier_en_francais(noms);
     return noms;
 }

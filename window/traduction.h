@@ -1,4 +1,4 @@
-// Qt's own texts (menus, standard buttons, its command-line errors) in French, as the game's are.
+// Qt's own texts (menus, standard buttons, dialogs) in French, as the game's are.
 #pragma once
 
 namespace tagrol::fenetre {

@@ -89,7 +89,7 @@ TEST_F(Proposition, UnRefusApresUneMancheRendLeJeuAuRepos) {
     dialogues.reponses = {u"no"};
     le_jeu.proposer_mot();
     EXPECT_EQ(etat().mot, u"CHAT");
-    EXPECT_FALSE(etat().mot_propose);
+    EXPECT_NE(etat().genre, genre_manche::proposee);
     EXPECT_TRUE(etat().manche_finie);
     EXPECT_EQ(vu().boutons, boutons_au_repos);
     le_jeu.jouer_tuile(tuile(u'C'));

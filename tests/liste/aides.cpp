@@ -22,6 +22,22 @@ std::string sans_bourrage(const std::string& octets) {
 
 }  // namespace
 
+std::vector<std::string> mots_distincts(int nombre) {
+    std::vector<std::string> mots;
+    for (int i = 0; i < nombre; ++i) {
+        mots.push_back(std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26));
+    }
+    return mots;
+}
+
+std::string en_lignes(const std::vector<std::string>& mots) {
+    std::string texte;
+    for (const std::string& mot : mots) {
+        texte += mot + "\n";
+    }
+    return texte;
+}
+
 std::vector<std::string> decrire(const std::filesystem::path& dossier) {
     std::vector<std::string> entrees;
     for (const auto& entree : std::filesystem::directory_iterator(dossier)) {

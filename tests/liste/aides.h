@@ -44,6 +44,11 @@ inline std::string contenu(const std::filesystem::path& chemin) {
 // file (its records without their padding), "lien -> cible", "dossier/", "tube |".
 std::vector<std::string> decrire(const std::filesystem::path& dossier);
 
+// Distinct words of letters only, as many as asked ("AA", "AB"...).
+std::vector<std::string> mots_distincts(int nombre);
+// The words as a words file holds them, one a line.
+std::string en_lignes(const std::vector<std::string>& mots);
+
 // The first line the user reads: of the errors, or of the output when there is none.
 inline std::string premiere_ligne(const resultat& r) {
     const std::string& texte = r.erreurs.empty() ? r.sortie : r.erreurs;

@@ -323,10 +323,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "--sans-accents, il est retiré",
                       {}}));
 
+// Run as root, a write through to a device, or a rename over it, would reach the machine's own
+// /dev/null: the device must be the same one after both ways of aiming at it.
 TEST(FabriquerVersUnPeripherique, NeLeToucheJamais) {
-    struct stat etat {};
-    ASSERT_EQ(::stat("/dev/null", &etat), 0);
-    EXPECT_TRUE(S_ISCHR(etat.st_mode));
+    essais::dossier_temporaire dossier;
+    const std::string mots = dossier.ecrire("mots.txt", "chat\n").string();
+    const std::string lien = (dossier.chemin() / "serie").string();
+    fs::create_symlink("/dev/null", lien);
+    struct stat avant {};
+    ASSERT_EQ(::stat("/dev/null", &avant), 0);
+
+    EXPECT_EQ(lancer({"fabriquer", "--remplacer", mots, "/dev/null"}).statut, 1);
+    EXPECT_EQ(lancer({"fabriquer", "--remplacer", mots, lien}).statut, 0);
+
+    struct stat apres {};
+    ASSERT_EQ(::stat("/dev/null", &apres), 0);
+    EXPECT_TRUE(S_ISCHR(apres.st_mode));
+    EXPECT_EQ(apres.st_ino, avant.st_ino);
+    EXPECT_EQ(apres.st_rdev, avant.st_rdev);
+    EXPECT_EQ(apres.st_mode, avant.st_mode);
+    EXPECT_EQ(apres.st_size, 0);
+    EXPECT_EQ(contenu(lien), essais::liste({"CHAT"}));
 }
 
 TEST_F(Fabriquer, DonneLesVingtPremiersProblemesPuisLeurNombre) {

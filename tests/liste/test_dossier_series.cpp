@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "affichage.h"
 #include "aides.h"
@@ -22,16 +24,36 @@ TEST(DossierDesSeries, SuitLaRegleXdg) {
     EXPECT_EQ(dossier_des_series("", nullptr), std::nullopt);
 }
 
-// The environment of each test is its own: XDG_DATA_HOME and HOME point into a scratch directory.
+// A variable of this process's environment, given back as it was found, set or not.
+class variable_gardee {
+public:
+    explicit variable_gardee(const char* nom) : nom_(nom) {
+        if (const char* valeur = std::getenv(nom)) {
+            ancienne_ = valeur;
+        }
+    }
+    ~variable_gardee() {
+        if (ancienne_) {
+            ::setenv(nom_, ancienne_->c_str(), 1);
+        } else {
+            ::unsetenv(nom_);
+        }
+    }
+    variable_gardee(const variable_gardee&) = delete;
+    variable_gardee& operator=(const variable_gardee&) = delete;
+
+private:
+    const char* nom_;
+    std::optional<std::string> ancienne_;
+};
+
+// The environment of each test is its own: XDG_DATA_HOME and HOME point into a scratch directory,
+// and the later tests of the process find them as they were.
 class SansSerie : public testing::Test {
 protected:
     void SetUp() override {
         ::setenv("XDG_DATA_HOME", donnees().c_str(), 1);
         ::setenv("HOME", (dossier.chemin() / "maison").c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("XDG_DATA_HOME");
-        ::unsetenv("HOME");
     }
     fs::path donnees() const { return dossier.chemin() / "donnees"; }
     fs::path series() const { return donnees() / "jeu-du-tagrol" / "series"; }
@@ -39,6 +61,8 @@ protected:
         return dossier.ecrire(nom, texte).string();
     }
 
+    variable_gardee xdg_data_home{"XDG_DATA_HOME"};
+    variable_gardee home{"HOME"};
     essais::dossier_temporaire dossier;
 };
 

@@ -1,8 +1,8 @@
 // Words files made into lists: what is accepted, how it is normalised, and every refusal with its place.
 #include <gtest/gtest.h>
 
+#include "aides.h"
 #include "fabrication.h"
-#include "fichiers.h"
 
 namespace tagrol::outil {
 
@@ -11,15 +11,6 @@ void PrintTo(const probleme& p, std::ostream* sortie) { *sortie << situer("", p)
 namespace {
 
 using essais::liste;
-
-// Distinct words of letters only, as many as asked.
-std::string mots_distincts(int nombre) {
-    std::string texte;
-    for (int i = 0; i < nombre; ++i) {
-        texte += std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26) + "\n";
-    }
-    return texte;
-}
 
 struct cas_accepte {
     const char* quoi;
@@ -63,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"Y", "GUEULE", "ELEPHANT", "A  B"}}));
 
 TEST(FabricationAcceptee, TientDeuxCentsMots) {
-    const fabrication faite = fabriquer(mots_distincts(200), false);
+    const fabrication faite = fabriquer(en_lignes(mots_distincts(200)), false);
     EXPECT_TRUE(faite.problemes.empty());
     EXPECT_EQ(faite.nombre_mots, 200);
     EXPECT_EQ(faite.contenu.size(), 201U * 20);
@@ -127,9 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 3, "le caractère « ß » (U+00DF) n'a pas de tuile"}}},
         cas_refuse{"aucun mot", "# rien\n\n", false, {{0, 0, "aucun mot"}}},
         cas_refuse{"fichier vide", "", false, {{0, 0, "aucun mot"}}},
-        cas_refuse{"201 mots", mots_distincts(201), false, {{201, 0, "201e mot : une série en tient 200 au plus"}}},
+        cas_refuse{
+            "201 mots", en_lignes(mots_distincts(201)), false, {{201, 0, "201e mot : une série en tient 200 au plus"}}},
         cas_refuse{"au-delà de 200 mots, un mot n'est vu que seul",
-                   mots_distincts(201) + "AA\nA@\n",
+                   en_lignes(mots_distincts(201)) + "AA\nA@\n",
                    false,
                    {{201, 0, "201e mot : une série en tient 200 au plus"},
                     {203, 2, "le caractère « @ » (U+0040) n'a pas de tuile"}}},

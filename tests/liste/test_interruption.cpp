@@ -18,6 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In a child: becomes the tool run with these arguments, or ends with status 127.
+[[noreturn]] void devenir_l_outil(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv = {const_cast<char*>(TAGROL_OUTIL)};
+    for (const std::string& a : arguments) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(TAGROL_OUTIL, argv.data());
+    ::_exit(127);
+}
+
 #if defined(__x86_64__)
 
 // The tool, run from a directory and traced, held at its first instruction.
@@ -26,19 +37,13 @@ public:
     outil_suivi(const fs::path& dossier, const std::vector<std::string>& arguments) {
         enfant_ = ::fork();
         if (enfant_ == 0) {
-            std::vector<char*> argv = {const_cast<char*>(TAGROL_OUTIL)};
-            for (const std::string& a : arguments) {
-                argv.push_back(const_cast<char*>(a.c_str()));
-            }
-            argv.push_back(nullptr);
             const int nul = ::open("/dev/null", O_WRONLY);
             ::dup2(nul, 1);
             ::dup2(nul, 2);
             if (::chdir(dossier.c_str()) != 0 || ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
                 ::_exit(126);
             }
-            ::execv(TAGROL_OUTIL, argv.data());
-            ::_exit(127);
+            devenir_l_outil(arguments);
         }
         int statut = 0;
         ::waitpid(enfant_, &statut, 0);
@@ -228,18 +233,13 @@ essais::fin_enfant lancer_vers_dev_full(const fs::path& dossier, const std::vect
     EXPECT_EQ(::pipe(tube), 0);
     const pid_t enfant = ::fork();
     if (enfant == 0) {
-        std::vector<char*> argv = {const_cast<char*>(TAGROL_OUTIL)};
-        for (const std::string& a : arguments) {
-            argv.push_back(const_cast<char*>(a.c_str()));
-        }
-        argv.push_back(nullptr);
         ::dup2(::open("/dev/full", O_WRONLY), 1);
         ::dup2(tube[1], 2);
         ::close(tube[0]);
-        if (::chdir(dossier.c_str()) == 0) {
-            ::execv(TAGROL_OUTIL, argv.data());
+        if (::chdir(dossier.c_str()) != 0) {
+            ::_exit(127);
         }
-        ::_exit(127);
+        devenir_l_outil(arguments);
     }
     ::close(tube[1]);
     return essais::attendre_enfant(tube[0], enfant);

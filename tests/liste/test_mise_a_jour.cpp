@@ -98,7 +98,6 @@ TEST_F(MettreAJour, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {
 
 TEST_F(MettreAJour, LaSerieNEstRefaiteQueSiElleManqueEstPlusAncienneOuEstUnLienDuLanceur) {
     const fs::path livree = dossier.ecrire("livree", liste({"ROSE"}));
-    fs::create_directory(ici("jeu"));
     struct cas {
         const char* nom;
         std::function<void(const fs::path&)> preparer;

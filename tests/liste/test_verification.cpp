@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "fichiers.h"
+#include "aides.h"
 #include "verification.h"
 
 namespace tagrol::outil {
@@ -12,14 +12,6 @@ namespace {
 
 using essais::enreg;
 using essais::liste;
-
-std::vector<std::string> mots_distincts(int nombre) {
-    std::vector<std::string> mots;
-    for (int i = 0; i < nombre; ++i) {
-        mots.push_back(std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26));
-    }
-    return mots;
-}
 
 // 26 words with one character each that has no tile: one problem a word.
 std::vector<std::string> minuscules_a_z() {

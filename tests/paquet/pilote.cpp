@@ -74,7 +74,7 @@ void choisir_serie(QWidget& fenetre) {
 }
 
 void jouer() {
-    QWidget* fenetre = tagrol::essais::trouver_fenetre_du_jeu();
+    QWidget* fenetre = tagrol::fenetre::trouver_fenetre_du_jeu();
     if (fenetre == nullptr) {
         ecrire("erreur", QStringLiteral("pas de fenêtre"));
         QCoreApplication::exit(2);

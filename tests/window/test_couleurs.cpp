@@ -91,7 +91,8 @@ TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     EXPECT_EQ(pixel(image, element(noms::langue_au_chat).geometry().topLeft() + bord), mauve);
 }
 
-// Drawn by the game, a mauve button looks as it did when a style sheet drew it, in every state.
+// Drawn by the game, a mauve button looks, in every state, like the button a style sheet of the
+// same colours draws: the plain way to get that look is the measure of the fast one.
 TEST_F(Couleurs, LesBoutonsMauvesGardentLeurAspect) {
     ouvrir();
     QApplication::setActiveWindow(fenetre_.get());

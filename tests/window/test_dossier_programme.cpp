@@ -57,17 +57,21 @@ struct nom_de_dossier {
 
 void PrintTo(const nom_de_dossier& nom, std::ostream* sortie) { *sortie << nom.cas; }
 
-class DossierDuProgramme : public testing::TestWithParam<nom_de_dossier> {};
+// A directory named by the case's bytes, holding a copy of the program and its list.
+class DossierDuProgramme : public testing::TestWithParam<nom_de_dossier> {
+protected:
+    void SetUp() override {
+        fs::create_directory(dossier);
+        fs::copy_file(TAGROL_FENETRE_DEPLACEE, dossier / "fenetre_deplacee");
+        ecrire(dossier / "general", liste({"ELAN"}));
+    }
 
-TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
     dossier_temporaire base;
     const fs::path dossier = base.chemin() / GetParam().octets;
-    fs::create_directory(dossier);
-    const fs::path programme = dossier / "fenetre_deplacee";
-    fs::copy_file(TAGROL_FENETRE_DEPLACEE, programme);
-    ecrire(dossier / "general", liste({"ELAN"}));
+};
 
-    EXPECT_EQ(lancer(programme, base.chemin()),
+TEST_P(DossierDuProgramme, LaListeVoisineEstLueEtRienNEstCree) {
+    EXPECT_EQ(lancer(dossier / "fenetre_deplacee", base.chemin()),
               (dossier / "general").string() + "\nséries :\nSérie: general : 1    mots\nELAN\n");
     EXPECT_EQ(noms_dans(dossier), (std::vector<std::string>{"fenetre_deplacee", "general"}));
     EXPECT_EQ(noms_dans(base.chemin()), std::vector<std::string>{GetParam().octets});
@@ -80,11 +84,6 @@ TEST_P(DossierDuProgramme, ParLeChargeurCEstEncoreLaListeVoisine) {
     ASSERT_FALSE(ld.empty());
     const fs::path dossier_du_chargeur = fs::canonical(ld).parent_path();
     const bool general_chez_le_chargeur = fs::exists(dossier_du_chargeur / "general");
-    dossier_temporaire base;
-    const fs::path dossier = base.chemin() / GetParam().octets;
-    fs::create_directory(dossier);
-    fs::copy_file(TAGROL_FENETRE_DEPLACEE, dossier / "fenetre_deplacee");
-    ecrire(dossier / "general", liste({"ELAN"}));
 
     EXPECT_EQ(lancer(fs::path(GetParam().octets) / "fenetre_deplacee", base.chemin(), ld),
               (dossier / "general").string() + "\nséries :\nSérie: general : 1    mots\nELAN\n");
@@ -97,11 +96,6 @@ TEST_P(DossierDuProgramme, ParLeChargeurCEstEncoreLaListeVoisine) {
 TEST_P(DossierDuProgramme, ParLeChargeurLeProgrammeNEstPasUneSerie) {
     const fs::path ld = chargeur();
     ASSERT_FALSE(ld.empty());
-    dossier_temporaire base;
-    const fs::path dossier = base.chemin() / GetParam().octets;
-    fs::create_directory(dossier);
-    fs::copy_file(TAGROL_FENETRE_DEPLACEE, dossier / "fenetre_deplacee");
-    ecrire(dossier / "general", liste({"ELAN"}));
 
     EXPECT_EQ(lancer("./fenetre_deplacee", dossier, ld),
               (dossier / "general").string() + "\nséries : general\nSérie: general : 1    mots\nELAN\n");

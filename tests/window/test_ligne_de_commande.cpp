@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Qt's own options are left to Qt.
                       cas_commande{{"-platform", "offscreen", "--version"}, 0, "jeu-du-tagrol 1.0.0"},
                       cas_commande{{"--version", "--toto"}, 2, "jeu-du-tagrol : Option inconnue \"toto\"."},
-                      cas_commande{{"--help=oui"}, 2, "jeu-du-tagrol : Valeur inattendue après \"--help\"."}));
+                      cas_commande{{"--help=oui"}, 2, "jeu-du-tagrol : Valeur inattendue après \"--help\"."},
+                      cas_commande{{"-h"}, 0, "Utilisation : jeu-du-tagrol [--help | --version]"}));
 
 }  // namespace
 }  // namespace tagrol::essais

@@ -23,7 +23,7 @@ void fermer_message_plus_tard() {
 }
 
 void photographier() {
-    QWidget* fenetre = tagrol::essais::trouver_fenetre_du_jeu();
+    QWidget* fenetre = tagrol::fenetre::trouver_fenetre_du_jeu();
     const QString chemin = qEnvironmentVariable("TAGROL_PHOTO");
     if (fenetre == nullptr || chemin.isEmpty()) {
         std::fprintf(stderr, "photo : pas de fenêtre, ou TAGROL_PHOTO vide\n");

@@ -6,16 +6,16 @@
 
 #include "noms.h"
 
-namespace tagrol::essais {
+namespace tagrol::fenetre {
 
 // None until the game has made its window.
 inline QWidget* trouver_fenetre_du_jeu() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String(fenetre::noms::fenetre)) {
+        if (w->objectName() == QLatin1String(noms::fenetre)) {
             return w;
         }
     }
     return nullptr;
 }
 
-}  // namespace tagrol::essais
+}  // namespace tagrol::fenetre
