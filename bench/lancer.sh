@@ -126,43 +126,7 @@ for nombre in 1000 10000 100000; do
     rm -rf "$dossier"
 done
 
-# The launcher with nothing to do (its text made already, every link in place), from its start
-# to the program's, against the program started by itself. The program is a stand-in that ends
-# at once, so the difference is the launcher's own cost. The tree is laid out as the launcher expects it.
-lanceur=$racine/build/bench/packaging/lanceur/jeu-du-tagrol
-valeur_lanceur() { sed -n "s/^$1='\(.*\)'\$/\1/p" "$lanceur"; }
-prefixe=$travail/prefixe
-mkdir -p "$prefixe/games"
-cp "$lanceur" "$prefixe/games/"
-dossier_jeu=$prefixe/games/$(valeur_lanceur vers_dossier_jeu)
-outil=$dossier_jeu/$(valeur_lanceur vers_outil)
-mkdir -p "$dossier_jeu" "$(dirname "$outil")"
-cp build/bench/jeu/* "$dossier_jeu/"
-programme=$dossier_jeu/$(valeur_lanceur programme)
-cp "$(type -P true)" "$programme"
-cp build/bench/liste/tagrol-liste "$outil"
-maison=$travail/maison
-mkdir "$maison"
-demarrer() { env -i HOME="$maison" PATH=/usr/bin:/bin "$@"; }
-# A text in the folder, so the list tool is started and finds nothing to make.
-mkdir -p "$maison/.local/share/jeu-du-tagrol/series"
-cp lists/plantes.txt "$maison/.local/share/jeu-du-tagrol/series/animaux.txt"
-demarrer "$prefixe/games/jeu-du-tagrol" >/dev/null
-ms_depuis() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
-: >"$travail/lanceur" && : >"$travail/programme"
-for _ in $(seq $((rondes * 10))); do
-    debut=$EPOCHREALTIME
-    demarrer "$prefixe/games/jeu-du-tagrol"
-    ms_depuis "$debut" >>"$travail/lanceur"
-    debut=$EPOCHREALTIME
-    (cd "$maison/.local/share/jeu-du-tagrol/series" && demarrer "$programme")
-    ms_depuis "$debut" >>"$travail/programme"
-done
-lanceur_ms=$(mediane <"$travail/lanceur")
-programme_ms=$(mediane <"$travail/programme")
-ligne "lanceur, rien à faire, jusqu'au programme (ms)" "$lanceur_ms" "$programme_ms" \
-    "$(rapport "$lanceur_ms" "$programme_ms")"
-ligne "ajouté par le lanceur (ms)" "$(awk -v a="$lanceur_ms" -v b="$programme_ms" 'BEGIN { printf "%.3f", a - b }')" "" ""
+# The launcher's work in the series folder is measured by bench/dossier.sh.
 
 manche=$(build/bench/bench/bench_jeu --benchmark_filter='^manche_complete$' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |

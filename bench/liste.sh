@@ -20,6 +20,10 @@ awk 'BEGIN { for (i = 0; t < 1048576; ++i) { m = ""; n = i; for (k = 0; k < 4; +
 # Just within what the tool reads.
 head -c 1048576 "$travail/mots" >"$travail/justes.txt"
 awk 'BEGIN { for (t = 0; t < 1048576; t += 2) print "@" }' >"$travail/fausses.txt"
+# The same words with an accented letter in each, as the folder's texts often are.
+# Whole lines only, so that no character is cut.
+sed 's/^./É/' "$travail/justes.txt" >"$travail/accents_tous.txt"
+head -c 1048576 "$travail/accents_tous.txt" | sed '$d' >"$travail/accents.txt"
 mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 # Wall time of one run in ms; the series is never written (the tool refuses both files).
@@ -34,16 +38,37 @@ colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
 ligne() { echo "| $1$(colonne '' $((48 - ${#1}))) | $(colonne "$2" 8) | $(colonne "$3" 8) | $(colonne "$4" 7) |"; }
 ligne "mesure" "outil" "iconv" "rapport"
 ligne "---" "---:" "---:" "---:"
-for fichier in justes fausses; do
-    : >"$travail/outil" && : >"$travail/iconv"
+# One table row: two commands run in turn, their medians and their ratio. The first command is
+# given by its length, then both commands.
+comparer() {
+    local quoi=$1 longueur=$2
+    shift 2
+    local premiere=("${@:1:longueur}") seconde=("${@:longueur+1}")
+    : >"$travail/premiere" && : >"$travail/seconde"
     for _ in $(seq "$rondes"); do
-        duree "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" >>"$travail/outil"
-        duree iconv -f UTF-8 -t WINDOWS-1252 -o /dev/null "$travail/$fichier.txt" >>"$travail/iconv"
+        duree "${premiere[@]}" >>"$travail/premiere"
+        duree "${seconde[@]}" >>"$travail/seconde"
     done
-    temps_outil=$(mediane <"$travail/outil")
-    temps_iconv=$(mediane <"$travail/iconv")
+    local a b
+    a=$(mediane <"$travail/premiere")
+    b=$(mediane <"$travail/seconde")
+    ligne "$quoi" "$a" "$b" "$(rapport "$a" "$b")"
+}
+for fichier in justes fausses; do
     quoi="1 Mio de mots justes"
     [[ $fichier == fausses ]] && quoi="1 Mio de lignes fausses"
-    ligne "fabriquer, $quoi (ms)" "$temps_outil" "$temps_iconv" "$(rapport "$temps_outil" "$temps_iconv")"
+    comparer "fabriquer, $quoi (ms)" 4 "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" \
+        iconv -f UTF-8 -t WINDOWS-1252 -o /dev/null "$travail/$fichier.txt"
 done
-echo "médianes de $rondes exécutions appariées ; programme mesuré : $outil"
+# Accents converted, as fabriquer and the folder do by default, against fabriquer --strict on the
+# plain words, which converts nothing: on the same plain words, and on words that carry an accent each.
+echo
+ligne "mesure" "défaut" "--strict" "rapport"
+ligne "---" "---:" "---:" "---:"
+for fichier in justes accents; do
+    quoi="1 Mio de mots sans accent"
+    [[ $fichier == accents ]] && quoi="1 Mio de mots accentués"
+    comparer "fabriquer, $quoi (ms)" 4 "$outil" fabriquer "$travail/$fichier.txt" "$travail/serie" \
+        "$outil" fabriquer --strict "$travail/justes.txt" "$travail/serie"
+done
+echo "médianes de $rondes exécutions appariées ; programme mesuré : $outil ; --strict toujours sur les mots sans accent"

@@ -60,7 +60,7 @@ protected:
                     if (e.fond) {
                         peintre.fillRect(boite, couleur(*e.fond));
                     }
-                    if ((e.mise_en_page & bordure) != 0) {
+                    if (e.mise_en_page.testFlag(option_texte::bordure)) {
                         peintre.setBrush(Qt::NoBrush);
                         peintre.drawRect(boite.adjusted(0, 0, -1, -1));
                     }
@@ -70,10 +70,10 @@ protected:
             }
             peintre.setFont(fonte(e.fonte));
             peintre.setPen(e.encre ? couleur(*e.encre) : palette().windowText().color());
-            int alignement = e.type == genre::bouton          ? Qt::AlignCenter
-                             : (e.mise_en_page & centre) != 0 ? Qt::AlignHCenter | Qt::AlignTop
-                                                              : Qt::AlignLeft | Qt::AlignTop;
-            if ((e.mise_en_page & retour_ligne) != 0) {
+            int alignement = e.type == genre::bouton                         ? Qt::AlignCenter
+                             : e.mise_en_page.testFlag(option_texte::centre) ? Qt::AlignHCenter | Qt::AlignTop
+                                                                             : Qt::AlignLeft | Qt::AlignTop;
+            if (e.mise_en_page.testFlag(option_texte::retour_ligne)) {
                 alignement |= Qt::TextWordWrap;
             }
             peintre.drawText(boite, alignement, texte_au_depart(e, depart));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "affichage.h"
+#include "encodage.h"
 #include "fabrication.h"
 #include "fichier_liste.h"
 #include "lecture.h"
@@ -20,7 +21,8 @@ using namespace tagrol::fuzz;
 constexpr std::u16string_view tuiles = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ '-";
 
 std::vector<std::u16string> lignes_de(std::string_view texte) {
-    std::u16string tout = depuis_utf8(texte);
+    // Read as the tool reads it: UTF-8, or Windows-1252 when it is that and not UTF-8.
+    std::u16string tout = outil::decoder_texte(texte).texte;
     if (!tout.empty() && tout.front() == u'\uFEFF') {
         tout.erase(0, 1);
     }

@@ -6,16 +6,23 @@
 #include <optional>
 
 #include "affichage.h"
+#include "demarrage.h"
 #include "disque.h"
+#include "dossier.h"
 #include "dossier_series.h"
 #include "ecriture.h"
+#include "encodage.h"
 #include "fabrication.h"
 #include "identite_fichier.h"
 #include "installation.h"
 #include "lecture.h"
-#include "mise_a_jour.h"
 #include "nom_de_serie.h"
+#include "noms_du_dossier.h"
+#include "preparation.h"
+#include "registre.h"
+#include "series_livrees.h"
 #include "verification.h"
+#include "verrou.h"
 
 namespace tagrol::outil {
 
@@ -27,26 +34,35 @@ constexpr std::string_view aide =
     "Usage : tagrol-liste COMMANDE ...\n"
     "Fabrique et vérifie les séries du Jeu du tagrol.\n"
     "\n"
-    "  tagrol-liste fabriquer [--sans-accents] [--remplacer] MOTS.txt [SERIE]\n"
-    "      Fait la série SERIE du fichier MOTS.txt : du texte UTF-8, un mot ou une\n"
-    "      expression par ligne. Les lignes vides et celles qui commencent par #\n"
-    "      sont ignorées, les espaces autour d'un mot aussi ; a à z deviennent A à Z\n"
-    "      et l'apostrophe ’ devient '. Un mot tient en 19 caractères au plus,\n"
-    "      parmi A à Z, l'espace, l'apostrophe et le trait d'union ; une série tient\n"
-    "      200 mots au plus. Chaque problème est dit avec sa ligne, et rien n'est\n"
-    "      écrit tant qu'il en reste un.\n"
-    "      --sans-accents  une lettre accentuée devient sa lettre de base (É → E, Œ → OE)\n"
+    "  tagrol-liste fabriquer [--strict] [--remplacer] MOTS.txt [SERIE]\n"
+    "      Fait la série SERIE du fichier MOTS.txt : du texte UTF-8 (ou Windows-1252,\n"
+    "      reconnu et signalé), un mot ou une expression par ligne. Les lignes vides\n"
+    "      et celles qui commencent par # sont ignorées, les espaces autour d'un mot\n"
+    "      aussi ; a à z deviennent A à Z, l'apostrophe ’ devient ' et une lettre\n"
+    "      accentuée sa lettre de base (É → E, Œ → OE). Un mot tient en 19 caractères\n"
+    "      au plus, parmi A à Z, l'espace, l'apostrophe et le trait d'union ; une\n"
+    "      série tient 200 mots au plus. Chaque problème est dit avec sa ligne, et\n"
+    "      rien n'est écrit tant qu'il en reste un.\n"
     "      Sans SERIE, la série va dans le dossier des séries du joueur, créé au\n"
     "      besoin : jeu-du-tagrol/series sous XDG_DATA_HOME, ou sinon sous\n"
     "      ~/.local/share ; elle prend le nom du fichier sans son .txt final.\n"
+    "      --strict        refuse une lettre accentuée au lieu de la changer\n"
     "      --remplacer     remplace SERIE si elle existe déjà (un lien est remplacé,\n"
     "                      jamais suivi)\n"
+    "      --sans-accents  ne change rien : c'est ce que fabriquer fait déjà\n"
     "  tagrol-liste mettre-a-jour DOSSIER\n"
-    "      Fait de chaque NOM.txt de DOSSIER la série NOM, comme fabriquer avec\n"
-    "      --sans-accents, quand NOM manque, est plus ancienne que le texte ou est un\n"
-    "      lien du lanceur. Un texte qui a un problème laisse NOM.problemes.txt, avec\n"
-    "      chaque problème et sa ligne, retiré une fois le texte corrigé. Le lanceur\n"
-    "      jeu-du-tagrol le fait dans le dossier des séries à chaque démarrage.\n"
+    "      Fait de chaque NOM.txt de DOSSIER la série NOM, comme fabriquer, quand la\n"
+    "      série n'a pas ce que le texte donne. Un texte qui a un problème laisse\n"
+    "      NOM.problemes.txt, avec chaque problème et sa ligne, retiré une fois le\n"
+    "      texte corrigé ; un nom qui ressemble à une série sans pouvoir en être une\n"
+    "      (NOM.TXT, NOM.txt.txt, un texte sans .txt) est signalé de même.\n"
+    "  tagrol-liste preparer [--] [ARGUMENT...]\n"
+    "      Ce que fait le lanceur jeu-du-tagrol : crée le dossier des séries, y lie\n"
+    "      les séries livrées, fait les textes comme mettre-a-jour, puis démarre le\n"
+    "      jeu dans le dossier avec ces arguments.\n"
+    "  tagrol-liste remettre SERIE...\n"
+    "      Remet dans le dossier des séries une série livrée avec le jeu que vous\n"
+    "      en aviez retirée ; une série livrée retirée n'y revient pas sans cela.\n"
     "  tagrol-liste verifier LISTE...\n"
     "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
     "  tagrol-liste lire LISTE\n"
@@ -96,80 +112,48 @@ public:
     }
 
     int fabriquer_serie(const appel& a) {
-        bool sans_accents = false;
-        bool remplacer = false;
-        for (const std::string& option : a.options) {
-            if (option == "--sans-accents") {
-                sans_accents = true;
-            } else if (option == "--remplacer") {
-                remplacer = true;
-            } else {
-                return usage("option inconnue " + nom_entre_guillemets(option) + " pour fabriquer");
-            }
-        }
-        if (a.fichiers.empty() || a.fichiers.size() > 2) {
-            return usage("fabriquer attend un fichier de mots, et une série s'il le faut");
+        const std::optional<options_fabriquer> options = lire_options(a);
+        if (!options) {
+            return statut_usage;
         }
         const std::string& mots = a.fichiers[0];
-        // Without a series, the player's series folder, made when the list is written.
-        std::optional<std::string> dossier_series;
-        std::string serie;
-        if (a.fichiers.size() == 2) {
-            serie = a.fichiers[1];
-        } else {
-            const nom_serie nom = nom_depuis_texte(mots);
-            if (!nom.refus.empty()) {
-                return echec(nom_entre_guillemets(mots) + " ne peut pas nommer une série : " + nom.refus +
-                             " et Changer de série ne la proposerait pas ; donnez la série à écrire");
-            }
-            dossier_series = dossier_des_series();
-            if (!dossier_series) {
-                return echec("ni XDG_DATA_HOME ni HOME n'est un chemin absolu : pas de dossier des séries");
-            }
-            serie = *dossier_series + "/" + nom.nom;
+        std::optional<cible_serie> cible =
+            a.fichiers.size() == 2 ? cible_donnee(a.fichiers[1]) : cible_du_dossier(mots);
+        if (!cible) {
+            return statut_probleme;
         }
-
         const texte_lu lu = lire_texte(mots);
         if (!lu.echec.empty()) {
             return echec("impossible de lire " + nom_entre_guillemets(mots) + " : " + lu.echec);
         }
         // Replacing the words file by its own list would lose the words.
-        if (meme_fichier(mots, serie)) {
-            return echec(nom_entre_guillemets(serie) + " est le fichier de mots lui-même");
+        if (meme_fichier(mots, cible->montre)) {
+            return echec(nom_entre_guillemets(cible->montre) + " est le fichier de mots lui-même");
         }
-        const fabrication faite = fabriquer(lu.octets, sans_accents, problemes_montres);
+        const fabrication faite = fabriquer(lu.octets, !options->strict, problemes_montres);
         if (faite.nombre_problemes > 0) {
-            const std::string nom = nom_montre(mots);
-            for (const probleme& p : faite.problemes) {
-                erreurs_ << situer(nom, p) << "\n";
-            }
-            if (faite.nombre_problemes > problemes_montres) {
-                erreurs_ << nom << " : " << autres_problemes(faite.nombre_problemes - problemes_montres) << "\n";
-            }
-            return echec(compter(faite.nombre_problemes, "problème", "problèmes") + " : " +
-                         nom_entre_guillemets(serie) + " n'est pas écrite");
+            return dire_les_problemes(mots, cible->montre, faite);
         }
-        if (dossier_series) {
-            std::error_code erreur;
-            std::filesystem::create_directories(*dossier_series, erreur);
-            if (erreur) {
-                return echec("impossible de créer le dossier des séries " + nom_entre_guillemets(*dossier_series) +
-                             " : " + raison(erreur.value()));
-            }
+        if (faite.windows_1252) {
+            erreurs_ << programme << " : " << note_windows_1252(mots) << "\n";
         }
-        const ecriture ecrite =
-            ecrire_liste(serie, faite.contenu, remplacer ? si_existante::remplacer : si_existante::refuser);
+        if (!ouvrir_le_dossier(*cible)) {
+            return statut_probleme;
+        }
+        const ecriture ecrite = ecrire_liste(*cible->ouvert, cible->nom, faite.contenu,
+                                             options->remplacer ? si_existante::remplacer : si_existante::refuser);
         if (ecrite.echec) {
-            return echec("impossible d'écrire " + nom_entre_guillemets(serie) + " : " + *ecrite.echec);
+            return echec("impossible d'écrire " + nom_entre_guillemets(cible->montre) + " : " + *ecrite.echec);
         }
+        retirer_les_problemes_du_texte(*cible->ouvert, cible->nom, mots);
         for (const std::string& remarque : ecrite.remarques) {
             erreurs_ << programme << " : " << remarque << "\n";
         }
-        if (const std::optional<std::string> cache = nom_cache_dit(serie)) {
+        if (const std::optional<std::string> cache = nom_cache_dit(cible->montre)) {
             erreurs_ << programme << " : attention, " << *cache << " : Changer de série ne la proposera pas\n";
         }
         const std::string faite_ecrite =
-            nom_entre_guillemets(serie) + " écrite : " + compter(faite.nombre_mots, "mot", "mots");
+            nom_entre_guillemets(cible->montre) + " écrite : " + compter(faite.nombre_mots, "mot", "mots");
         // The series is there: a closed output changes nothing to that.
         if (!(sortie_ << faite_ecrite << "\n" << std::flush)) {
             erreurs_ << programme << " : impossible d'écrire la sortie ; " << faite_ecrite << "\n";
@@ -202,7 +186,62 @@ public:
         if (a.fichiers.size() != 1) {
             return usage("mettre-a-jour attend un seul dossier");
         }
-        return mettre_a_jour(a.fichiers[0], sortie_, erreurs_) ? statut_succes : statut_probleme;
+        const std::optional<dossier> d = dossier::ouvrir(a.fichiers[0]);
+        if (!d) {
+            return echec("impossible de lire le dossier " + nom_entre_guillemets(a.fichiers[0]) + " : " +
+                         raison(errno));
+        }
+        const verrouillage v = verrouiller(*d);
+        if (!v.tenu) {
+            return echec(v.echec);
+        }
+        registre r = registre::charger(*d);
+        preparation p;
+        faire_les_textes(*d, r, p);
+        r.garder_seulement_les_noms_notes();
+        r.enregistrer(*d);
+        for (const std::string& faite : p.faites) {
+            sortie_ << faite << "\n";
+        }
+        for (const std::string& ligne : p.notes) {
+            erreurs_ << programme << " : " << ligne << "\n";
+        }
+        for (const std::string& probleme : p.problemes) {
+            erreurs_ << programme << " : " << probleme << "\n";
+        }
+        return p.problemes.empty() ? statut_succes : statut_probleme;
+    }
+
+    int remettre_series(const appel& a, const jeu_installe& jeu) {
+        if (!a.options.empty()) {
+            return usage("option inconnue " + nom_entre_guillemets(a.options.front()) + " pour remettre");
+        }
+        if (a.fichiers.empty()) {
+            return usage("remettre attend au moins une série livrée avec le jeu");
+        }
+        const std::optional<std::string> chemin = dossier_des_series();
+        if (!chemin) {
+            return echec(std::string(pas_de_dossier_des_series));
+        }
+        dossier::ouverture ouverture = dossier::ouvrir_ou_creer(*chemin);
+        if (!ouverture.ouvert) {
+            return echec("le dossier des séries " + nom_entre_guillemets(*chemin) +
+                         " est inutilisable : " + ouverture.echec);
+        }
+        const dossier& d = *ouverture.ouvert;
+        const verrouillage v = verrouiller(d);
+        if (!v.tenu) {
+            return echec(v.echec);
+        }
+        registre r = registre::charger(d);
+        bool tout = true;
+        for (const std::string& nom : a.fichiers) {
+            const changement_livree c = remettre_serie_livree(d, r, jeu.livrees, nom);
+            (c.fait ? sortie_ : erreurs_) << (c.fait ? "" : std::string(programme) + " : ") << c.message << "\n";
+            tout = tout && c.fait;
+        }
+        r.enregistrer(d);
+        return tout ? statut_succes : statut_probleme;
     }
 
     int lire_liste(const appel& a) {
@@ -239,6 +278,120 @@ public:
     }
 
 private:
+    struct options_fabriquer {
+        bool strict = false;
+        bool remplacer = false;
+    };
+    std::optional<options_fabriquer> lire_options(const appel& a) {
+        options_fabriquer options;
+        for (const std::string& option : a.options) {
+            if (option == "--strict") {
+                options.strict = true;
+            } else if (option == "--remplacer") {
+                options.remplacer = true;
+            } else if (option != "--sans-accents") {
+                // --sans-accents is what fabriquer does anyway; it stays for the scripts that give it.
+                usage("option inconnue " + nom_entre_guillemets(option) + " pour fabriquer");
+                return std::nullopt;
+            }
+        }
+        if (a.fichiers.empty() || a.fichiers.size() > 2) {
+            usage("fabriquer attend un fichier de mots, et une série s'il le faut");
+            return std::nullopt;
+        }
+        return options;
+    }
+
+    // Where the series goes: a directory, opened once, and a name in it.
+    struct cible_serie {
+        // The series as the user reads it.
+        std::string montre;
+        std::string chemin_dossier;
+        std::string nom;
+        // The series folder, made when the list is about to be written and locked while it is.
+        bool dossier_des_series = false;
+        std::optional<dossier> ouvert;
+        std::optional<verrou> tenu;
+    };
+    static std::optional<cible_serie> cible_donnee(const std::string& serie) {
+        const std::size_t barre = serie.find_last_of('/');
+        cible_serie c;
+        c.montre = serie;
+        c.chemin_dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : serie.substr(0, barre);
+        c.nom = barre == std::string::npos ? serie : serie.substr(barre + 1);
+        if (c.nom.empty()) {
+            // "dd/" names the directory itself, refused as one when the list is written.
+            c.nom = ".";
+        }
+        return c;
+    }
+    std::optional<cible_serie> cible_du_dossier(const std::string& mots) {
+        const nom_serie nom = nom_depuis_texte(mots);
+        if (!nom.refus.empty()) {
+            echec(nom_entre_guillemets(mots) + " ne peut pas nommer une série : " + nom.refus +
+                  " et Changer de série ne la proposerait pas ; donnez la série à écrire");
+            return std::nullopt;
+        }
+        const std::optional<std::string> dossier_series = dossier_des_series();
+        if (!dossier_series) {
+            echec(std::string(pas_de_dossier_des_series));
+            return std::nullopt;
+        }
+        cible_serie c;
+        c.montre = *dossier_series + "/" + nom.nom;
+        c.chemin_dossier = *dossier_series;
+        c.nom = nom.nom;
+        c.dossier_des_series = true;
+        return c;
+    }
+    bool ouvrir_le_dossier(cible_serie& c) {
+        if (!c.dossier_des_series) {
+            c.ouvert = dossier::ouvrir(c.chemin_dossier);
+            if (!c.ouvert) {
+                echec("impossible d'écrire " + nom_entre_guillemets(c.montre) + " : " + raison(errno));
+                return false;
+            }
+            return true;
+        }
+        dossier::ouverture ouverture = dossier::ouvrir_ou_creer(c.chemin_dossier);
+        if (!ouverture.ouvert) {
+            echec("impossible de créer le dossier des séries " + nom_entre_guillemets(c.chemin_dossier) + " : " +
+                  ouverture.echec);
+            return false;
+        }
+        c.ouvert = std::move(ouverture.ouvert);
+        verrouillage v = verrouiller(*c.ouvert);
+        if (!v.tenu) {
+            echec("impossible d'écrire " + nom_entre_guillemets(c.montre) + " : " + v.echec);
+            return false;
+        }
+        c.tenu = std::move(v.tenu);
+        return true;
+    }
+
+    int dire_les_problemes(const std::string& mots, const std::string& serie, const fabrication& faite) {
+        const std::string nom = nom_montre(mots);
+        for (const probleme& p : faite.problemes) {
+            erreurs_ << situer(nom, p) << "\n";
+        }
+        if (faite.nombre_problemes > problemes_montres) {
+            erreurs_ << nom << " : " << autres_problemes(faite.nombre_problemes - problemes_montres) << "\n";
+        }
+        return echec(compter(faite.nombre_problemes, "problème", "problèmes") + " : " + nom_entre_guillemets(serie) +
+                     " n'est pas écrite");
+    }
+
+    // The series made from NOM.txt beside it: that text's problem file, the tool's, is out of date.
+    static void retirer_les_problemes_du_texte(const dossier& d, const std::string& serie, const std::string& mots) {
+        const std::optional<struct stat> etat_texte = d.etat(serie + std::string(fin_texte));
+        if (!etat_texte || identite(*etat_texte) != identite(mots)) {
+            return;
+        }
+        if (const std::string problemes = nom_des_problemes(serie); problemes_de_l_outil(d, problemes)) {
+            d.retirer(problemes);
+        }
+    }
+
     // Why the chooser will not offer this series, if it will not.
     static std::optional<std::string> nom_cache_dit(const std::string& serie) {
         const std::optional<defaut_de_nom> defaut = defaut_du_nom(std::filesystem::path(serie).filename().string());
@@ -266,10 +419,16 @@ private:
 
 }  // namespace
 
-int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs) {
+int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs,
+             const jeu_installe& jeu) {
     execution e(sortie, erreurs);
     if (arguments.empty()) {
         return e.usage("commande manquante");
+    }
+    // What follows is the game's command line, --help included.
+    if (arguments.front() == "preparer") {
+        const auto debut = arguments.size() > 1 && arguments[1] == "--" ? arguments.begin() + 2 : arguments.begin() + 1;
+        return demarrer(jeu, std::vector<std::string>(debut, arguments.end()), sortie, erreurs);
     }
     const auto fin_des_options = std::find(arguments.begin(), arguments.end(), "--");
     if (std::any_of(arguments.begin(), fin_des_options,
@@ -289,6 +448,9 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     }
     if (a.commande == "mettre-a-jour") {
         return e.mettre_a_jour_dossier(a);
+    }
+    if (a.commande == "remettre") {
+        return e.sortie_ecrite(e.remettre_series(a, jeu));
     }
     return e.usage("commande inconnue " + nom_entre_guillemets(a.commande));
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "affichage.h"
 
@@ -46,15 +45,6 @@ texte_lu lire_texte(int descripteur) {
         lu.octets.clear();
     }
     return lu;
-}
-
-std::optional<std::string> cible_du_lien(const std::string& chemin) {
-    std::error_code erreur;
-    std::string cible = std::filesystem::read_symlink(chemin, erreur).string();
-    if (erreur) {
-        return std::nullopt;
-    }
-    return cible;
 }
 
 }  // namespace tagrol::outil

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace tagrol::outil {
@@ -19,8 +18,5 @@ struct texte_lu {
 texte_lu lire_texte(const std::string& chemin);
 // The same from a file already open, which stays open.
 texte_lu lire_texte(int descripteur);
-
-// What a symbolic link holds, unfollowed; nothing when it is no link or cannot be read.
-std::optional<std::string> cible_du_lien(const std::string& chemin);
 
 }  // namespace tagrol::outil

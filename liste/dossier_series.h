@@ -12,6 +12,9 @@ namespace tagrol::outil {
 std::optional<std::string> dossier_des_series(const char* xdg_data_home, const char* home);
 // The same, from this process's environment.
 std::optional<std::string> dossier_des_series();
+// What the user is told when dossier_des_series gives nothing.
+inline constexpr std::string_view pas_de_dossier_des_series =
+    "ni XDG_DATA_HOME ni HOME n'est un chemin absolu : pas de dossier des séries";
 
 struct nom_serie {
     std::string nom;

@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 #include "affichage.h"
-#include "disque.h"
+#include "descripteur.h"
 #include "nom_temporaire.h"
 
 namespace tagrol::outil {
@@ -29,15 +28,6 @@ bool ecrire_tout(int descripteur, std::string_view contenu) {
         contenu.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
-}
-
-void synchroniser_dossier(const std::string& dossier) {
-    const int descripteur = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descripteur >= 0) {
-        // The list is already in place; this only hurries the new name to the disk.
-        ::fsync(descripteur);
-        ::close(descripteur);
-    }
 }
 
 // Why what stands at the target, as lstat saw it, may not make way for the list.
@@ -60,15 +50,6 @@ std::optional<std::string> refus_de_cible(const struct stat& etat, si_existante 
     return "le fichier existe déjà ; --remplacer le remplace";
 }
 
-// What stands at the target now: nothing in the way, or why the list may not go there.
-std::optional<std::string> place_refusee(const std::string& chemin, si_existante existante) {
-    struct stat etat {};
-    if (::lstat(chemin.c_str(), &etat) != 0) {
-        return errno == ENOENT ? std::nullopt : std::optional<std::string>(raison(errno));
-    }
-    return refus_de_cible(etat, existante);
-}
-
 std::string nom_de_groupe(gid_t groupe) {
     if (const struct group* g = ::getgrgid(groupe)) {
         return g->gr_name;
@@ -77,7 +58,7 @@ std::string nom_de_groupe(gid_t groupe) {
 }
 
 // The new list is the old one's successor: same owner where allowed, same group, same mode.
-void garder_proprietes(int descripteur, const struct stat& ancien, const std::string& chemin,
+void garder_proprietes(int descripteur, const struct stat& ancien, const std::string& montre,
                        std::vector<std::string>& remarques) {
     if (::fchown(descripteur, ancien.st_uid, ancien.st_gid) != 0) {
         // Where even the group cannot be kept, the check below says so.
@@ -87,125 +68,194 @@ void garder_proprietes(int descripteur, const struct stat& ancien, const std::st
     struct stat nouveau {};
     if (::fstat(descripteur, &nouveau) == 0 && nouveau.st_gid != ancien.st_gid) {
         remarques.push_back(
-            "attention, " + nom_entre_guillemets(chemin) + " était du groupe « " + nom_de_groupe(ancien.st_gid) +
+            "attention, " + nom_entre_guillemets(montre) + " était du groupe « " + nom_de_groupe(ancien.st_gid) +
             " », qui ne peut pas être gardé : la série est du groupe « " + nom_de_groupe(nouveau.st_gid) + " »");
     }
     // After the owner: changing it clears the set-id bits.
     ::fchmod(descripteur, ancien.st_mode & 07777);
 }
 
-// A file with no name yet, through which the list never shows half-written: its descriptor,
-// or -1 with errno set. EOPNOTSUPP when the file system cannot make one or /proc is missing.
-int fichier_sans_nom(const std::string& dossier, std::string& lien) {
-    const int descripteur = ::open(dossier.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (descripteur < 0) {
+// A new list is read like any file the user makes, but nobody else may change it: in a folder
+// others could write, a list of theirs would be played as the player's.
+void donner_le_mode_d_un_nouveau(int descripteur) {
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    ::fchmod(descripteur, 0666 & ~masque & ~mode_t{022});
+}
+
+// A file with no name yet, through which the list never shows half-written, and the /proc link
+// that names it for linkat. EOPNOTSUPP when the file system cannot make one or /proc is missing.
+struct fichier_sans_nom {
+    descripteur fichier;
+    std::string lien;
+};
+std::optional<fichier_sans_nom> creer_sans_nom(const dossier& d) {
+    descripteur fichier(::openat(d.numero(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!fichier.ouvert()) {
         // Kernels without it say EISDIR, some file systems EINVAL.
         if (errno == EISDIR || errno == EINVAL) {
             errno = EOPNOTSUPP;
         }
-        return -1;
+        return std::nullopt;
     }
     // linkat's AT_EMPTY_PATH needs a capability; the descriptor's /proc link does not.
-    lien = "/proc/self/fd/" + std::to_string(descripteur);
+    std::string lien = "/proc/self/fd/" + std::to_string(fichier.numero());
     struct stat etat {};
     if (::lstat(lien.c_str(), &etat) != 0) {
-        ::close(descripteur);
         errno = EOPNOTSUPP;
-        return -1;
+        return std::nullopt;
     }
-    return descripteur;
+    return fichier_sans_nom{std::move(fichier), std::move(lien)};
+}
+
+// One write of a list into a directory: each step a reader can name, the first failure kept.
+class ecrivain {
+public:
+    ecrivain(const dossier& d, std::string_view nom, std::string montre, si_existante existante)
+        : dossier_(d), nom_(nom), montre_(std::move(montre)), existante_(existante), temporaire_(d) {}
+
+    // What stands at the target, and whether it may make way.
+    bool regarder_la_place() {
+        const std::optional<struct stat> etat = dossier_.etat(nom_);
+        if (!etat) {
+            return errno == ENOENT || echouer(raison(errno));
+        }
+        avant_ = *etat;
+        if (const std::optional<std::string> refus = refus_de_cible(*avant_, existante_)) {
+            return echouer(*refus);
+        }
+        if (S_ISLNK(avant_->st_mode)) {
+            lien_remplace_ = dossier_.cible_du_lien(nom_).value_or(std::string());
+        }
+        return true;
+    }
+
+    // The file the list goes into, with the owner, group and mode it will keep.
+    bool preparer_le_fichier() {
+        if (std::optional<fichier_sans_nom> sans_nom = creer_sans_nom(dossier_)) {
+            fichier_ = std::move(sans_nom->fichier);
+            lien_ = std::move(sans_nom->lien);
+        } else if (errno != EOPNOTSUPP) {
+            return echouer(raison(errno));
+        } else {
+            fichier_ = descripteur(temporaire_.creer_fichier());
+            if (!fichier_.ouvert()) {
+                return echouer(raison(errno));
+            }
+        }
+        if (avant_ && S_ISREG(avant_->st_mode)) {
+            garder_proprietes(fichier_.numero(), *avant_, montre_, resultat_.remarques);
+        } else {
+            donner_le_mode_d_un_nouveau(fichier_.numero());
+        }
+        return true;
+    }
+
+    bool ecrire(std::string_view contenu, synchronisation sync) {
+        if (!ecrire_tout(fichier_.numero(), contenu) ||
+            (sync != synchronisation::aucune && ::fsync(fichier_.numero()) != 0)) {
+            return echouer(raison(errno));
+        }
+        return true;
+    }
+
+    // The list takes the target's name: straight from no name when nothing may be replaced,
+    // since a link refuses an existing name; else by a name of its own, then a rename.
+    bool nommer() {
+        const bool remplacer = existante_ == si_existante::remplacer;
+        if (!lien_.empty() && !remplacer) {
+            if (::linkat(AT_FDCWD, lien_.c_str(), dossier_.numero(), nom_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+                return echouer_au_nommage(errno);
+            }
+            return true;
+        }
+        if (!lien_.empty() && !temporaire_.lier(lien_)) {
+            return echouer(raison(errno));
+        }
+        if (remplacer) {
+            // What stands there may have changed since it was looked at.
+            const std::optional<struct stat> maintenant = dossier_.etat(nom_);
+            if (maintenant) {
+                if (const std::optional<std::string> refus = refus_de_cible(*maintenant, existante_)) {
+                    return echouer(*refus);
+                }
+            }
+        }
+        if (!temporaire_.renommer(nom_, remplacer)) {
+            return echouer_au_nommage(errno);
+        }
+        return true;
+    }
+
+    ecriture terminer() {
+        if (resultat_.echec) {
+            resultat_.remarques.clear();
+        } else if (avant_ && S_ISLNK(avant_->st_mode)) {
+            resultat_.remarques.push_back(nom_entre_guillemets(montre_) + " était un lien symbolique vers " +
+                                          nom_entre_guillemets(lien_remplace_) + " : c'est le lien qui est remplacé, " +
+                                          nom_entre_guillemets(lien_remplace_) + " reste tel quel");
+        }
+        return std::move(resultat_);
+    }
+
+private:
+    bool echouer(std::string pourquoi) {
+        resultat_.echec = std::move(pourquoi);
+        return false;
+    }
+    // A name taken meanwhile is told as what now stands there.
+    bool echouer_au_nommage(int erreur) {
+        if (erreur == EEXIST) {
+            if (const std::optional<struct stat> etat = dossier_.etat(nom_)) {
+                if (std::optional<std::string> refus = refus_de_cible(*etat, existante_)) {
+                    return echouer(*refus);
+                }
+            }
+        }
+        return echouer(raison(erreur));
+    }
+
+    const dossier& dossier_;
+    std::string nom_;
+    std::string montre_;
+    si_existante existante_;
+    nom_temporaire temporaire_;
+    std::optional<struct stat> avant_;
+    std::string lien_remplace_;
+    descripteur fichier_;
+    std::string lien_;
+    ecriture resultat_;
+};
+
+ecriture ecrire_dans(const dossier& d, std::string_view nom, std::string montre, std::string_view contenu,
+                     si_existante existante, synchronisation sync) {
+    ecrivain e(d, nom, std::move(montre), existante);
+    if (e.regarder_la_place() && e.preparer_le_fichier() && e.ecrire(contenu, sync) && e.nommer() &&
+        sync == synchronisation::apres_chaque) {
+        d.synchroniser();
+    }
+    return e.terminer();
 }
 
 }  // namespace
 
 ecriture ecrire_liste(const std::string& chemin, std::string_view contenu, si_existante existante) {
-    ecriture resultat;
-    struct stat avant {};
-    const bool presente = ::lstat(chemin.c_str(), &avant) == 0;
-    if (!presente && errno != ENOENT) {
-        resultat.echec = raison(errno);
-        return resultat;
+    const std::size_t barre = chemin.find_last_of('/');
+    const std::optional<dossier> d = dossier::ouvrir_parent(chemin);
+    if (!d) {
+        return {raison(errno), {}};
     }
-    if (presente) {
-        resultat.echec = refus_de_cible(avant, existante);
-        if (resultat.echec) {
-            return resultat;
-        }
+    const std::string_view nom =
+        barre == std::string::npos ? std::string_view(chemin) : std::string_view(chemin).substr(barre + 1);
+    if (nom.empty()) {
+        return {raison(EISDIR), {}};
     }
-    const bool remplace_un_lien = presente && S_ISLNK(avant.st_mode);
-    const std::string lien_remplace = remplace_un_lien ? cible_du_lien(chemin).value_or(std::string()) : std::string();
+    return ecrire_dans(*d, nom, chemin, contenu, existante, synchronisation::apres_chaque);
+}
 
-    std::string dossier = std::filesystem::path(chemin).parent_path().string();
-    if (dossier.empty()) {
-        // A character, not a literal: GCC 12 warns falsely (-Wrestrict) on assigning the literal here.
-        dossier.assign(1, '.');
-    }
-    nom_temporaire temporaire(dossier);
-    std::string lien;
-    int descripteur = fichier_sans_nom(dossier, lien);
-    const bool sans_nom = descripteur >= 0;
-    if (!sans_nom) {
-        if (errno != EOPNOTSUPP) {
-            resultat.echec = raison(errno);
-            return resultat;
-        }
-        descripteur = temporaire.creer_fichier();
-        if (descripteur < 0) {
-            resultat.echec = raison(errno);
-            return resultat;
-        }
-        // mkostemp makes it private; a list is read like any file the user makes.
-        const mode_t masque = ::umask(0);
-        ::umask(masque);
-        ::fchmod(descripteur, 0666 & ~masque);
-    }
-    if (presente && S_ISREG(avant.st_mode)) {
-        garder_proprietes(descripteur, avant, chemin, resultat.remarques);
-    }
-
-    const bool remplacer = existante == si_existante::remplacer;
-    bool ecrit = ecrire_tout(descripteur, contenu) && ::fsync(descripteur) == 0;
-    int erreur = errno;
-    if (!sans_nom && ::close(descripteur) != 0 && ecrit) {
-        ecrit = false;
-        erreur = errno;
-    }
-    if (ecrit && sans_nom && !remplacer) {
-        // A link refuses an existing name, so nothing can be replaced here.
-        ecrit = ::linkat(AT_FDCWD, lien.c_str(), AT_FDCWD, chemin.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        erreur = errno;
-    } else if (ecrit) {
-        // A name of its own first, then the target's.
-        ecrit = !sans_nom || temporaire.lier(lien);
-        erreur = errno;
-        if (ecrit && remplacer) {
-            // What stands there may have changed since it was looked at.
-            resultat.echec = place_refusee(chemin, existante);
-            ecrit = !resultat.echec;
-        }
-        if (ecrit) {
-            ecrit = temporaire.renommer(chemin, remplacer);
-            erreur = errno;
-        }
-    }
-    if (sans_nom) {
-        ::close(descripteur);
-    }
-    if (!ecrit) {
-        if (!resultat.echec) {
-            const std::optional<std::string> refus = erreur == EEXIST ? place_refusee(chemin, existante) : std::nullopt;
-            resultat.echec = refus ? *refus : raison(erreur);
-        }
-        resultat.remarques.clear();
-        return resultat;
-    }
-    synchroniser_dossier(dossier);
-    if (remplace_un_lien) {
-        resultat.remarques.push_back(nom_entre_guillemets(chemin) + " était un lien symbolique vers " +
-                                     nom_entre_guillemets(lien_remplace) + " : c'est le lien qui est remplacé, " +
-                                     nom_entre_guillemets(lien_remplace) + " reste tel quel");
-    }
-    return resultat;
+ecriture ecrire_liste(const dossier& d, std::string_view nom, std::string_view contenu, si_existante existante,
+                      synchronisation sync) {
+    return ecrire_dans(d, nom, std::string(nom), contenu, existante, sync);
 }
 
 }  // namespace tagrol::outil

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dossier.h"
+
 namespace tagrol::outil {
 
 // What may stand at the target already. Only a regular file or a symbolic link is ever
@@ -24,5 +26,13 @@ struct ecriture {
 // leaves whatever was there untouched and no stray file. A replaced file's mode and group
 // are kept.
 ecriture ecrire_liste(const std::string& chemin, std::string_view contenu, si_existante existante);
+
+// What reaches the disk before the call returns: the file and its new name (apres_chaque); the
+// file alone, since a batch of series syncs the directory once at its end (par_l_appelant); or
+// nothing, for a file whose loss costs only time (aucune).
+enum class synchronisation { apres_chaque, par_l_appelant, aucune };
+// The same, for the name nom in a directory held open: nothing goes anywhere else.
+ecriture ecrire_liste(const dossier& d, std::string_view nom, std::string_view contenu, si_existante existante,
+                      synchronisation sync = synchronisation::apres_chaque);
 
 }  // namespace tagrol::outil

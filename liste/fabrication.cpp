@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "affichage.h"
+#include "encodage.h"
 #include "fichier_liste.h"
 #include "normalisation.h"
 #include "plateau.h"
@@ -40,9 +41,9 @@ std::string message_caractere(std::u16string_view caractere, bool sans_accents) 
     if (!sans_accents) {
         const std::u16string sans = normaliser(caractere, true);
         if (sans.empty()) {
-            texte += " ; avec --sans-accents, il est retiré";
+            texte += " ; sans --strict, il est retiré";
         } else if (sans != normaliser(caractere, false) && a_une_tuile(sans)) {
-            texte += " ; avec --sans-accents, il devient " + entre_guillemets(sans);
+            texte += " ; sans --strict, il devient " + entre_guillemets(sans);
         }
     }
     return texte;
@@ -161,7 +162,8 @@ private:
 }  // namespace
 
 fabrication fabriquer(std::string_view texte, bool sans_accents, long problemes_gardes) {
-    std::u16string tout = depuis_utf8(texte);
+    texte_decode decode = decoder_texte(texte);
+    std::u16string& tout = decode.texte;
     // Some editors start a UTF-8 file with a byte order mark.
     if (tout.starts_with(u'\uFEFF')) {
         tout.erase(0, 1);
@@ -176,7 +178,9 @@ fabrication fabriquer(std::string_view texte, bool sans_accents, long problemes_
         }
         reste.remove_prefix(fin + 1);
     }
-    return f.terminer();
+    fabrication faite = f.terminer();
+    faite.windows_1252 = decode.windows_1252;
+    return faite;
 }
 
 std::string situer(std::string_view nom, const probleme& p) {

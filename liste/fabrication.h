@@ -27,6 +27,8 @@ struct fabrication {
     // The list's bytes, as the game reads them.
     std::string contenu;
     int nombre_mots = 0;
+    // Not UTF-8, and read as Windows-1252: the user should know, and save it in UTF-8.
+    bool windows_1252 = false;
 };
 
 // Blank lines and lines starting with # are skipped, spaces, tabs and the carriage returns

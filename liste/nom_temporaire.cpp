@@ -20,7 +20,8 @@ namespace {
 constexpr std::array<int, 3> interruptions = {SIGINT, SIGTERM, SIGHUP};
 
 // What the handler reads: it may neither allocate nor lock.
-char nom_a_retirer[PATH_MAX];
+char nom_a_retirer[NAME_MAX + 1];
+volatile sig_atomic_t dossier_du_nom = -1;
 volatile sig_atomic_t nom_pose = 0;
 std::array<struct sigaction, 3> actions_d_avant{};
 std::array<bool, 3> detournees{};
@@ -28,7 +29,7 @@ std::array<bool, 3> detournees{};
 extern "C" void retirer_puis_finir(int signal) {
     const int erreur = errno;
     if (nom_pose != 0) {
-        ::unlink(nom_a_retirer);
+        ::unlinkat(dossier_du_nom, nom_a_retirer, 0);
         nom_pose = 0;
     }
     for (std::size_t i = 0; i < interruptions.size(); ++i) {
@@ -73,23 +74,32 @@ std::string suffixe_au_hasard() {
 
 // Takes the target's name only if nothing holds it yet. Some network file systems know no
 // such rename; a hard link refuses an existing name just as surely.
-bool renommer_sans_remplacer(const std::string& source, const std::string& cible) {
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, cible.c_str(), RENAME_NOREPLACE) == 0) {
+bool renommer_sans_remplacer(int dossier, const std::string& source, const std::string& cible) {
+    if (::renameat2(dossier, source.c_str(), dossier, cible.c_str(), RENAME_NOREPLACE) == 0) {
         return true;
     }
     if (errno != EINVAL) {
         return false;
     }
-    if (::link(source.c_str(), cible.c_str()) != 0) {
+    if (::linkat(dossier, source.c_str(), dossier, cible.c_str(), 0) != 0) {
         return false;
     }
-    ::unlink(source.c_str());
+    ::unlinkat(dossier, source.c_str(), 0);
     return true;
 }
 
 }  // namespace
 
-nom_temporaire::nom_temporaire(const std::string& dossier) : dossier_(dossier) {
+bool nom_temporaire::est_le_notre(std::string_view nom) {
+    if (!nom.starts_with(prefixe) || nom.size() != prefixe.size() + 6) {
+        return false;
+    }
+    nom.remove_prefix(prefixe.size());
+    return nom.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") ==
+           std::string_view::npos;
+}
+
+nom_temporaire::nom_temporaire(const dossier& d) : dossier_(d) {
     struct sigaction action {};
     action.sa_handler = retirer_puis_finir;
     ::sigemptyset(&action.sa_mask);
@@ -107,7 +117,7 @@ nom_temporaire::~nom_temporaire() {
     {
         const interruptions_retenues retenues;
         if (!nom_.empty()) {
-            ::unlink(nom_.c_str());
+            ::unlinkat(dossier_.numero(), nom_.c_str(), 0);
         }
         oublier();
     }
@@ -119,29 +129,27 @@ nom_temporaire::~nom_temporaire() {
 }
 
 int nom_temporaire::creer_fichier() {
-    // A dot keeps it out of the game's series chooser.
-    std::string modele = dossier_ + "/.tagrol-liste-XXXXXX";
-    if (modele.size() >= sizeof nom_a_retirer) {
-        errno = ENAMETOOLONG;
-        return -1;
+    for (int essai = 0; essai < 100; ++essai) {
+        const std::string nom = std::string(prefixe) + suffixe_au_hasard();
+        const interruptions_retenues retenues;
+        const int descripteur =
+            ::openat(dossier_.numero(), nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descripteur >= 0) {
+            retenir(nom);
+            return descripteur;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
     }
-    const interruptions_retenues retenues;
-    const int descripteur = ::mkostemp(modele.data(), O_CLOEXEC);
-    if (descripteur >= 0) {
-        retenir(modele);
-    }
-    return descripteur;
+    return -1;
 }
 
 bool nom_temporaire::lier(const std::string& source) {
     for (int essai = 0; essai < 100; ++essai) {
-        const std::string nom = dossier_ + "/.tagrol-liste-" + suffixe_au_hasard();
-        if (nom.size() >= sizeof nom_a_retirer) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
+        const std::string nom = std::string(prefixe) + suffixe_au_hasard();
         const interruptions_retenues retenues;
-        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, nom.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (::linkat(AT_FDCWD, source.c_str(), dossier_.numero(), nom.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             retenir(nom);
             return true;
         }
@@ -152,9 +160,11 @@ bool nom_temporaire::lier(const std::string& source) {
     return false;
 }
 
-bool nom_temporaire::renommer(const std::string& cible, bool remplacer) {
+bool nom_temporaire::renommer(std::string_view cible, bool remplacer) {
     const interruptions_retenues retenues;
-    const bool fait = remplacer ? ::rename(nom_.c_str(), cible.c_str()) == 0 : renommer_sans_remplacer(nom_, cible);
+    const std::string vers(cible);
+    const bool fait = remplacer ? ::renameat(dossier_.numero(), nom_.c_str(), dossier_.numero(), vers.c_str()) == 0
+                                : renommer_sans_remplacer(dossier_.numero(), nom_, vers);
     if (fait) {
         oublier();
     }
@@ -164,6 +174,7 @@ bool nom_temporaire::renommer(const std::string& cible, bool remplacer) {
 void nom_temporaire::retenir(const std::string& nom) {
     nom_ = nom;
     std::memcpy(nom_a_retirer, nom.c_str(), nom.size() + 1);
+    dossier_du_nom = dossier_.numero();
     nom_pose = 1;
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "dossier.h"
 
 namespace tagrol::outil {
 
@@ -9,7 +12,13 @@ namespace tagrol::outil {
 // program as they would have; only SIGKILL can leave the name behind. One at a time.
 class nom_temporaire {
 public:
-    explicit nom_temporaire(const std::string& dossier);
+    // The prefix of every such name: a dot keeps it out of the chooser, and a run that finds one
+    // the lock does not cover knows it for a leftover of a killed run.
+    static constexpr std::string_view prefixe = ".tagrol-liste-";
+    // Whether a name is one a nom_temporaire makes.
+    static bool est_le_notre(std::string_view nom);
+
+    explicit nom_temporaire(const dossier& d);
     ~nom_temporaire();
     nom_temporaire(const nom_temporaire&) = delete;
     nom_temporaire& operator=(const nom_temporaire&) = delete;
@@ -19,13 +28,13 @@ public:
     // A fresh name for the file that source (a /proc/self/fd link) stands for; false with errno set.
     bool lier(const std::string& source);
     // The file takes the target's name, over an existing one only if asked; false with errno set.
-    bool renommer(const std::string& cible, bool remplacer);
+    bool renommer(std::string_view cible, bool remplacer);
 
 private:
     void retenir(const std::string& nom);
     void oublier();
 
-    std::string dossier_;
+    const dossier& dossier_;
     std::string nom_;
 };
 

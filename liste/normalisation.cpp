@@ -40,6 +40,23 @@ constexpr std::array<lettre_de_base, 22> lettres_accentuees = {{
     {u"Z", u"ŹźŻżŽž"},
 }};
 
+// Every accented letter is in U+00C0..U+017F; the table above read once into a direct index,
+// since searching it for every character made accent removal 5x a plain conversion.
+constexpr char16_t premiere_accentuee = 0x00C0;
+constexpr char16_t derniere_accentuee = 0x017F;
+using index_des_bases = std::array<std::u16string_view, derniere_accentuee - premiere_accentuee + 1>;
+
+constexpr index_des_bases indexer() {
+    index_des_bases index{};
+    for (const lettre_de_base& lettre : lettres_accentuees) {
+        for (const char16_t c : lettre.accentuees) {
+            index.at(c - premiere_accentuee) = lettre.base;
+        }
+    }
+    return index;
+}
+constexpr index_des_bases bases = indexer();
+
 bool est_accent_combinant(char16_t c) { return c >= 0x0300 && c <= 0x036F; }
 
 }  // namespace
@@ -49,6 +66,9 @@ std::u16string normaliser(std::u16string_view caractere, bool sans_accents) {
         return std::u16string(caractere);
     }
     const char16_t c = caractere[0];
+    if (c < 0x80) {
+        return std::u16string(1, c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c);
+    }
     if (c == u'’') {
         return u"'";
     }
@@ -56,10 +76,8 @@ std::u16string normaliser(std::u16string_view caractere, bool sans_accents) {
         if (est_accent_combinant(c)) {
             return {};
         }
-        for (const lettre_de_base& lettre : lettres_accentuees) {
-            if (lettre.accentuees.find(c) != std::u16string_view::npos) {
-                return std::u16string(lettre.base);
-            }
+        if (c >= premiere_accentuee && c <= derniere_accentuee && !bases.at(c - premiere_accentuee).empty()) {
+            return std::u16string(bases.at(c - premiere_accentuee));
         }
     }
     return en_majuscules(std::u16string(1, c));

@@ -1,11 +1,6 @@
-// What a screen reader gets from the board: spoken names, the gallows' progress, tiles it can press.
+// What a screen reader gets from the board: spoken names and the gallows' progress.
 #include "accessibilite.h"
 
-#include <QAccessibleWidget>
-#include <QApplication>
-
-#include "elements.h"
-#include "noms.h"
 #include "plateau.h"
 
 namespace tagrol::fenetre {
@@ -26,44 +21,7 @@ QString nom_caractere(const QString& caractere) {
     return caractere;
 }
 
-// A tile as a button that assistive technology can press; like the mouse, it is kept out of the
-// keyboard focus.
-class interface_tuile : public QAccessibleWidget {
-public:
-    explicit interface_tuile(etiquette_cliquable* tuile) : QAccessibleWidget(tuile, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
-
-    void doAction(const QString& action) override {
-        if (action != pressAction()) {
-            QAccessibleWidget::doAction(action);
-            return;
-        }
-        // What a click does: nothing while a dialog holds the window, or while the tile cannot be reached.
-        if (QApplication::activeModalWidget() != nullptr || !widget()->isVisible() || !widget()->isEnabled()) {
-            return;
-        }
-        emit static_cast<etiquette_cliquable*>(widget())->clique();
-    }
-};
-
-QAccessibleInterface* fabrique(const QString&, QObject* objet) {
-    auto* tuile = qobject_cast<etiquette_cliquable*>(objet);
-    if (tuile == nullptr || !tuile->objectName().startsWith(QLatin1String(noms::debut_tuile))) {
-        return nullptr;
-    }
-    return new interface_tuile(tuile);
-}
-
 }  // namespace
-
-void activer_accessibilite() {
-    static const bool installee = [] {
-        QAccessible::installFactory(fabrique);
-        return true;
-    }();
-    static_cast<void>(installee);
-}
 
 QString nom_tuile(const QString& lettre) {
     return lettre.isEmpty() ? QStringLiteral("lettre déjà proposée") : nom_caractere(lettre);

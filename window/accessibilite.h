@@ -1,12 +1,9 @@
-// What a screen reader gets from the board: spoken names, the gallows' progress, tiles it can press.
+// What a screen reader gets from the board: spoken names and the gallows' progress.
 #pragma once
 
 #include <QString>
 
 namespace tagrol::fenetre {
-
-// Lets assistive technology press the letter tiles; call before the window is built.
-void activer_accessibilite();
 
 // A tile's letter as it is said, or that it has been proposed.
 QString nom_tuile(const QString& lettre);

@@ -16,7 +16,7 @@ dialogues::dialogues(QWidget& fenetre, std::function<void()> avant) : fenetre_(f
 void dialogues::afficher_message(const std::u16string& texte) {
     avant_();
     QMessageBox boite(&fenetre_);
-    // No title of its own: the window's, as the game's dialogs always had.
+    // The window's title: a message says nothing of where it comes from, the title does.
     boite.setWindowTitle(fenetre_.windowTitle());
     boite.setIcon(QMessageBox::NoIcon);
     boite.setTextFormat(Qt::PlainText);
@@ -37,6 +37,8 @@ std::u16string dialogues::demander_texte(const std::u16string& invite) {
     texte->setText(QString::fromStdU16String(invite));
     auto* saisie = new QLineEdit(&boite);
     saisie->setObjectName(QStringLiteral("saisie"));
+    // A screen reader reads an entry by its own name, not by the label above it.
+    saisie->setAccessibleName(texte->text());
     auto* boutons = new QDialogButtonBox(&boite);
     boutons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("ok"));
     boutons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole)

@@ -25,6 +25,7 @@ constexpr std::uint32_t rose = 0xFFC0FF;
 // clang-format off
 std::vector<element> construire() {
     using enum role;
+    using enum option_texte;
     std::vector<element> t;
 
     t.push_back({noms::panneau_commandes, decor, 0, genre::etiquette, 3000, 2160, 2052, 2832, "", rouge, {}});
@@ -50,21 +51,21 @@ std::vector<element> construire() {
         t.push_back(e);
     }
 
-    t.push_back({noms::titre,        decor,      0, genre::etiquette, 2520,  120, 3060, 555, "Jeu du tagrol", vert, {},
+    t.push_back({noms::titre,        decor,      0, genre::etiquette, 2520,  120, 3060, 555, "Jeu du tagrol", vert, noir,
                  {famille_installee, 24}});
-    t.push_back({noms::score,        score,      0, genre::etiquette, 6480,  480, 2412, 372, "", jaune_pale, {},
+    t.push_back({noms::score,        score,      0, genre::etiquette, 6480,  480, 2412, 372, "", jaune_pale, noir,
                  {famille_installee, 12}, centre});
     t.push_back({noms::titre_score,  decor,      0, genre::etiquette, 6480,  120, 2412, 372, "SCORE", jaune_pale, noir,
                  {famille_installee, 12}, centre});
-    t.push_back({noms::serie,        serie,      0, genre::etiquette, 5400,  900, 3492, 252, "", mauve, {},
+    t.push_back({noms::serie,        serie,      0, genre::etiquette, 5400,  900, 3492, 252, "", mauve, noir,
                  {famille_installee, 9}, centre});
     t.push_back({noms::zone_liste,   zone_liste, 0, genre::etiquette, 4920,  900,  432, 192, "", {}, {}});
     t.push_back({noms::titre_tuiles, decor,      0, genre::etiquette,  720, 3240, 1455, 375, "Lettres disponibles", olive,
-                 {}, police_fenetre, centre | retour_ligne});
-    // Too long for one line at the window font: it wraps, as labels did where the game comes from.
+                 noir, police_fenetre, centre | retour_ligne});
+    // Too long for one line at the window font: it wraps, on two lines the box was made to hold.
     t.push_back({noms::consigne,     decor,      0, genre::etiquette,  480, 5160, 5052, 372,
                  "Cliquer sur une des lettres disponibles pour reconstituer le mot proposé à l'ordinateur",
-                 rouge, {}, police_fenetre, centre | retour_ligne});
+                 rouge, noir, police_fenetre, centre | retour_ligne});
 
     for (int i = premiere_case; i <= derniere_case; ++i) {
         t.push_back({noms::case_mot(i), case_mot, i, genre::etiquette, 120 + 480 * (i - premiere_case), 1200, 432, 732,
@@ -74,7 +75,7 @@ std::vector<element> construire() {
     const int colonnes[] = {360, 720, 1080, 1440, 1800, 2160};
     const int rangees[] = {2280, 2760, 3240, 3720, 4200};
     auto ajouter_tuile = [&t](int i, int gauche, int haut, int cote) {
-        t.push_back({noms::tuile(i), tuile, i, genre::etiquette, gauche, haut, cote, cote, "", olive, {},
+        t.push_back({noms::tuile(i), tuile, i, genre::etiquette, gauche, haut, cote, cote, "", olive, noir,
                      {famille_installee, 12}, centre | bordure});
     };
     for (int i = 0; i < 26; ++i) {
@@ -94,9 +95,9 @@ std::vector<element> construire() {
     t.push_back({noms::changer_serie,  changer_serie,  0, genre::bouton,         3240, 3360, 1695,  375,
                  "Changer de série", {}, {}});
     t.push_back({noms::terminer,       terminer,       0, genre::bouton,         3240, 3840, 1695,  375, "Terminer", mauve,
-                 {}});
+                 noir});
     t.push_back({noms::langue_au_chat, langue_au_chat, 0, genre::bouton,         3240, 4380, 1695,  375, "Langue au chat",
-                 mauve, {}});
+                 mauve, noir});
     t.push_back({noms::selecteur,      selecteur,      0, genre::liste_fichiers, 6240,  240, 2535, 4965, "", {}, {}});
     return t;
 }

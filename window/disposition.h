@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
 #include <QRect>
 #include <cstdint>
 #include <optional>
@@ -43,13 +44,15 @@ inline constexpr const char* famille_installee = "Liberation Sans";
 
 inline constexpr police police_fenetre{famille_installee, 8.25};
 
-// Ways a label sets out its text; combined with |.
-enum mise_en_page : unsigned {
-    a_gauche = 0,
+// Ways a label sets out its text, combined with | into a set; none is left-aligned, unframed, on
+// one line.
+enum class option_texte {
     centre = 1,
     bordure = 2,
     retour_ligne = 4,  // on word boundaries
 };
+Q_DECLARE_FLAGS(options_texte, option_texte)
+Q_DECLARE_OPERATORS_FOR_FLAGS(options_texte)
 
 struct element {
     std::string nom;
@@ -64,9 +67,12 @@ struct element {
     int hauteur;
     std::string texte;                  // UTF-8; the game's own texts come from the board
     std::optional<std::uint32_t> fond;  // #RRGGBB; none keeps the style's own
+    // A text on a background of the table's own has its ink from the table too: the theme's
+    // would be drawn for the theme's background, and a dark theme's near-white text vanishes on
+    // the pale ones. None follows the theme.
     std::optional<std::uint32_t> encre;
     police fonte = police_fenetre;  // always bold
-    unsigned mise_en_page = a_gauche;
+    options_texte mise_en_page = {};
 };
 
 inline constexpr int largeur_client = 9495;

@@ -1,70 +1,36 @@
-// The widgets that draw the layout table: the clickable label the window wires, and their making.
+// The widgets that draw the layout table, made by what each element is for.
 #pragma once
 
-#include <QFont>
 #include <QLabel>
-#include <QPalette>
 #include <QWidget>
-#include <cstdint>
-#include <optional>
-#include <utility>
-#include <vector>
 
-#include "disposition.h"
+#include "bouton.h"
+#include "cliquables.h"
+#include "plateau.h"
+#include "selecteur.h"
+#include "tableau.h"
 
 namespace tagrol::fenetre {
 
-// A label that reports a left click, and a double click as one; it never takes the keyboard focus.
-class etiquette_cliquable : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit etiquette_cliquable(QWidget* parent);
-
-signals:
-    void clique();
-
-protected:
-    void mousePressEvent(QMouseEvent* evenement) override;
-    void mouseReleaseEvent(QMouseEvent* evenement) override;
-    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
-    void paintEvent(QPaintEvent* evenement) override;
-
-private:
-    // Event times of the left press under way, and of the press that made the last click.
-    std::optional<quint64> appui_;
-    std::optional<quint64> dernier_clic_;
+// The widgets the window draws into or wires, by their role in the layout; the others only show.
+struct elements_du_plateau {
+    tableau<tuile*, premiere_tuile, derniere_tuile> tuiles{};
+    tableau<QLabel*, premiere_case, derniere_case> cases{};
+    tableau<QWidget*, premiere_piece, derniere_piece> pieces{};
+    QLabel* panneau_potence = nullptr;
+    QLabel* serie = nullptr;
+    QLabel* score = nullptr;
+    etiquette_cliquable* zone_liste = nullptr;
+    bouton* aide = nullptr;
+    bouton* mot_ordinateur = nullptr;
+    bouton* proposer_mot = nullptr;
+    bouton* changer_serie = nullptr;
+    bouton* terminer = nullptr;
+    bouton* langue_au_chat = nullptr;
+    selecteur* liste_series = nullptr;
 };
 
-// Creates the widgets for the rows of the table, placed, coloured and named. Labels of the same
-// colours share one palette and widgets of the same font one font, made once (0.4 M instructions
-// fewer at start-up than one of each per widget).
-class atelier {
-public:
-    QWidget* creer(const element& e, QWidget* parent);
-    // A label's palette holds every colour, so that Qt need not merge it with the window's for
-    // each label (0.27 M instructions at start-up); the window calls this when its own changes,
-    // and the labels take the new colours they do not set themselves.
-    void repeindre(const QPalette& depart);
-
-private:
-    struct palette_faite {
-        std::optional<std::uint32_t> fond;
-        std::optional<std::uint32_t> encre;
-        QPalette palette;
-    };
-    struct fonte_faite {
-        police p;
-        QFont fonte;
-    };
-
-    QWidget* creer_etiquette(const element& e, QWidget* parent);
-    const QPalette& palette_de(const element& e, const QPalette& depart);
-    const QFont& fonte_de(const police& p);
-
-    std::vector<palette_faite> palettes_;
-    std::vector<std::pair<QLabel*, const element*>> etiquettes_;
-    std::vector<fonte_faite> fontes_;
-};
+// Makes every element of the layout table in the window, back to front, placed, coloured and named.
+elements_du_plateau creer_elements(QWidget& fenetre);
 
 }  // namespace tagrol::fenetre

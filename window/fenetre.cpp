@@ -2,24 +2,24 @@
 #include "fenetre.h"
 
 #include <QCoreApplication>
-#include <QEvent>
+#include <QFontMetrics>
 
 #include "accessibilite.h"
 #include "apparence.h"
 #include "messages.h"
 #include "noms.h"
-#include "programme.h"
 
 namespace tagrol::fenetre {
 
 namespace {
 
-void ecrire(QLabel& etiquette, const std::u16string& texte) {
-    const QString nouveau = QString::fromStdU16String(texte);
+void ecrire(QLabel& etiquette, const QString& nouveau) {
     if (etiquette.text() != nouveau) {
         etiquette.setText(nouveau);
     }
 }
+
+void ecrire(QLabel& etiquette, const std::u16string& texte) { ecrire(etiquette, QString::fromStdU16String(texte)); }
 
 // Each change is announced to assistive technology: only real ones are made.
 void nommer(QWidget& element, const QString& nom) {
@@ -30,93 +30,26 @@ void nommer(QWidget& element, const QString& nom) {
 
 }  // namespace
 
-fenetre_du_jeu::fenetre_du_jeu() : fenetre_du_jeu(nullptr, QString::fromStdU16String(dossier_du_programme())) {}
-
-fenetre_du_jeu::fenetre_du_jeu(hasard& source, const QString& dossier) : fenetre_du_jeu(&source, dossier) {}
-
-fenetre_du_jeu::fenetre_du_jeu(hasard* source, const QString& dossier)
-    : hasard_propre_(source != nullptr ? nullptr : std::make_unique<hasard_horloge>()),
-      dialogues_(*this, [this] { dessiner(); }),
-      jeu_(dialogues_, source != nullptr ? *source : *hasard_propre_) {
+fenetre_du_jeu::fenetre_du_jeu(hasard& source, const QString& dossier)
+    : dialogues_(*this, [this] { dessiner(); }), jeu_(dialogues_, source) {
     setObjectName(QString::fromLatin1(noms::fenetre));
     setWindowTitle(QString::fromLatin1(noms::fenetre));
     setFont(fonte(police_fenetre));
     setFixedSize(en_pixels(largeur_client), en_pixels(hauteur_client));
-    activer_accessibilite();
-    construire();
+    elements_ = creer_elements(*this);
+    QWidget::setTabOrder(elements_.terminer, elements_.changer_serie);
+    QWidget::setTabOrder(elements_.changer_serie, elements_.proposer_mot);
+    QWidget::setTabOrder(elements_.proposer_mot, elements_.mot_ordinateur);
+    QWidget::setTabOrder(elements_.mot_ordinateur, elements_.aide);
+    QWidget::setTabOrder(elements_.aide, elements_.langue_au_chat);
+    QWidget::setTabOrder(elements_.langue_au_chat, elements_.liste_series);
     relier();
     jeu_.demarrer(dossier.toStdU16String());
     dessiner();
-    bouton_terminer_->setFocus();
+    elements_.terminer->setFocus();
 }
 
 fenetre_du_jeu::~fenetre_du_jeu() = default;
-
-void fenetre_du_jeu::construire() {
-    for (const element& e : disposition()) {
-        ranger(e, atelier_.creer(e, this));
-    }
-    QWidget::setTabOrder(bouton_terminer_, bouton_changer_serie_);
-    QWidget::setTabOrder(bouton_changer_serie_, bouton_proposer_mot_);
-    QWidget::setTabOrder(bouton_proposer_mot_, bouton_mot_ordinateur_);
-    QWidget::setTabOrder(bouton_mot_ordinateur_, bouton_aide_);
-    QWidget::setTabOrder(bouton_aide_, bouton_langue_au_chat_);
-    QWidget::setTabOrder(bouton_langue_au_chat_, selecteur_);
-}
-
-// creer makes an etiquette_cliquable of every label, a QPushButton of every button and a
-// selecteur of the file list, so each cast below holds.
-void fenetre_du_jeu::ranger(const element& e, QWidget* w) {
-    // Cast only in the case that knows the type: a cast to the wrong one is undefined even unused.
-    const auto etiquette = [w] { return static_cast<etiquette_cliquable*>(w); };
-    const auto bouton = [w] { return static_cast<QPushButton*>(w); };
-    switch (e.sert_a) {
-        case role::decor:
-            break;
-        case role::tuile:
-            tuiles_[e.rang] = etiquette();
-            break;
-        case role::case_mot:
-            cases_[e.rang] = etiquette();
-            break;
-        case role::piece:
-            pieces_[e.rang] = w;
-            break;
-        case role::panneau_potence:
-            panneau_potence_ = etiquette();
-            break;
-        case role::serie:
-            etiquette_serie_ = etiquette();
-            break;
-        case role::score:
-            etiquette_score_ = etiquette();
-            break;
-        case role::zone_liste:
-            zone_liste_ = etiquette();
-            break;
-        case role::aide:
-            bouton_aide_ = bouton();
-            break;
-        case role::mot_ordinateur:
-            bouton_mot_ordinateur_ = bouton();
-            break;
-        case role::proposer_mot:
-            bouton_proposer_mot_ = bouton();
-            break;
-        case role::changer_serie:
-            bouton_changer_serie_ = bouton();
-            break;
-        case role::terminer:
-            bouton_terminer_ = bouton();
-            break;
-        case role::langue_au_chat:
-            bouton_langue_au_chat_ = bouton();
-            break;
-        case role::selecteur:
-            selecteur_ = static_cast<selecteur*>(w);
-            break;
-    }
-}
 
 // Which control calls which operation of the game (demarrer comes before, in the constructor):
 //   "Mot de l'ordinateur"                   nouvelle_manche
@@ -136,62 +69,66 @@ void fenetre_du_jeu::relier() {
         };
     };
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-        connect(tuiles_[i], &etiquette_cliquable::clique, this, apres([this, i] { jeu_.jouer_tuile(i); }));
+        connect(elements_.tuiles[i], &tuile::clique, this, apres([this, i] { jeu_.jouer_tuile(i); }));
     }
-    connect(bouton_mot_ordinateur_, &QPushButton::clicked, this, apres([this] { jeu_.nouvelle_manche(); }));
-    connect(bouton_proposer_mot_, &QPushButton::clicked, this, apres([this] { jeu_.proposer_mot(); }));
-    connect(bouton_langue_au_chat_, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
-    connect(bouton_changer_serie_, &QPushButton::clicked, this, apres([this] {
+    connect(elements_.mot_ordinateur, &QPushButton::clicked, this, apres([this] { jeu_.nouvelle_manche(); }));
+    connect(elements_.proposer_mot, &QPushButton::clicked, this, apres([this] { jeu_.proposer_mot(); }));
+    connect(elements_.langue_au_chat, &QPushButton::clicked, this, apres([this] { jeu_.abandonner(); }));
+    connect(elements_.changer_serie, &QPushButton::clicked, this, apres([this] {
                 jeu_.ouvrir_selecteur();
-                selecteur_->rafraichir();
+                elements_.liste_series->rafraichir();
             }));
-    connect(selecteur_, &selecteur::choisi, this, [this](const QString& nom) {
+    connect(elements_.liste_series, &selecteur::choisi, this, [this](const QString& nom) {
         jeu_.choisir_serie(nom.toStdU16String());
         dessiner();
     });
-    connect(bouton_aide_, &QPushButton::clicked, this, [this] { montrer_aide(); });
-    connect(bouton_terminer_, &QPushButton::clicked, this, [this] { terminer(); });
-    connect(zone_liste_, &etiquette_cliquable::clique, this, [this] { montrer_liste(); });
+    connect(elements_.aide, &QPushButton::clicked, this, [this] { montrer_aide(); });
+    connect(elements_.terminer, &QPushButton::clicked, this, [this] { terminer(); });
+    connect(elements_.zone_liste, &etiquette_cliquable::clique, this, [this] { montrer_liste(); });
 }
 
 void fenetre_du_jeu::dessiner() {
     const plateau& p = jeu_.lire_plateau();
     for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-        QLabel& tuile = *tuiles_[i];
+        QLabel& tuile = *elements_.tuiles[i];
         ecrire(tuile, p.tuiles[i]);
         nommer(tuile, nom_tuile(tuile.text()));
     }
     for (int i = premiere_case; i <= derniere_case; ++i) {
-        QLabel& cellule = *cases_[i];
+        QLabel& cellule = *elements_.cases[i];
         ecrire(cellule, p.cases[i]);
         nommer(cellule, nom_case(i, cellule.text()));
     }
     int ratees = 0;
     for (int i = premiere_piece; i <= derniere_piece; ++i) {
-        pieces_[i]->setVisible(p.pieces[i]);
+        elements_.pieces[i]->setVisible(p.pieces[i]);
         ratees += i != piece_sol && p.pieces[i] ? 1 : 0;
     }
     const QString potence = description_potence(ratees);
-    if (panneau_potence_->accessibleDescription() != potence) {
-        panneau_potence_->setAccessibleDescription(potence);
+    if (elements_.panneau_potence->accessibleDescription() != potence) {
+        elements_.panneau_potence->setAccessibleDescription(potence);
     }
-    bouton_mot_ordinateur_->setVisible(p.boutons.mot_ordinateur);
-    bouton_proposer_mot_->setVisible(p.boutons.proposer_mot);
-    bouton_changer_serie_->setVisible(p.boutons.changer_serie);
-    bouton_terminer_->setVisible(p.boutons.terminer);
-    bouton_langue_au_chat_->setVisible(p.boutons.langue_au_chat);
+    elements_.mot_ordinateur->setVisible(p.boutons.mot_ordinateur);
+    elements_.proposer_mot->setVisible(p.boutons.proposer_mot);
+    elements_.changer_serie->setVisible(p.boutons.changer_serie);
+    elements_.terminer->setVisible(p.boutons.terminer);
+    elements_.langue_au_chat->setVisible(p.boutons.langue_au_chat);
     // Shown only to be picked from: while hidden it takes no click nor the keyboard.
-    selecteur_->setVisible(p.selecteur.visible);
-    selecteur_->setEnabled(p.selecteur.visible);
-    ecrire(*etiquette_serie_, p.texte_serie);
-    ecrire(*etiquette_score_, p.score);
+    elements_.liste_series->setVisible(p.selecteur.visible);
+    elements_.liste_series->setEnabled(p.selecteur.visible);
+    ecrire_serie(QString::fromStdU16String(p.texte_serie));
+    ecrire(*elements_.score, p.score);
 }
 
-void fenetre_du_jeu::changeEvent(QEvent* evenement) {
-    QWidget::changeEvent(evenement);
-    if (evenement->type() == QEvent::PaletteChange) {
-        atelier_.repeindre(palette());
-    }
+// A long series name would lose both ends in the centred label, "Série:" and the count with
+// them: it is shortened in its middle instead, and a screen reader still gets it whole.
+void fenetre_du_jeu::ecrire_serie(const QString& texte) {
+    QLabel& serie = *elements_.serie;
+    const QFontMetrics mesures = serie.fontMetrics();
+    const int largeur = serie.contentsRect().width();
+    ecrire(serie,
+           mesures.horizontalAdvance(texte) <= largeur ? texte : mesures.elidedText(texte, Qt::ElideMiddle, largeur));
+    nommer(serie, texte);
 }
 
 void fenetre_du_jeu::montrer_aide() {

@@ -7,9 +7,11 @@
 #include "apparence.h"
 #include "application.h"
 #include "fenetre.h"
+#include "hasard.h"
 #include "icone.h"
 #include "installation.h"
 #include "ligne_de_commande.h"
+#include "programme.h"
 #include "traduction.h"
 
 int main(int argc, char* argv[]) {
@@ -25,7 +27,8 @@ int main(int argc, char* argv[]) {
         tagrol::installation::commande.data(), static_cast<qsizetype>(tagrol::installation::commande.size())));
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());
     tagrol::fenetre::preparer_apparence();
-    tagrol::fenetre::fenetre_du_jeu fenetre;
+    tagrol::hasard_horloge hasard;
+    tagrol::fenetre::fenetre_du_jeu fenetre(hasard, QString::fromStdU16String(tagrol::fenetre::dossier_du_programme()));
     fenetre.show();
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 // The object names of the window and of its elements, by which the tests, the benchmark, the
-// package check's driver and the picture tool find them. They are the names the game's elements
-// have always had, kept exactly.
+// package check's driver and the picture tool find them. Scripts written against the game find
+// its elements by these names: they stay exactly as they are, however little they say.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // Where the running program file lives, byte for byte, whatever the encoding of its path.
 #include "programme.h"
 
+#include <fcntl.h>
 #include <link.h>
 #include <sys/auxv.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cible_du_lien.h"
 #include "identite_fichier.h"
 #include "texte.h"
 
@@ -19,20 +21,7 @@ namespace tagrol::fenetre {
 namespace {
 
 // The kernel's own record of the running file, links resolved, as the bytes it holds.
-std::optional<std::string> fichier_du_noyau() {
-    std::string chemin(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", chemin.data(), chemin.size());
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (static_cast<std::size_t>(n) < chemin.size()) {
-            chemin.resize(static_cast<std::size_t>(n));
-            return chemin;
-        }
-        chemin.resize(chemin.size() * 2);
-    }
-}
+std::optional<std::string> fichier_du_noyau() { return cible_du_lien(AT_FDCWD, "/proc/self/exe"); }
 
 // The file the dynamic loader passed on to: the loader sets AT_EXECFN to the name it was given,
 // which may be relative to the directory the program was started from.

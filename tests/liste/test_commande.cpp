@@ -314,13 +314,22 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       ecrite,
                       {serie_neuve}},
-        cas_fabriquer{"accent refusé",
-                      " \u034A chat\n",
+        cas_fabriquer{"texte en Windows-1252",
+                      "\xC9l\xE9phant\r\n",
                       nullptr,
                       {"serie"},
+                      0,
+                      "tagrol-liste : mots.txt n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; "
+                      "enregistrez-le en UTF-8 pour que tout logiciel le lise de même",
+                      {"serie (644) = 1|ELEPHANT"}},
+        cas_fabriquer{"accent retiré sans option", " \u034A chat\n", nullptr, {"serie"}, 0, ecrite, {serie_neuve}},
+        cas_fabriquer{"accent refusé avec --strict",
+                      " \u034A chat\n",
+                      nullptr,
+                      {"--strict", "serie"},
                       1,
-                      "mots.txt, ligne 1, colonne 2 : le caractère « \u034A » (U+034A) n'a pas de tuile ; avec "
-                      "--sans-accents, il est retiré",
+                      "mots.txt, ligne 1, colonne 2 : le caractère « \u034A » (U+034A) n'a pas de tuile ; sans "
+                      "--strict, il est retiré",
                       {}}));
 
 // Run as root, a write through to a device, or a rename over it, would reach the machine's own

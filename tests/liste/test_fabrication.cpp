@@ -77,7 +77,7 @@ TEST_P(FabricationRefusee, ListeChaqueProblemeEtNEcritRien) {
     EXPECT_EQ(faite.contenu, "");
 }
 
-const std::string e_aigu = "le caractère « é » (U+00E9) n'a pas de tuile ; avec --sans-accents, il devient « E »";
+const std::string e_aigu = "le caractère « é » (U+00E9) n'a pas de tuile ; sans --strict, il devient « E »";
 const std::string trop_long = "20 caractères : un mot en a 19 au plus";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,11 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {{1, 2, "le caractère « 2 » (U+0032) n'a pas de tuile"},
                     {1, 4, "le caractère « 2 » (U+0032) n'a pas de tuile"}}},
+        // 0x81 is no Windows-1252 character: the text is not read in that code page.
         cas_refuse{"tabulation et octet non UTF-8",
-                   "  x\tch\xE9",
+                   "  x\tch\xE9\x81",
                    false,
                    {{1, 4, "le caractère « ␉ » (U+0009) n'a pas de tuile"},
-                    {1, 7, "l'octet 0xE9 n'est pas de l'UTF-8 : le fichier doit être enregistré en UTF-8"}}},
+                    {1, 7, "l'octet 0xE9 n'est pas de l'UTF-8 : le fichier doit être enregistré en UTF-8"},
+                    {1, 8, "l'octet 0x81 n'est pas de l'UTF-8 : le fichier doit être enregistré en UTF-8"}}},
         cas_refuse{"caractère hors du plan de base",
                    "chat😀",
                    false,
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         cas_refuse{"accent combinant",
                    "e\u0301",
                    false,
-                   {{1, 2, "le caractère « \u0301 » (U+0301) n'a pas de tuile ; avec --sans-accents, il est retiré"}}},
+                   {{1, 2, "le caractère « \u0301 » (U+0301) n'a pas de tuile ; sans --strict, il est retiré"}}},
         cas_refuse{"lettre sans base", "straße", true, {{1, 5, "le caractère « ß » (U+00DF) n'a pas de tuile"}}},
         cas_refuse{"trop long", "ABCDEFGHIJKLMNOPQRST", false, {{1, 0, trop_long}}},
         cas_refuse{"trop long une fois les accents retirés", "ŒŒŒŒŒŒŒŒŒŒ", true, {{1, 0, trop_long}}},

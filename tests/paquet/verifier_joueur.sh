@@ -87,7 +87,8 @@ mots_de() { fold -w 20 "$1" | tail -n +2 | sed 's/ *$//'; }
 # The chooser's entries, sorted: its own order is the window's business.
 proposees() { valeur "serie proposee" | LC_ALL=C sort; }
 lignes() { printf '%s\n' "$@" | LC_ALL=C sort; }
-noms() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort; }
+# The tool's own lock and record aside.
+noms() { find "$1" -mindepth 1 -maxdepth 1 ! -name .tagrol-verrou ! -name .tagrol-registre -printf '%f\n' | LC_ALL=C sort; }
 # Every name, kind, link target, size and time under the directory.
 etat_de() { (cd "$1" && find . -printf '%p %y %l %s %T@\n' | LC_ALL=C sort); }
 # Nothing new but in the series folder (and the driver's run directory, Qt's).
@@ -199,6 +200,17 @@ for _ in $(seq 50); do
 done
 grep -q "^la série « oiseaux » n'est pas faite : oiseaux.txt, ligne 2, colonne 2 : " "$traces/notify-send" ||
     echouer "pas de notification du problème : $(cat "$traces/notify-send" 2>/dev/null)"
+grep -qx "Dossier des séries : $series_textes" "$traces/notify-send" ||
+    echouer "la notification ne dit pas où est le dossier : $(cat "$traces/notify-send")"
+# Told once: a start with nothing new sends nothing and writes nothing.
+rm -f "$traces/notify-send"
+sleep 0.05
+lancer "$textes"
+avant=$(etat_de "$series_textes")
+lancer "$textes"
+attendu "dossier après un démarrage sans rien de neuf" "$(etat_de "$series_textes")" "$avant"
+sleep 0.5
+[[ ! -e $traces/notify-send ]] || echouer "notification répétée : $(cat "$traces/notify-send")"
 
 echo "joueur : le texte corrigé devient la série et ses problèmes s'en vont"
 lancer "$textes"
@@ -208,13 +220,46 @@ lancer "$textes" TAGROL_PILOTE_SERIE=oiseaux
 verifier_manche "$(printf 'MERLE\nMESANGE\n')"
 [[ ! -e $series_textes/oiseaux.problemes.txt ]] || echouer "le fichier des problèmes est resté"
 
-echo "joueur : une série plus récente que son texte est laissée"
+echo "joueur : le texte du dossier fait sa série, quelles que soient les dates"
 ecrire_texte fleurs.txt 'rose\n'
 comme_joueur touch -d '1 hour ago' "$series_textes/fleurs.txt"
 printf 'tulipe\n' >"$travail/fleurs.txt"
 outil "$textes" fabriquer "$travail/fleurs.txt" >/dev/null
 lancer "$textes" TAGROL_PILOTE_SERIE=fleurs
-verifier_manche TULIPE
+verifier_manche ROSE
+
+echo "joueur : une série livrée retirée ne revient pas, tagrol-liste remettre la remet"
+comme_joueur rm "$series_textes/plantes"
+lancer "$textes"
+[[ ! -e $series_textes/plantes && ! -L $series_textes/plantes ]] || echouer "plantes est revenue"
+attendu "remettre plantes" "$(outil "$textes" remettre plantes)" "« plantes » est de retour dans le dossier des séries"
+attendu "cible du lien plantes remis" "$(readlink "$series_textes/plantes")" "$prive_resolu/plantes"
+
+echo "joueur : l'aide, la version, une option refusée et l'absence d'affichage ne touchent pas au dossier"
+intacte=$travail/intacte
+dossier_du_joueur "$intacte"
+for arguments in --help -h --version --bogus; do
+    (cd "$ailleurs" && comme_joueur env -i HOME="$intacte" PATH="$chemin" jeu-du-tagrol "$arguments" \
+        >/dev/null 2>&1) || true
+done
+statut=0
+(cd "$ailleurs" && comme_joueur env -i HOME="$intacte" PATH="$chemin" jeu-du-tagrol 2>"$erreurs") || statut=$?
+attendu "sans affichage" "$statut $(cat "$erreurs")" \
+    "1 jeu-du-tagrol : aucun affichage trouvé ; le jeu s'ouvre dans une session graphique"
+attendu "dossier personnel après l'aide" "$(noms "$intacte")" ""
+
+echo "joueur : sous umask 000, rien n'est ouvert aux autres"
+ouvert=$travail/umask
+dossier_du_joueur "$ouvert"
+ecrire_dans() { printf '%b' "$2" | comme_joueur tee "$1" >/dev/null; }
+(umask 000 && lancer "$ouvert")
+ecrire_dans "$ouvert/.local/share/jeu-du-tagrol/series/chiens.txt" 'caniche\n'
+(umask 000 && lancer "$ouvert")
+attendu "modes sous umask 000" "$(stat -c '%a %n' "$ouvert/.local" "$ouvert/.local/share" \
+    "$ouvert/.local/share/jeu-du-tagrol" "$ouvert/.local/share/jeu-du-tagrol/series" \
+    "$ouvert/.local/share/jeu-du-tagrol/series/chiens" | sed "s|$ouvert/||")" \
+    "$(printf '700 %s\n' .local .local/share .local/share/jeu-du-tagrol .local/share/jeu-du-tagrol/series)
+644 .local/share/jeu-du-tagrol/series/chiens"
 
 echo "joueur : « Ouvrir le dossier des séries »"
 entree=$racine/usr/share/applications/jeu-du-tagrol.desktop
@@ -228,12 +273,25 @@ attendu "séries du dossier ouvert" "$(noms "$ouvrir/.local/share/jeu-du-tagrol/
 # Without xdg-open, the path, and a failure.
 sans_xdg=$travail/sans_xdg
 mkdir "$sans_xdg"
-for commande in mkdir ln rm readlink; do
-    ln -s "$(command -v "$commande")" "$sans_xdg/$commande"
-done
+ln -s "$(command -v readlink)" "$sans_xdg/readlink"
 statut=0
 montre=$(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$sans_xdg" \
     jeu-du-tagrol --dossier 2>/dev/null) || statut=$?
 attendu "--dossier sans xdg-open" "$statut $montre" "1 $ouvrir/.local/share/jeu-du-tagrol/series"
+# An xdg-open that fails: the path is notified too, since the menu's action has no terminal.
+echoue=$travail/xdg_echoue
+mkdir "$echoue"
+printf '#!/bin/sh\nexit 4\n' >"$echoue/xdg-open"
+chmod 755 "$echoue/xdg-open"
+rm -f "$traces/notify-send"
+statut=0
+(cd "$ailleurs" && comme_joueur env -i HOME="$ouvrir" PATH="$racine/usr/games:$echoue:$doublures:/usr/bin:/bin" \
+    jeu-du-tagrol --dossier >/dev/null 2>&1) || statut=$?
+for _ in $(seq 50); do
+    [[ -s $traces/notify-send ]] && break
+    sleep 0.1
+done
+attendu "--dossier quand xdg-open échoue" "$statut $(tail -n 1 "$traces/notify-send" 2>/dev/null)" \
+    "1 Le dossier des séries est $ouvrir/.local/share/jeu-du-tagrol/series"
 
 echo "Joueur vérifié"

@@ -114,6 +114,12 @@ if ! grep -qx 'Exec=jeu-du-tagrol' "$entree" || grep -q '^Path=' "$entree"; then
     echo "l'entrée du bureau ne lance pas le lanceur seul" >&2
     exit 1
 fi
+# Qt names the window's X11 class after the program's file: a dock ties the two by it.
+programme_jeu=$racine/usr/lib/games/jeu-du-tagrol/jeu_du_tagrol
+if [[ ! -x $programme_jeu ]] || ! grep -qx "StartupWMClass=${programme_jeu##*/}" "$entree"; then
+    echo "l'entrée du bureau ne nomme pas la classe X11 de la fenêtre" >&2
+    exit 1
+fi
 
 # ---- The player: the unpacked launcher run as a normal user, in tests/paquet/verifier_joueur.sh.
 "$source/tests/paquet/verifier_joueur.sh" "$paquet" "$pilote"

@@ -103,14 +103,12 @@ fenetre::fenetre_du_jeu& fenetre_test::ouvrir(const std::vector<std::string>& mo
     return *fenetre_;
 }
 
-void fenetre_test::proposer_lettre(QChar lettre) {
-    cliquer_sur(QString::fromStdString(noms::tuile(tuile_de(lettre.unicode()).value())));
-}
+void fenetre_test::proposer_lettre(QChar lettre) { cliquer_sur(nom_de_tuile(tuile_de(lettre.unicode()).value())); }
 
 std::vector<QString> fenetre_test::cases() const {
     std::vector<QString> textes;
     for (int i = 1; i <= 19; ++i) {
-        textes.push_back(texte(QString::fromStdString(noms::case_mot(i))));
+        textes.push_back(texte(nom_de_case(i)));
     }
     return textes;
 }

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +28,11 @@ namespace tagrol::essais {
 namespace noms = fenetre::noms;
 
 void ecrire(const QString& chemin, const std::string& octets);
+
+// The numbered names of noms.h, as object names.
+inline QString nom_de_tuile(int i) { return QString::fromStdString(noms::tuile(i)); }
+inline QString nom_de_case(int i) { return QString::fromStdString(noms::case_mot(i)); }
+inline QString nom_de_piece(int i) { return QString::fromStdString(noms::piece(i)); }
 
 // How the answerer closes an input box.
 enum class fin_saisie { entree, bouton_ok, annuler, fermer };
@@ -56,6 +63,21 @@ private:
 
     std::deque<reponse> reponses_;
     QTimer minuterie_;
+};
+
+// The application's palette for as long as it lives, as a desktop's theme would set it; the one
+// before comes back after.
+class palette_du_bureau {
+public:
+    explicit palette_du_bureau(const QPalette& palette) : avant_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~palette_du_bureau() { QApplication::setPalette(avant_); }
+    palette_du_bureau(const palette_du_bureau&) = delete;
+    palette_du_bureau& operator=(const palette_du_bureau&) = delete;
+
+private:
+    QPalette avant_;
 };
 
 QPoint centre(const QWidget& w);

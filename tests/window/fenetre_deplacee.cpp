@@ -11,7 +11,9 @@
 #include <cstdio>
 
 #include "fenetre.h"
+#include "hasard.h"
 #include "noms.h"
+#include "programme.h"
 #include "texte.h"
 
 namespace {
@@ -22,7 +24,8 @@ void ecrire_ligne(const std::string& texte) { std::printf("%s\n", texte.c_str())
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    tagrol::fenetre::fenetre_du_jeu fenetre;
+    tagrol::hasard_horloge hasard;
+    tagrol::fenetre::fenetre_du_jeu fenetre(hasard, QString::fromStdU16String(tagrol::fenetre::dossier_du_programme()));
     const std::string fichier = tagrol::vers_utf8(fenetre.partie().lire_etat().fichier);
     ecrire_ligne(fichier);
 

@@ -1,6 +1,10 @@
 // What a screen reader gets from the board, read and pressed through Qt's accessibility interfaces.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "aides.h"
 
@@ -21,7 +25,7 @@ TEST_F(Accessibilite, LesCasesDisentCeQuEllesMontrent) {
     auto noms = [this] {
         std::vector<QString> textes;
         for (int i = 1; i <= 5; ++i) {
-            textes.push_back(interface_de(element(QString::fromStdString(noms::case_mot(i)))).text(QAccessible::Name));
+            textes.push_back(interface_de(element(nom_de_case(i))).text(QAccessible::Name));
         }
         return textes;
     };
@@ -55,17 +59,19 @@ TEST_F(Accessibilite, LaPotenceDitOuEnEstLaManche) {
 
 TEST_F(Accessibilite, LesTuilesSontDesBoutonsHorsDuFocus) {
     ouvrir();
-    for (const char* nom : {"prop_0", "prop_26"}) {
-        QAccessibleInterface& tuile = interface_de(element(nom));
+    for (const std::string& nom : {noms::tuile(0), noms::tuile(26)}) {
+        QAccessibleInterface& tuile = interface_de(element(QString::fromStdString(nom)));
         EXPECT_EQ(tuile.role(), QAccessible::Button) << nom;
         EXPECT_FALSE(tuile.state().focusable) << nom;
         ASSERT_NE(tuile.actionInterface(), nullptr) << nom;
         EXPECT_EQ(tuile.actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    EXPECT_EQ(interface_de(element("prop_26")).text(QAccessible::Name), "espace");
+    EXPECT_EQ(interface_de(element(nom_de_tuile(26))).text(QAccessible::Name), "espace");
     // The viewer's area stays a bare label.
     EXPECT_NE(interface_de(element(noms::zone_liste)).role(), QAccessible::Button);
 }
+
+void presser(QWidget& w) { interface_de(w).actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
 
 // The same tiles, clicked in one game and pressed by assistive technology in another: the
 // same boards, the same messages. A press while a message is up does nothing, as a click would.
@@ -75,20 +81,20 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
         std::vector<plateau> plateaux;
         std::vector<QString> messages;
     };
-    auto jouer = [&](bool presser) {
+    auto jouer = [&](bool presse) {
         ouvrir({"ELAN"});
         repondeur r;
-        auto presse = [this](QChar lettre) {
-            QWidget& tuile = element(QString::fromStdString(noms::tuile(tuile_de(lettre.unicode()).value())));
-            interface_de(tuile).actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        auto presser_tuile = [this](QChar lettre) {
+            presser(element(nom_de_tuile(tuile_de(lettre.unicode()).value())));
+            QApplication::processEvents();
         };
         // Letters not in the word, a fresh one for each message: were the press let through, it
         // would show on the board, and open no dialog of its own.
         QString pendant_les_messages = "QWY";
-        if (presser) {
+        if (presse) {
             r.pendant = [&] {
                 const plateau avant = fenetre_->partie().lire_plateau();
-                presse(pendant_les_messages.front());
+                presser_tuile(pendant_les_messages.front());
                 pendant_les_messages.remove(0, 1);
                 EXPECT_EQ(fenetre_->partie().lire_plateau(), avant);
             };
@@ -96,14 +102,13 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
         partie_jouee partie;
         cliquer_sur(noms::mot_ordinateur);
         for (QChar lettre : tuiles) {
-            if (presser) {
-                presse(lettre);
+            if (presse) {
+                presser_tuile(lettre);
             } else {
                 proposer_lettre(lettre);
             }
             partie.plateaux.push_back(fenetre_->partie().lire_plateau());
-            EXPECT_EQ(texte(QStringLiteral("Etiquette2_1")),
-                      QString::fromStdU16String(partie.plateaux.back().cases[1]));
+            EXPECT_EQ(texte(nom_de_case(1)), QString::fromStdU16String(partie.plateaux.back().cases[1]));
         }
         partie.messages = r.messages;
         fenetre_.reset();
@@ -115,6 +120,79 @@ TEST_F(Accessibilite, PresserUneTuileFaitCeQueFaitUnClic) {
               (std::vector<QString>{"lettre déjà proposée", "C'est gagné !!\n\nla réponse est bien\n\nELAN"}));
     EXPECT_EQ(pressee.messages, cliquee.messages);
     EXPECT_TRUE(pressee.plateaux == cliquee.plateaux);
+}
+
+TEST_F(Accessibilite, LesBoutonsSontDesBoutonsNommesParLeurTexte) {
+    ouvrir();
+    repondeur r;
+    cliquer_sur(noms::mot_ordinateur);
+    for (const char* nom : {noms::aide, noms::mot_ordinateur, noms::proposer_mot, noms::changer_serie, noms::terminer,
+                            noms::langue_au_chat}) {
+        QAccessibleInterface& bouton = interface_de(element(nom));
+        EXPECT_EQ(bouton.role(), QAccessible::Button) << nom;
+        EXPECT_EQ(bouton.text(QAccessible::Name), element<QPushButton>(nom).text()) << nom;
+        ASSERT_NE(bouton.actionInterface(), nullptr) << nom;
+        EXPECT_TRUE(bouton.actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) << nom;
+    }
+}
+
+// The press returns before the click runs: a message it opens does not hold the screen reader.
+TEST_F(Accessibilite, UnePressionRevientAvantLeClic) {
+    ouvrir();
+    repondeur r;
+    presser(element(noms::aide));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return r.messages.size() == 2; }));
+}
+
+// What a mouse cannot click, a press does not reach: a hidden button, one behind a message, one
+// hidden between the press and its click. Each wait is long enough for a click that Qt's own
+// interface would delay.
+TEST_F(Accessibilite, UnePressionNAtteintQueCeQuUnClicAtteindrait) {
+    constexpr int quelques_clics = 300;
+    ouvrir({"ZOO", "ELAN"});
+    repondeur r;
+    cliquer_sur(noms::mot_ordinateur);
+    const plateau en_manche = fenetre_->partie().lire_plateau();
+    presser(element(noms::terminer));
+    presser(element(noms::proposer_mot));
+    QTest::qWait(quelques_clics);
+    EXPECT_TRUE(fenetre_->isVisible());
+    EXPECT_TRUE(r.invites.empty());
+
+    r.pendant = [&] {
+        presser(element(noms::aide));
+        presser(element(noms::langue_au_chat));
+        presser(element(nom_de_tuile(tuile_de(u'Z').value())));
+        QTest::qWait(quelques_clics);
+    };
+    cliquer_sur(noms::aide);
+    r.pendant = nullptr;
+    EXPECT_EQ(r.messages.size(), 2U);
+    EXPECT_EQ(fenetre_->partie().lire_plateau(), en_manche);
+
+    cliquer_sur(noms::langue_au_chat);
+    r.messages.clear();
+    presser(element(noms::proposer_mot));
+    element<QPushButton>(noms::mot_ordinateur).click();
+    QTest::qWait(quelques_clics);
+    EXPECT_TRUE(r.invites.empty());
+    EXPECT_TRUE(visible(noms::langue_au_chat));
+}
+
+TEST_F(Accessibilite, LaSaisieDUnMotPorteSonInvite) {
+    ouvrir();
+    repondeur r;
+    QString nom;
+    r.pendant = [&] {
+        if (auto* saisie = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("saisie"))) {
+            nom = interface_de(*saisie).text(QAccessible::Name);
+        }
+    };
+    cliquer_sur(noms::proposer_mot);
+    ASSERT_EQ(r.invites.size(), 1U);
+    EXPECT_EQ(nom, r.invites.front());
 }
 
 }  // namespace

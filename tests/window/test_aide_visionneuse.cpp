@@ -29,7 +29,7 @@ TEST_F(Fenetre, LAideMontreSesDeuxMessagesEtNeChangeRien) {
     cliquer_sur(noms::aide);
     EXPECT_EQ(r.messages, aide);
     EXPECT_EQ(fenetre_->partie().lire_plateau(), avant);
-    EXPECT_EQ(texte("Etiquette2_1"), "E");
+    EXPECT_EQ(texte(nom_de_case(1)), "E");
 }
 
 TEST_F(Fenetre, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {

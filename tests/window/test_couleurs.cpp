@@ -10,7 +10,7 @@ namespace {
 
 // A point inside an element, from its top left corner; negative counts from the far edge.
 struct echantillon {
-    const char* nom;
+    QString nom;
     int x, y;
     QRgb attendu;
 };
@@ -24,7 +24,7 @@ protected:
             const QPoint point(e.x >= 0 ? r.left() + e.x : r.right() + 1 + e.x,
                                e.y >= 0 ? r.top() + e.y : r.bottom() + 1 + e.y);
             EXPECT_EQ(pixel(image, point), e.attendu)
-                << e.nom << " (" << e.x << "," << e.y << ") : " << std::hex << pixel(image, point);
+                << e.nom.toStdString() << " (" << e.x << "," << e.y << ") : " << std::hex << pixel(image, point);
         }
     }
 };
@@ -35,48 +35,56 @@ constexpr QRgb cyan = 0x00FFFF, olive = 0xC0C000, brun = 0x400000, rose = 0xFFC0
 TEST_F(Couleurs, AuDepartEtApresLaMiseAZero) {
     ouvrir();
     const std::vector<echantillon> toujours = {
-        {"Etiquette2_1", 3, -3, cyan}, {"Etiquette2_19", 3, -3, cyan}, {"prop_0", 3, -4, olive},
-        {"prop_0", 0, 12, noir},       {"prop_26", 12, 12, olive},     {"Etiquette1", 2, -2, olive},
-        {"Etiquette4", 4, 4, rouge},   {"Etiquette4", 4, -4, rouge},   {"Etiquette7", 4, 4, gris},
-        {"Etiquette6", 1, 1, rouge},   {"Serie", 2, 2, mauve},         {"Score", 2, 2, jaune},
-        {"SCOREVALEUR", 2, -2, jaune}, {"Etiquette5", -2, -2, vert},   {"Forme1_8", 20, 4, noir},
+        {nom_de_case(1), 3, -3, cyan},
+        {nom_de_case(19), 3, -3, cyan},
+        {nom_de_tuile(0), 3, -4, olive},
+        {nom_de_tuile(0), 0, 12, noir},
+        {nom_de_tuile(26), 12, 12, olive},
+        {noms::titre_tuiles, 2, -2, olive},
+        {noms::panneau_commandes, 4, 4, rouge},
+        {noms::panneau_commandes, 4, -4, rouge},
+        {noms::panneau_potence, 4, 4, gris},
+        {noms::consigne, 1, 1, rouge},
+        {noms::serie, 2, 2, mauve},
+        {noms::titre_score, 2, 2, jaune},
+        {noms::score, 2, -2, jaune},
+        {noms::titre, -2, -2, vert},
+        {nom_de_piece(8), 20, 4, noir},
     };
     verifier(toujours);
-    verifier({{"Forme1_0", 12, 80, brun},
-              {"Forme1_1", 60, 8, brun},
-              {"Forme1_3", 20, 24, rose},
-              {"Forme1_4", 20, 20, rose},
-              {"Forme1_6", 4, 20, rose},
+    verifier({{nom_de_piece(0), 12, 80, brun},
+              {nom_de_piece(1), 60, 8, brun},
+              {nom_de_piece(3), 20, 24, rose},
+              {nom_de_piece(4), 20, 20, rose},
+              {nom_de_piece(6), 4, 20, rose},
               // The head is round: its box's corners show the panel.
-              {"Forme1_3", 1, 1, gris}});
+              {nom_de_piece(3), 1, 1, gris}});
 
     repondeur r;
     cliquer_sur(noms::mot_ordinateur);
     verifier(toujours);
-    verifier({{"Forme1_0", 12, 80, gris},
-              {"Forme1_1", 60, 8, gris},
-              {"Forme1_3", 20, 24, gris},
-              {"Forme1_4", 20, 20, gris}});
+    verifier({{nom_de_piece(0), 12, 80, gris},
+              {nom_de_piece(1), 60, 8, gris},
+              {nom_de_piece(3), 20, 24, gris},
+              {nom_de_piece(4), 20, 20, gris}});
     EXPECT_TRUE(r.messages.empty());
 }
 
-// A new palette for the whole application reaches the labels in what they do not colour
-// themselves: here the tiles' box, drawn in the ink they take from the window.
-TEST_F(Couleurs, LesEtiquettesSuiventLaPaletteDeLApplication) {
+// A desktop whose theme changes while the game runs: what has a background of the layout's own
+// keeps the layout's ink (here the tiles' box), the rest takes the theme's.
+TEST_F(Couleurs, UnNouveauThemeNeChangeQueCeQuiLeSuit) {
     ouvrir();
-    struct retour_a_la_palette {
-        QPalette avant = QApplication::palette();
-        ~retour_a_la_palette() { QApplication::setPalette(avant); }
-    } retour;
-    QPalette nouvelle = retour.avant;
+    QPalette nouvelle = QApplication::palette();
     nouvelle.setColor(QPalette::WindowText, QColor::fromRgb(vert));
-    QApplication::setPalette(nouvelle);
-    // The window hears of it through a posted event.
+    nouvelle.setColor(QPalette::ButtonText, QColor::fromRgb(vert));
+    const palette_du_bureau theme(nouvelle);
     QApplication::processEvents();
-    verifier({{"prop_0", 0, 12, vert},
-              {"prop_0", 3, -4, olive},
-              {"Etiquette2_1", 3, -3, cyan},
-              {"Etiquette6", 1, 1, rouge}});
+    verifier({{nom_de_tuile(0), 0, 12, noir},
+              {nom_de_tuile(0), 3, -4, olive},
+              {nom_de_case(1), 3, -3, cyan},
+              {noms::consigne, 1, 1, rouge}});
+    EXPECT_EQ(element(noms::mot_ordinateur).palette().color(QPalette::ButtonText), QColor::fromRgb(vert));
+    EXPECT_EQ(element(noms::terminer).palette().color(QPalette::ButtonText), QColor::fromRgb(noir));
 }
 
 TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
@@ -89,41 +97,6 @@ TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     cliquer_sur(noms::mot_ordinateur);
     image = fenetre_->grab().toImage();
     EXPECT_EQ(pixel(image, element(noms::langue_au_chat).geometry().topLeft() + bord), mauve);
-}
-
-// Drawn by the game, a mauve button looks, in every state, like the button a style sheet of the
-// same colours draws: the plain way to get that look is the measure of the fast one.
-TEST_F(Couleurs, LesBoutonsMauvesGardentLeurAspect) {
-    ouvrir();
-    QApplication::setActiveWindow(fenetre_.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
-    auto& terminer = element<QPushButton>(noms::terminer);
-    const QColor fond(mauve);
-    QPushButton modele(terminer.text(), fenetre_.get());
-    modele.setGeometry(terminer.geometry());
-    modele.setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2;"
-                       " border-radius: 2px; }"
-                       "QPushButton:focus { border-color: %3; }"
-                       "QPushButton:pressed { background-color: %4; }")
-            .arg(fond.name(), fond.darker(160).name(), fond.darker(300).name(), fond.darker(120).name()));
-    enum class etat { repos, focus, enfonce };
-    auto image = [&](QPushButton& montre, QPushButton& cache, etat e) {
-        cache.hide();
-        montre.show();
-        if (e == etat::repos) {
-            element(noms::changer_serie).setFocus();
-        } else {
-            montre.setFocus();
-        }
-        montre.setDown(e == etat::enfonce);
-        QApplication::processEvents();
-        return fenetre_->grab(terminer.geometry()).toImage();
-    };
-    for (const etat e : {etat::repos, etat::focus, etat::enfonce}) {
-        const QImage attendue = image(modele, terminer, e);
-        EXPECT_TRUE(image(terminer, modele, e) == attendue) << "état " << static_cast<int>(e);
-    }
 }
 
 }  // namespace

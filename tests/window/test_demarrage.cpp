@@ -15,14 +15,14 @@ using Demarrage = fenetre_test;
 TEST_F(Demarrage, MontreLaPotenceEntiereLesTuilesEtDesCasesVides) {
     ouvrir();
     for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(texte(QString::fromStdString(noms::tuile(i))), QString(QChar(u'A' + i)));
+        EXPECT_EQ(texte(nom_de_tuile(i)), QString(QChar(u'A' + i)));
     }
-    EXPECT_EQ(texte("prop_26"), " ");
-    EXPECT_EQ(texte("prop_27"), "'");
-    EXPECT_EQ(texte("prop_28"), "-");
+    EXPECT_EQ(texte(nom_de_tuile(26)), " ");
+    EXPECT_EQ(texte(nom_de_tuile(27)), "'");
+    EXPECT_EQ(texte(nom_de_tuile(28)), "-");
     EXPECT_EQ(cases(), std::vector<QString>(19));
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_TRUE(visible(QString::fromStdString(noms::piece(i)))) << i;
+        EXPECT_TRUE(visible(nom_de_piece(i))) << i;
     }
     EXPECT_EQ(texte(noms::score), "0/0");
     EXPECT_EQ(texte(noms::serie), "Série: général: 98 mots");
@@ -31,7 +31,8 @@ TEST_F(Demarrage, MontreLaPotenceEntiereLesTuilesEtDesCasesVides) {
     EXPECT_EQ(texte(noms::titre_tuiles), "Lettres disponibles");
     EXPECT_EQ(texte(noms::zone_liste), "");
 
-    for (const char* bouton : {"boutonbaide", "nouveau", "proposer", "Changer", "Terminer"}) {
+    for (const char* bouton :
+         {noms::aide, noms::mot_ordinateur, noms::proposer_mot, noms::changer_serie, noms::terminer}) {
         EXPECT_TRUE(visible(bouton)) << bouton;
     }
     EXPECT_FALSE(visible(noms::langue_au_chat));
@@ -48,11 +49,11 @@ TEST_F(Demarrage, MontreLaPotenceEntiereLesTuilesEtDesCasesVides) {
 
 TEST_F(Demarrage, LesTuilesEtLesCasesOntUnNomQuiSePrononce) {
     ouvrir();
-    EXPECT_EQ(element("prop_0").accessibleName(), "A");
-    EXPECT_EQ(element("prop_26").accessibleName(), "espace");
-    EXPECT_EQ(element("prop_27").accessibleName(), "apostrophe");
+    EXPECT_EQ(element(nom_de_tuile(0)).accessibleName(), "A");
+    EXPECT_EQ(element(nom_de_tuile(26)).accessibleName(), "espace");
+    EXPECT_EQ(element(nom_de_tuile(27)).accessibleName(), "apostrophe");
     // A cell past the word has nothing to say.
-    EXPECT_EQ(element("Etiquette2_3").accessibleName(), "");
+    EXPECT_EQ(element(nom_de_case(3)).accessibleName(), "");
 }
 
 // Left, top, width, height in twips, as the layout gives them.
@@ -89,46 +90,47 @@ TEST_F(Demarrage, ChaqueElementEstASaPlace) {
     }
     int cellule = 0;
     for (const place& p : places) {
-        const QString nom = p.nom != nullptr ? QString(p.nom) : QString::fromStdString(noms::case_mot(++cellule));
+        const QString nom = p.nom != nullptr ? QString(p.nom) : nom_de_case(++cellule);
         auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
         EXPECT_EQ(element(nom).geometry(), QRect(px(p.gauche), px(p.haut), px(p.largeur), px(p.hauteur)))
             << nom.toStdString();
     }
     // The last cell ends inside the window.
-    EXPECT_EQ(element("Etiquette2_19").geometry(), QRect(584, 80, 29, 49));
-    EXPECT_LE(element("Etiquette2_19").geometry().right(), fenetre_->width() - 1);
+    EXPECT_EQ(element(nom_de_case(19)).geometry(), QRect(584, 80, 29, 49));
+    EXPECT_LE(element(nom_de_case(19)).geometry().right(), fenetre_->width() - 1);
     // The row of M and N: columns 1 and 6, the label between them.
-    EXPECT_EQ(element("prop_12").geometry().topLeft(), QPoint(24, 216));
-    EXPECT_EQ(element("prop_13").geometry().topLeft(), QPoint(144, 216));
+    EXPECT_EQ(element(nom_de_tuile(12)).geometry().topLeft(), QPoint(24, 216));
+    EXPECT_EQ(element(nom_de_tuile(13)).geometry().topLeft(), QPoint(144, 216));
 }
 
 TEST_F(Demarrage, CeQuiSeChevaucheEstDevantDansLOrdreVoulu) {
     ouvrir();
     auto devant = [this](QPoint point) { return fenetre_->childAt(point)->objectName(); };
-    const QRect m = element("prop_12").geometry();
-    const QRect n = element("prop_13").geometry();
+    const QRect m = element(nom_de_tuile(12)).geometry();
+    const QRect n = element(nom_de_tuile(13)).geometry();
     const QRect e1 = element(noms::titre_tuiles).geometry();
-    EXPECT_EQ(devant(QPoint(e1.left(), e1.center().y())), "prop_12");
-    EXPECT_EQ(devant(QPoint(e1.right(), e1.center().y())), "prop_13");
-    EXPECT_EQ(devant(m.center()), "prop_12");
-    EXPECT_EQ(devant(n.center()), "prop_13");
+    EXPECT_EQ(devant(QPoint(e1.left(), e1.center().y())), nom_de_tuile(12));
+    EXPECT_EQ(devant(QPoint(e1.right(), e1.center().y())), nom_de_tuile(13));
+    EXPECT_EQ(devant(m.center()), nom_de_tuile(12));
+    EXPECT_EQ(devant(n.center()), nom_de_tuile(13));
     // The body covers the bottom of the head; arms and legs cover the body.
-    const QRect corps = element("Forme1_4").geometry();
-    EXPECT_EQ(devant(QPoint(corps.center().x(), corps.top() + 1)), "Forme1_4");
-    EXPECT_EQ(devant(QPoint(corps.center().x(), element("Forme1_5").geometry().center().y())), "Forme1_5");
-    EXPECT_EQ(devant(QPoint(element("Forme1_6").geometry().center().x(), corps.bottom())), "Forme1_6");
-    EXPECT_EQ(devant(element("Forme1_2").geometry().bottomLeft()), "Forme1_3");
+    const QRect corps = element(nom_de_piece(4)).geometry();
+    EXPECT_EQ(devant(QPoint(corps.center().x(), corps.top() + 1)), nom_de_piece(4));
+    EXPECT_EQ(devant(QPoint(corps.center().x(), element(nom_de_piece(5)).geometry().center().y())), nom_de_piece(5));
+    EXPECT_EQ(devant(QPoint(element(nom_de_piece(6)).geometry().center().x(), corps.bottom())), nom_de_piece(6));
+    EXPECT_EQ(devant(element(nom_de_piece(2)).geometry().bottomLeft()), nom_de_piece(3));
     // Score over SCOREVALEUR where they meet.
     EXPECT_EQ(devant(QPoint(element(noms::titre_score).geometry().center().x(), element(noms::score).geometry().top())),
-              "Score");
-    EXPECT_EQ(devant(centre(element(noms::mot_ordinateur))), "nouveau");
-    EXPECT_EQ(devant(element("Forme1_0").geometry().topLeft()), "Forme1_0");
+              noms::titre_score);
+    EXPECT_EQ(devant(centre(element(noms::mot_ordinateur))), noms::mot_ordinateur);
+    EXPECT_EQ(devant(element(nom_de_piece(0)).geometry().topLeft()), nom_de_piece(0));
 
     // The chooser, once open, covers cells and gallows.
     repondeur r;
     cliquer_sur(noms::changer_serie);
     auto& File1 = element<QListView>(noms::selecteur);
-    for (QPoint point : {centre(element("Etiquette2_16")), centre(element("Forme1_4")), centre(element(noms::serie))}) {
+    for (QPoint point :
+         {centre(element(nom_de_case(16))), centre(element(nom_de_piece(4))), centre(element(noms::serie))}) {
         QWidget* w = fenetre_->childAt(point);
         EXPECT_TRUE(w == &File1 || File1.isAncestorOf(w)) << w->objectName().toStdString();
     }

@@ -46,8 +46,8 @@ void double_clic(QWidget& fenetre, QPoint premier, QPoint second) {
 
 TEST_F(DoubleClic, CompteUneFoisSurUneLettreEtSurLaVisionneuse) {
     struct cas {
-        const char* premier;
-        const char* second;
+        QString premier;
+        QString second;
         std::vector<QString> cases;
         std::vector<QString> messages;
         bool premiere_piece;
@@ -56,11 +56,11 @@ TEST_F(DoubleClic, CompteUneFoisSurUneLettreEtSurLaVisionneuse) {
     // clang-format off
     const cas table[] = {
         // E, played once: no "already proposed".
-        {"prop_4", "prop_4", {"E", "*", "*", "*"}, {}, false},
+        {nom_de_tuile(4), nom_de_tuile(4), {"E", "*", "*", "*"}, {}, false},
         // From A to its neighbour B: two tiles, both played.
-        {"prop_0", "prop_1", {"*", "*", "A", "*"}, {}, true},
+        {nom_de_tuile(0), nom_de_tuile(1), {"*", "*", "A", "*"}, {}, true},
         // The viewer opens once.
-        {"Label1", "Label1", mot_cache, {"3", "ELAN                ", "ELAN                ", "ELAN                "},
+        {noms::zone_liste, noms::zone_liste, mot_cache, {"3", "ELAN                ", "ELAN                ", "ELAN                "},
          false},
     };
     // clang-format on
@@ -73,7 +73,7 @@ TEST_F(DoubleClic, CompteUneFoisSurUneLettreEtSurLaVisionneuse) {
         std::copy(mot_cache.begin(), mot_cache.end(), attendu.begin());
         ASSERT_EQ(cases(), attendu);
         // Between neighbours, the presses fall on either side of their common edge.
-        const bool meme = c.premier == std::string(c.second);
+        const bool meme = c.premier == c.second;
         const QRect premier = element(c.premier).geometry();
         const QPoint point_premier = meme ? premier.center() : QPoint(premier.right() - 1, premier.center().y());
         const QPoint point_second = meme ? point_premier : point_premier + QPoint(2, 0);
@@ -82,11 +82,11 @@ TEST_F(DoubleClic, CompteUneFoisSurUneLettreEtSurLaVisionneuse) {
 
         compteur_doubles_clics doubles;
         double_clic(*fenetre_, point_premier, point_second);
-        EXPECT_EQ(doubles.nombre, 1) << c.premier;
+        EXPECT_EQ(doubles.nombre, 1) << c.premier.toStdString();
         std::copy(c.cases.begin(), c.cases.end(), attendu.begin());
-        EXPECT_EQ(cases(), attendu) << c.premier;
-        EXPECT_EQ(r.messages, c.messages) << c.premier;
-        EXPECT_EQ(visible("Forme1_0"), c.premiere_piece) << c.premier;
+        EXPECT_EQ(cases(), attendu) << c.premier.toStdString();
+        EXPECT_EQ(r.messages, c.messages) << c.premier.toStdString();
+        EXPECT_EQ(visible(nom_de_piece(0)), c.premiere_piece) << c.premier.toStdString();
         cliquer_sur(noms::langue_au_chat);
     }
 }

@@ -20,24 +20,24 @@ TEST_F(Manche, GagneeEnCliquantLesLettres) {
     cliquer_sur(noms::mot_ordinateur);
     EXPECT_EQ(cases(), mot_dans_les_cases("****"));
     EXPECT_TRUE(visible(noms::langue_au_chat));
-    for (const char* cache : {"nouveau", "proposer", "Changer", "Terminer"}) {
+    for (const char* cache : {noms::mot_ordinateur, noms::proposer_mot, noms::changer_serie, noms::terminer}) {
         EXPECT_FALSE(visible(cache)) << cache;
     }
     for (int i = 0; i <= 7; ++i) {
-        EXPECT_FALSE(visible(QString::fromStdString(noms::piece(i)))) << i;
+        EXPECT_FALSE(visible(nom_de_piece(i))) << i;
     }
-    EXPECT_TRUE(visible("Forme1_8"));
+    EXPECT_TRUE(visible(nom_de_piece(8)));
     EXPECT_EQ(texte(noms::serie), "Série: general : 2    mots");
 
     proposer_lettre('E');
     proposer_lettre('L');
-    EXPECT_EQ(texte("prop_4"), "");
+    EXPECT_EQ(texte(nom_de_tuile(4)), "");
     EXPECT_EQ(cases(), mot_dans_les_cases("EL**"));
     proposer_lettre('X');
-    EXPECT_TRUE(visible("Forme1_0"));
+    EXPECT_TRUE(visible(nom_de_piece(0)));
     EXPECT_TRUE(r.messages.empty());
 
-    cliquer_sur("prop_4");
+    cliquer_sur(nom_de_tuile(4));
     EXPECT_EQ(r.messages, std::vector<QString>{"lettre déjà proposée"});
 
     // The board behind the win message is the finished word, not the one before the click.
@@ -50,14 +50,14 @@ TEST_F(Manche, GagneeEnCliquantLesLettres) {
     EXPECT_EQ(r.titres.back(), "jeu_du_tagrol");
 
     EXPECT_EQ(cases(), std::vector<QString>(19));
-    EXPECT_EQ(texte("prop_4"), "E");
+    EXPECT_EQ(texte(nom_de_tuile(4)), "E");
     EXPECT_EQ(texte(noms::score), "1/1");
-    EXPECT_FALSE(visible("Forme1_0"));
+    EXPECT_FALSE(visible(nom_de_piece(0)));
     EXPECT_FALSE(visible(noms::langue_au_chat));
     EXPECT_TRUE(visible(noms::terminer));
     // Between rounds the tiles do nothing.
     proposer_lettre('Z');
-    EXPECT_EQ(texte("prop_25"), "Z");
+    EXPECT_EQ(texte(nom_de_tuile(25)), "Z");
     EXPECT_EQ(r.messages.size(), 2U);
 }
 
@@ -70,16 +70,16 @@ TEST_F(Manche, PerdueALaHuitiemeErreur) {
     const QString erreurs = "ABCDEFGH";
     for (int i = 0; i < 7; ++i) {
         proposer_lettre(erreurs[i]);
-        EXPECT_TRUE(visible(QString::fromStdString(noms::piece(i)))) << i;
-        EXPECT_FALSE(visible(QString::fromStdString(noms::piece(i + 1)))) << i;
+        EXPECT_TRUE(visible(nom_de_piece(i))) << i;
+        EXPECT_FALSE(visible(nom_de_piece(i + 1))) << i;
     }
     EXPECT_TRUE(r.messages.empty());
     bool potence_complete = false;
-    r.pendant = [&] { potence_complete = visible("Forme1_7"); };
+    r.pendant = [&] { potence_complete = visible(nom_de_piece(7)); };
     proposer_lettre('H');
     EXPECT_EQ(r.messages, std::vector<QString>{"C'est perdu : la réponse était ZOO"});
     EXPECT_TRUE(potence_complete);
-    EXPECT_FALSE(visible("Forme1_7"));
+    EXPECT_FALSE(visible(nom_de_piece(7)));
     EXPECT_EQ(texte(noms::score), "0/1");
     EXPECT_TRUE(visible(noms::mot_ordinateur));
 }

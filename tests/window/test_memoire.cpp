@@ -13,7 +13,10 @@ namespace {
 
 using Memoire = fenetre_test;
 
-TEST_F(Memoire, DixMilleMessagesNeLaFontPasGrandir) {
+// 1,100 messages and 100 input boxes after the first hundred messages: a dialog that kept 100
+// bytes of the heap would pass the heap's bound, which Qt's own caches settling stay well under;
+// the resident bound catches what is mapped outside the heap, a picture or a font for each.
+TEST_F(Memoire, MilleMessagesNeLaFontPasGrandir) {
     ouvrir();
     // As soon as the event loop turns: OK on a message, Cancel on an input box. Nothing is kept
     // of what they showed, so the test itself takes no more memory as it goes.
@@ -29,17 +32,20 @@ TEST_F(Memoire, DixMilleMessagesNeLaFontPasGrandir) {
     repondre.start();
 
     // The help shows two messages a click; every fifth click an input box, cancelled, and its refusal too.
-    std::size_t apres_cent_messages = 0;
-    for (int clic = 1; clic <= 5'000; ++clic) {
+    std::size_t tas = 0;
+    std::size_t residents = 0;
+    for (int clic = 1; clic <= 550; ++clic) {
         cliquer_sur(noms::aide);
         if (clic % 5 == 0) {
             cliquer_sur(noms::proposer_mot);
         }
         if (clic == 50) {
-            apres_cent_messages = octets_residents();
+            tas = octets_alloues();
+            residents = octets_residents();
         }
     }
-    EXPECT_LT(octets_residents(), apres_cent_messages + 1024 * 1024);
+    EXPECT_LT(octets_alloues(), tas + 64 * 1024);
+    EXPECT_LT(octets_residents(), residents + 1024 * 1024);
     EXPECT_TRUE(visible(noms::proposer_mot));
 }
 

@@ -61,7 +61,7 @@ TEST_F(Proposition, RefuseeAvecSaRaison) {
         EXPECT_EQ(cases(), std::vector<QString>(19));
         // The refused text is not played against.
         proposer_lettre('A');
-        EXPECT_EQ(texte("prop_0"), "A");
+        EXPECT_EQ(texte(nom_de_tuile(0)), "A");
         EXPECT_EQ(r.messages.size(), 1U);
     }
 }

@@ -34,7 +34,7 @@ TEST_F(RetourLigne, LesDeuxLignesTiennentEntieresDansLeurBoite) {
         police.setHintingPreference(ajustement);
         QApplication::setFont(police);
         ouvrir();
-        for (const char* nom : {"Etiquette6", "Etiquette1"}) {
+        for (const char* nom : {noms::consigne, noms::titre_tuiles}) {
             auto& etiquette = element<QLabel>(nom);
             ASSERT_EQ(etiquette.height(), 25) << nom;
             const QImage vue = image_de(etiquette);

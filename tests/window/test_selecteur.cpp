@@ -15,11 +15,11 @@ namespace {
 
 class Selecteur : public fenetre_test {
 protected:
-    QListView& File1() const { return element<QListView>(noms::selecteur); }
+    QListView& liste_series() const { return element<QListView>(noms::selecteur); }
 
     QStringList entrees() const {
         QStringList noms;
-        const QAbstractItemModel& modele = *File1().model();
+        const QAbstractItemModel& modele = *liste_series().model();
         for (int i = 0; i < modele.rowCount(); ++i) {
             noms.append(modele.index(i, 0).data().toString());
         }
@@ -34,11 +34,11 @@ protected:
 
     // nom as the list shows it.
     void choisir(const QString& nom) {
-        const QAbstractItemModel& modele = *File1().model();
+        const QAbstractItemModel& modele = *liste_series().model();
         const QModelIndexList trouves = modele.match(modele.index(0, 0), Qt::DisplayRole, nom, -1, Qt::MatchExactly);
         ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
-        const QRect r = File1().visualRect(trouves.front());
-        QTest::mouseClick(File1().viewport(), Qt::LeftButton, {}, r.center());
+        const QRect r = liste_series().visualRect(trouves.front());
+        QTest::mouseClick(liste_series().viewport(), Qt::LeftButton, {}, r.center());
     }
 };
 
@@ -58,9 +58,9 @@ TEST_F(Selecteur, NeListeQueLesFichiersSansExtension) {
     repondeur r;
     cliquer_sur(noms::changer_serie);
     EXPECT_TRUE(visible(noms::selecteur));
-    EXPECT_TRUE(File1().isEnabled());
+    EXPECT_TRUE(liste_series().isEnabled());
     EXPECT_EQ(entrees(), (QStringList{"alpha", "beta", "general", "lien"}));
-    EXPECT_FALSE(File1().selectionModel()->hasSelection());
+    EXPECT_FALSE(liste_series().selectionModel()->hasSelection());
     EXPECT_TRUE(r.messages.empty());
 }
 
@@ -73,16 +73,41 @@ TEST_F(Selecteur, ChoisirUneSerieLaRendCouranteMemeDeuxFoisDeSuite) {
         ASSERT_TRUE(visible(noms::selecteur));
         choisir("beta");
         EXPECT_FALSE(visible(noms::selecteur));
-        EXPECT_FALSE(File1().isEnabled());
+        EXPECT_FALSE(liste_series().isEnabled());
         EXPECT_EQ(texte(noms::serie), "Série: beta : 1    mots");
         // Choosing a series again makes its words drawable again.
         cliquer_sur(noms::mot_ordinateur);
-        EXPECT_EQ(texte("Etiquette2_3"), "*");
-        EXPECT_EQ(texte("Etiquette2_4"), "");
+        EXPECT_EQ(texte(nom_de_case(3)), "*");
+        EXPECT_EQ(texte(nom_de_case(4)), "");
         cliquer_sur(noms::langue_au_chat);
         EXPECT_EQ(r.messages.back(), "Vous avez donné votre langue au chat: C'est perdu : la réponse était ZOO");
     }
     EXPECT_EQ(r.messages.size(), 2U);
+}
+
+// Too long for its label, a name is shortened in its middle: "Série:" and the count stay in sight,
+// and a screen reader gets the whole text.
+TEST_F(Selecteur, UnLongNomDeSerieGardeSesDeuxBouts) {
+    const QString longue = QStringLiteral("CE1 semaine 12 - les animaux de la ferme");
+    ecrire(chemin(longue), liste({"ZOO"}));
+    ecrire(chemin("beta"), liste({"ZOO"}));
+    ouvrir();
+    repondeur r;
+    const auto& serie = element<QLabel>(noms::serie);
+    for (const QString& nom : {longue, QStringLiteral("beta")}) {
+        cliquer_sur(noms::changer_serie);
+        choisir(nom);
+        const QString entier = "Série: " + nom + " : 1    mots";
+        EXPECT_EQ(serie.accessibleName(), entier);
+        EXPECT_LE(serie.fontMetrics().horizontalAdvance(serie.text()), serie.contentsRect().width());
+        if (nom == longue) {
+            EXPECT_TRUE(serie.text().startsWith("Série: CE1")) << serie.text().toStdString();
+            EXPECT_TRUE(serie.text().endsWith("ferme : 1    mots")) << serie.text().toStdString();
+            EXPECT_TRUE(serie.text().contains(u'…'));
+        } else {
+            EXPECT_EQ(serie.text(), entier);
+        }
+    }
 }
 
 TEST_F(Selecteur, LeClavierChoisitAussi) {
@@ -92,10 +117,10 @@ TEST_F(Selecteur, LeClavierChoisitAussi) {
     cliquer_sur(noms::changer_serie);
     QApplication::setActiveWindow(fenetre_.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
-    File1().setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(File1().hasFocus());
+    liste_series().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(liste_series().hasFocus());
     // The first Down picks the first entry.
-    QTest::keyClick(&File1(), Qt::Key_Down);
+    QTest::keyClick(&liste_series(), Qt::Key_Down);
     EXPECT_FALSE(visible(noms::selecteur));
     EXPECT_EQ(texte(noms::serie), "Série: alpha : 1    mots");
 }

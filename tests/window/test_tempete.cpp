@@ -43,13 +43,13 @@ protected:
         const plateau& p = fenetre_->partie().lire_plateau();
         const auto qs = [](const std::u16string& t) { return QString::fromStdU16String(t); };
         for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-            if (texte(QString::fromStdString(noms::tuile(i))) != qs(p.tuiles[i])) return noms::tuile(i);
+            if (texte(nom_de_tuile(i)) != qs(p.tuiles[i])) return noms::tuile(i);
         }
         for (int i = premiere_case; i <= derniere_case; ++i) {
-            if (texte(QString::fromStdString(noms::case_mot(i))) != qs(p.cases[i])) return noms::case_mot(i);
+            if (texte(nom_de_case(i)) != qs(p.cases[i])) return noms::case_mot(i);
         }
         for (int i = premiere_piece; i <= derniere_piece; ++i) {
-            if (visible(QString::fromStdString(noms::piece(i))) != p.pieces[i]) return noms::piece(i);
+            if (visible(nom_de_piece(i)) != p.pieces[i]) return noms::piece(i);
         }
         const std::pair<const char*, bool> boutons[] = {
             {noms::mot_ordinateur, p.boutons.mot_ordinateur}, {noms::proposer_mot, p.boutons.proposer_mot},
@@ -59,8 +59,8 @@ protected:
             if (visible(nom) != attendu) return nom;
         }
         if (element(noms::selecteur).isEnabled() != p.selecteur.visible) return std::string(noms::selecteur) + " actif";
-        if (texte(noms::serie) != qs(p.texte_serie)) return "Serie";
-        if (texte(noms::score) != qs(p.score)) return "SCOREVALEUR";
+        if (texte(noms::serie) != qs(p.texte_serie)) return noms::serie;
+        if (texte(noms::score) != qs(p.score)) return noms::score;
         return {};
     }
 
@@ -80,7 +80,7 @@ protected:
                                          : centre(*elements[generateur() % elements.size()]);
         QWidget* cible = fenetre_->childAt(point);
         for (QWidget* w = cible; w != nullptr; w = w->parentWidget()) {
-            if (w->objectName() == u"Terminer") return;
+            if (w->objectName() == QLatin1String(noms::terminer)) return;
         }
         if (cible != nullptr) {
             QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(fenetre_.get(), point));
@@ -101,7 +101,7 @@ TEST_F(Tempete, DixMilleClicsLaFenetreSuitLePlateau) {
 
     std::vector<QWidget*> elements;
     for (QWidget* w : fenetre_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (!w->objectName().isEmpty() && w->objectName() != u"Terminer") {
+        if (!w->objectName().isEmpty() && w->objectName() != QLatin1String(noms::terminer)) {
             elements.push_back(w);
         }
     }
