@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs, from Debian, what building and playing still lack; with "paquet", what making the
-# .deb adds; with "essais", that and what the tests, the fuzzers and the package check add; with
-# "banc", those and what bench/lancer.sh adds.
+# .deb adds, its build dependencies as debian/control names them; with "essais", that and what
+# the tests, the fuzzers and the package check add; with "banc", those and what bench/lancer.sh
+# adds.
 # Usage: tools/dependances.sh [paquet|essais|banc]
 set -euo pipefail
+cd "$(dirname "$0")/.."
 case ${1:-} in
     '' | paquet | essais | banc) ;;
     *) echo "Usage : tools/dependances.sh [paquet|essais|banc]" >&2; exit 2 ;;
@@ -14,18 +16,18 @@ esac
 paquets=(cmake g++ make qt6-base-dev fonts-liberation qt6-translations-l10n)
 quoi="pour construire et lancer le jeu"
 if [[ -n ${1:-} ]]; then
-    # CPack needs file to find the programs and dpkg-shlibdeps to name the libraries they need.
-    paquets+=(dpkg-dev file)
+    # dpkg-checkbuilddeps, below, and dpkg-buildpackage.
+    paquets+=(dpkg-dev)
     quoi="pour construire le jeu et en faire un paquet"
 fi
 if [[ ${1:-} == essais || ${1:-} == banc ]]; then
+    # GoogleTest, Google Benchmark and the dictionaries are the package's build dependencies.
     paquets+=(
-        libgtest-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev
         lintian devscripts desktop-file-utils appstream
         clang-format shellcheck
-        # the French and English dictionaries that the shipped series are checked against
-        wfrench wbritish
+        # autopkgtest, and what its tests of the installed game need (debian/tests/control)
+        autopkgtest xvfb xauth xdotool
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi
@@ -40,19 +42,30 @@ for paquet in "${paquets[@]}"; do
         manquants+=("$paquet")
     fi
 done
-if ((${#manquants[@]} == 0)); then
-    exit 0
-fi
 
-commande=(apt-get install -y --no-install-recommends "${manquants[@]}")
-avant=()
-if [[ $(id -u) -ne 0 ]]; then
-    if ! command -v sudo >/dev/null; then
-        echo "Il manque des paquets $quoi ; en root, lancez : ${commande[*]}" >&2
-        exit 1
+# Runs an apt-get command as root, or says which one to run.
+a_jour=non
+apt_get() {
+    local avant=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Il manque des paquets $quoi ; en root, lancez : apt-get $*" >&2
+            exit 1
+        fi
+        avant=(sudo)
     fi
-    avant=(sudo)
+    if [[ $a_jour == non ]]; then
+        "${avant[@]}" apt-get update -qq
+        a_jour=oui
+    fi
+    "${avant[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" -qq
+}
+if ((${#manquants[@]} > 0)); then
+    echo "Installation des paquets Debian qui manquent $quoi : ${manquants[*]}"
+    apt_get install -y --no-install-recommends "${manquants[@]}"
 fi
-echo "Installation des paquets Debian qui manquent $quoi : ${manquants[*]}"
-"${avant[@]}" apt-get update -qq
-"${avant[@]}" env DEBIAN_FRONTEND=noninteractive "${commande[@]}" -qq
+# The build dependencies have one list, the package's own.
+if [[ -n ${1:-} ]] && ! dpkg-checkbuilddeps 2>/dev/null; then
+    echo "Installation des dépendances de construction du paquet (debian/control)"
+    apt_get build-dep -y --no-install-recommends ./
+fi
