@@ -9,7 +9,7 @@ namespace tagrol {
 
 void arreter_sans_affichage(std::string_view commande) {
     const std::string ligne =
-        std::string(commande) + " : aucun affichage trouvé ; le jeu s'ouvre dans une session graphique\n";
+        std::string(commande) + " : aucun affichage trouvé ; lancez-le depuis une session graphique\n";
     std::fputs(ligne.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(statut_sans_affichage);

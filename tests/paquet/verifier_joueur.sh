@@ -245,7 +245,7 @@ done
 statut=0
 (cd "$ailleurs" && comme_joueur env -i HOME="$intacte" PATH="$chemin" jeu-du-tagrol 2>"$erreurs") || statut=$?
 attendu "sans affichage" "$statut $(cat "$erreurs")" \
-    "1 jeu-du-tagrol : aucun affichage trouvé ; le jeu s'ouvre dans une session graphique"
+    "1 jeu-du-tagrol : aucun affichage trouvé ; lancez-le depuis une session graphique"
 attendu "dossier personnel après l'aide" "$(noms "$intacte")" ""
 
 echo "joueur : sous umask 000, rien n'est ouvert aux autres"

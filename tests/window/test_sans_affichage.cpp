@@ -28,7 +28,7 @@ TEST(SansAffichage, UneLigneEnFrancaisEtLeStatut1) {
     EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(programme.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(programme.readAllStandardError()),
-              "jeu-du-tagrol : aucun affichage trouvé ; le jeu s'ouvre dans une session graphique\n");
+              "jeu-du-tagrol : aucun affichage trouvé ; lancez-le depuis une session graphique\n");
     EXPECT_EQ(programme.readAllStandardOutput(), "");
 }
 
