@@ -23,20 +23,9 @@
 
 namespace tagrol::essais {
 
-repondeur::repondeur(std::vector<action> actions) : actions_(actions.begin(), actions.end()) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] { repondre(); });
-    minuterie_.start(5);
-}
+repondeur::repondeur(std::vector<action> actions) : actions_(actions.begin(), actions.end()) {}
 
-repondeur::~repondeur() { minuterie_.stop(); }
-
-void repondeur::repondre() {
-    QWidget* haut = QApplication::activeModalWidget();
-    if (haut == nullptr || !haut->isVisible()) {
-        return;
-    }
-    // Not again while this one is answered: typing spins the event loop.
-    minuterie_.stop();
+void repondeur::repondre(QWidget* haut) {
     if (auto* boite = qobject_cast<QMessageBox*>(haut)) {
         messages.push_back(boite->text() +
                            (boite->informativeText().isEmpty() ? QString() : u'\n' + boite->informativeText()));
@@ -50,7 +39,6 @@ void repondeur::repondre() {
         actions_.pop_front();
         a(*haut);
     }
-    minuterie_.start(5);
 }
 
 repondeur::action cliquer_bouton(int bouton_standard) {

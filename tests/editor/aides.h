@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "fenetre.h"
 #include "noms.h"
 #include "series_livrees.h"
+#include "veille_des_dialogues.h"
 
 class QAction;
 class QPlainTextEdit;
@@ -36,7 +36,6 @@ class repondeur {
 public:
     using action = std::function<void(QWidget& dialogue)>;
     explicit repondeur(std::vector<action> actions = {});
-    ~repondeur();
     repondeur(const repondeur&) = delete;
     repondeur& operator=(const repondeur&) = delete;
 
@@ -44,10 +43,10 @@ public:
     bool tout_repondu() const { return actions_.empty(); }
 
 private:
-    void repondre();
+    void repondre(QWidget* haut);
 
     std::deque<action> actions_;
-    QTimer minuterie_;
+    veille_des_dialogues veille_{[this](QWidget& dialogue) { repondre(&dialogue); }};
 };
 
 // Actions for the answerer: a message box's button, a name typed in the name dialog, a choice.

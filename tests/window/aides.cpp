@@ -17,20 +17,9 @@ void ecrire(const QString& chemin, const std::string& octets) {
     fichier.write(octets.data(), static_cast<qint64>(octets.size()));
 }
 
-repondeur::repondeur(std::vector<reponse> reponses) : reponses_(reponses.begin(), reponses.end()) {
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] { repondre(); });
-    minuterie_.start(5);
-}
+repondeur::repondeur(std::vector<reponse> reponses) : reponses_(reponses.begin(), reponses.end()) {}
 
-repondeur::~repondeur() { minuterie_.stop(); }
-
-void repondeur::repondre() {
-    QWidget* haut = QApplication::activeModalWidget();
-    if (haut == nullptr || !haut->isVisible()) {
-        return;
-    }
-    // Not again while this one is being answered: key clicks spin the event loop.
-    minuterie_.stop();
+void repondeur::repondre(QWidget* haut) {
     titres.push_back(haut->windowTitle());
     if (auto* boite = qobject_cast<QMessageBox*>(haut)) {
         messages.push_back(boite->text());
@@ -68,7 +57,6 @@ void repondeur::repondre() {
         ADD_FAILURE() << "dialogue inattendu : " << haut->metaObject()->className();
         haut->close();
     }
-    minuterie_.start(5);
 }
 
 QPoint centre(const QWidget& w) { return w.geometry().center(); }

@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QString>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -22,6 +21,7 @@
 #include "fenetre.h"
 #include "fichiers.h"
 #include "noms.h"
+#include "veille_des_dialogues.h"
 
 namespace tagrol::essais {
 
@@ -47,7 +47,6 @@ struct reponse {
 class repondeur {
 public:
     explicit repondeur(std::vector<reponse> reponses = {});
-    ~repondeur();
     repondeur(const repondeur&) = delete;
     repondeur& operator=(const repondeur&) = delete;
 
@@ -59,10 +58,10 @@ public:
     std::function<void()> pendant;
 
 private:
-    void repondre();
+    void repondre(QWidget* haut);
 
     std::deque<reponse> reponses_;
-    QTimer minuterie_;
+    veille_des_dialogues veille_{[this](QWidget& dialogue) { repondre(&dialogue); }};
 };
 
 // The application's palette for as long as it lives, as a desktop's theme would set it; the one
