@@ -1,9 +1,11 @@
 // Helpers for the list tool's tests: running the command as a user would, and reading back a file.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,29 @@
 #include "fichiers.h"
 
 namespace tagrol::outil {
+
+// A variable of this process's environment, given back as it was found, set or not.
+class variable_gardee {
+public:
+    explicit variable_gardee(const char* nom) : nom_(nom) {
+        if (const char* valeur = std::getenv(nom)) {
+            ancienne_ = valeur;
+        }
+    }
+    ~variable_gardee() {
+        if (ancienne_) {
+            ::setenv(nom_, ancienne_->c_str(), 1);
+        } else {
+            ::unsetenv(nom_);
+        }
+    }
+    variable_gardee(const variable_gardee&) = delete;
+    variable_gardee& operator=(const variable_gardee&) = delete;
+
+private:
+    const char* nom_;
+    std::optional<std::string> ancienne_;
+};
 
 struct resultat {
     int statut;

@@ -24,29 +24,6 @@ TEST(DossierDesSeries, SuitLaRegleXdg) {
     EXPECT_EQ(dossier_des_series("", nullptr), std::nullopt);
 }
 
-// A variable of this process's environment, given back as it was found, set or not.
-class variable_gardee {
-public:
-    explicit variable_gardee(const char* nom) : nom_(nom) {
-        if (const char* valeur = std::getenv(nom)) {
-            ancienne_ = valeur;
-        }
-    }
-    ~variable_gardee() {
-        if (ancienne_) {
-            ::setenv(nom_, ancienne_->c_str(), 1);
-        } else {
-            ::unsetenv(nom_);
-        }
-    }
-    variable_gardee(const variable_gardee&) = delete;
-    variable_gardee& operator=(const variable_gardee&) = delete;
-
-private:
-    const char* nom_;
-    std::optional<std::string> ancienne_;
-};
-
 // The environment of each test is its own: XDG_DATA_HOME and HOME point into a scratch directory,
 // and the later tests of the process find them as they were.
 class SansSerie : public testing::Test {

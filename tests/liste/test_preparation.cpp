@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "aides.h"
@@ -450,6 +452,41 @@ TEST(Notification, LeServeurNeLitQueDuTexte) {
     for (const cas& c : table) {
         EXPECT_EQ(texte_de_notification(c.texte), c.montre) << c.texte;
     }
+}
+
+// A notification server that never answers: each stand-in writes down its process, then hangs.
+TEST(Notification, CinqAuPlusEtAucuneNeSAttarde) {
+    essais::dossier_temporaire dossier;
+    const fs::path traces = dossier.chemin() / "traces";
+    const fs::path notify_send =
+        dossier.ecrire("notify-send", "#!/bin/sh\necho $$ >>\"" + traces.string() + "\"\nexec sleep 60\n");
+    fs::permissions(notify_send, fs::perms::owner_all);
+    variable_gardee chemin{"PATH"};
+    ::setenv("PATH", (dossier.chemin().string() + ":/usr/bin:/bin").c_str(), 1);
+
+    notifier(std::vector<notification>(8, notification{"résumé", "corps"}));
+    // Generous waits: the machine may be loaded; what matters is what happens, not how fast.
+    const auto lignes = [&] {
+        std::vector<std::string> pids;
+        std::istringstream lu(contenu(traces));
+        for (std::string pid; std::getline(lu, pid);) {
+            pids.push_back(pid);
+        }
+        return pids;
+    };
+    for (int i = 0; i < 200 && lignes().size() < notifications_par_demarrage; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::vector<std::string> pids = lignes();
+    ASSERT_EQ(pids.size(), notifications_par_demarrage);
+    for (const std::string& pid : pids) {
+        const fs::path processus = fs::path("/proc") / pid;
+        for (int i = 0; i < 200 && fs::exists(processus); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_FALSE(fs::exists(processus)) << "notify-send " << pid << " toujours là";
+    }
+    EXPECT_EQ(lignes().size(), notifications_par_demarrage);
 }
 
 TEST(MettreAJour, FaitLesTextesDUnDossierSansToucherAuxSeriesLivrees) {
