@@ -36,15 +36,7 @@ Le manuel : man 6 )" +
 }
 
 // A name from the command line as it may be printed: bytes that are not UTF-8 become U+FFFD.
-std::string lisible(std::string_view nom) {
-    const std::u16string texte = depuis_utf8(nom);
-    std::u16string vu;
-    for (std::u16string_view reste = texte; !reste.empty(); reste.remove_prefix(longueur_caractere(reste))) {
-        const std::u16string_view caractere = reste.substr(0, longueur_caractere(reste));
-        vu += caractere.size() == 1 && est_octet_brut(caractere.front()) ? std::u16string_view(u"\uFFFD") : caractere;
-    }
-    return vers_utf8(vu);
-}
+std::string lisible(std::string_view nom) { return vers_utf8(octets_bruts_remplaces(depuis_utf8(nom))); }
 
 }  // namespace
 

@@ -154,6 +154,17 @@ bool a_un_octet_brut(std::u16string_view texte) {
     return false;
 }
 
+std::u16string octets_bruts_remplaces(std::u16string_view texte) {
+    std::u16string sortie;
+    sortie.reserve(texte.size());
+    for (; !texte.empty(); texte.remove_prefix(longueur_caractere(texte))) {
+        const std::u16string_view caractere = texte.substr(0, longueur_caractere(texte));
+        sortie +=
+            caractere.size() == 1 && est_octet_brut(caractere.front()) ? std::u16string_view(u"\uFFFD") : caractere;
+    }
+    return sortie;
+}
+
 std::u16string en_majuscules(std::u16string texte) {
     for (char16_t& c : texte) {
         if (c >= u'a' && c <= u'z') {

@@ -23,6 +23,8 @@ std::string vers_utf8(std::u16string_view texte);
 constexpr bool est_octet_brut(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 // Whether depuis_utf8 made any character of texte from a byte that is not UTF-8.
 bool a_un_octet_brut(std::u16string_view texte);
+// The text with each character made of a byte that is not UTF-8 turned into U+FFFD, pairs kept.
+std::u16string octets_bruts_remplaces(std::u16string_view texte);
 
 // Only a to z change, so a text never changes length and no other character becomes a letter.
 std::u16string en_majuscules(std::u16string texte);

@@ -30,7 +30,7 @@ bool lettre_ou_signe_windows_1252(unsigned char octet) {
 
 texte_decode decoder_texte(std::string_view octets) {
     std::u16string texte = depuis_utf8(octets);
-    if (std::none_of(texte.begin(), texte.end(), est_octet_brut)) {
+    if (!a_un_octet_brut(texte)) {
         return {std::move(texte), false};
     }
     if (!std::all_of(octets.begin(), octets.end(),

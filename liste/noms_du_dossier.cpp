@@ -104,8 +104,8 @@ bool ressemble_a_un_texte(std::string_view debut, std::size_t taille) {
         }
     }
     const texte_decode decode = decoder_texte(debut);
-    return std::none_of(decode.texte.begin(), decode.texte.end(), [](char16_t c) {
-        return est_octet_brut(c) || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F;
+    return !a_un_octet_brut(decode.texte) && std::none_of(decode.texte.begin(), decode.texte.end(), [](char16_t c) {
+        return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F;
     });
 }
 

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "affichage.h"
@@ -43,9 +42,7 @@ std::string texte_de_notification(std::string_view texte) {
     // Line by line: the body's own line ends stay, any other control character gets its stand-in.
     while (true) {
         const std::size_t fin = reste.find('\n');
-        std::u16string ligne = depuis_utf8(reste.substr(0, fin));
-        std::replace_if(ligne.begin(), ligne.end(), est_octet_brut, u'\uFFFD');
-        for (const char c : vers_utf8(nom_visible(std::move(ligne)))) {
+        for (const char c : vers_utf8(nom_visible(octets_bruts_remplaces(depuis_utf8(reste.substr(0, fin)))))) {
             switch (c) {
                 case '&':
                     sur += "&amp;";

@@ -322,6 +322,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "tagrol-liste : mots.txt n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; "
                       "enregistrez-le en UTF-8 pour que tout logiciel le lise de même",
                       {"serie (644) = 1|ELEPHANT"}},
+        // The second half of this pair falls where the bytes that are not UTF-8 are kept.
+        cas_fabriquer{"texte en UTF-8 avec un caractère hors du plan de base",
+                      "\xC3\xA9l\xC3\xA9phant\n\xF0\x9F\x92\xA9\n",
+                      nullptr,
+                      {"serie"},
+                      1,
+                      "mots.txt, ligne 2, colonne 1 : le caractère « \U0001F4A9 » (U+1F4A9) n'a pas de tuile",
+                      {}},
         cas_fabriquer{"accent retiré sans option", " \u034A chat\n", nullptr, {"serie"}, 0, ecrite, {serie_neuve}},
         cas_fabriquer{"accent refusé avec --strict",
                       " \u034A chat\n",

@@ -447,7 +447,8 @@ TEST(Notification, LeServeurNeLitQueDuTexte) {
     const cas table[] = {
         {"a&amp;b.txt", "a&amp;amp;b.txt"},     {"<b>gras</b> & <i>", "&lt;b&gt;gras&lt;/b&gt; &amp; &lt;i&gt;"},
         {"ligne\nsuivante", "ligne\nsuivante"}, {"tab\tbip\x07", "tab\u2409bip\u2407"},
-        {"h\xE9risson", "h\uFFFDrisson"},       {"\u202Eeludom", "\uFFFDeludom"},
+        {"h\xE9risson", "h\uFFFDrisson"},       {"\U0001F4A9 \xE9", "\U0001F4A9 \uFFFD"},
+        {"\u202Eeludom", "\uFFFDeludom"},
     };
     for (const cas& c : table) {
         EXPECT_EQ(texte_de_notification(c.texte), c.montre) << c.texte;
