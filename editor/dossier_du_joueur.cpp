@@ -54,24 +54,6 @@ struct trouve {
     std::string nom_texte;
 };
 
-// The name a misnamed text should have (NOM.TXT and NOM.txt.txt give NOM.txt); empty when no
-// rename alone mends it.
-std::string nom_de_texte_voulu(std::string_view nom) {
-    std::string_view base = nom;
-    const auto finit_par_txt = [](std::string_view n) {
-        return n.size() > 4 && std::equal(n.end() - 4, n.end(), ".txt", [](char a, char b) {
-                   return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-               });
-    };
-    while (finit_par_txt(base)) {
-        base.remove_suffix(4);
-    }
-    if (base.size() == nom.size() || !est_un_nom_de_serie(base)) {
-        return {};
-    }
-    return nom_du_texte(std::string(base));
-}
-
 void renommer_sans_remplacer(int dossier, const std::string& de, const std::string& vers, int& erreur) {
     if (erreur == 0 && ::renameat2(dossier, de.c_str(), dossier, vers.c_str(), RENAME_NOREPLACE) != 0) {
         erreur = errno;
@@ -218,7 +200,7 @@ std::vector<serie_du_dossier> dossier_du_joueur::inventaire() const {
                 trouve& t = prendre(outil::nom_montre(entree.nom));
                 t.serie.etat = etat_serie::nom_a_corriger;
                 t.serie.conseil_de_l_outil = en_texte(classe.conseil);
-                t.serie.nom_corrige = en_texte(nom_de_texte_voulu(entree.nom));
+                t.serie.nom_corrige = en_texte(classe.nom_voulu);
                 t.nom_texte = entree.nom;
                 break;
             }

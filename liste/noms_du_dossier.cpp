@@ -21,7 +21,7 @@ bool finit_par_sans_casse(std::string_view nom, std::string_view fin) {
 }
 
 nom_du_dossier douteux(std::string serie, std::string conseil) {
-    return {nom_du_dossier::sorte::douteux, std::move(serie), std::move(conseil)};
+    return {nom_du_dossier::sorte::douteux, std::move(serie), std::move(conseil), {}};
 }
 
 // What is wrong with a series name the chooser would not list, and what to do.
@@ -43,9 +43,18 @@ std::string conseil_pour(defaut_de_nom cache, std::string_view nom) {
     return {};
 }
 
-}  // namespace
+std::string nom_de_texte_voulu(std::string_view nom) {
+    std::string_view base = nom;
+    while (base.size() > fin_texte.size() && finit_par_sans_casse(base, fin_texte)) {
+        base.remove_suffix(fin_texte.size());
+    }
+    if (base.size() == nom.size() || !est_un_nom_de_serie(base)) {
+        return {};
+    }
+    return std::string(base) + std::string(fin_texte);
+}
 
-nom_du_dossier classer_nom(std::string_view nom) {
+nom_du_dossier classer(std::string_view nom) {
     if (nom == fin_texte) {
         return douteux({}, conseil_pour(defaut_de_nom::vide, nom));
     }
@@ -54,7 +63,8 @@ nom_du_dossier classer_nom(std::string_view nom) {
         return {};
     }
     if (nom.ends_with(fin_problemes)) {
-        return {nom_du_dossier::sorte::problemes, std::string(nom.substr(0, nom.size() - fin_problemes.size())), {}};
+        return {
+            nom_du_dossier::sorte::problemes, std::string(nom.substr(0, nom.size() - fin_problemes.size())), {}, {}};
     }
     if (finit_par_sans_casse(nom, fin_texte)) {
         const std::string_view base = nom.substr(0, nom.size() - fin_texte.size());
@@ -65,7 +75,7 @@ nom_du_dossier classer_nom(std::string_view nom) {
         }
         const std::optional<defaut_de_nom> cache = defaut_du_nom(base);
         if (!cache) {
-            return {nom_du_dossier::sorte::texte, std::string(base), {}};
+            return {nom_du_dossier::sorte::texte, std::string(base), {}, {}};
         }
         if (finit_par_sans_casse(base, fin_texte)) {
             return douteux(montree, "son nom finit deux fois par .txt : renommez-le " + nom_entre_guillemets(base));
@@ -78,7 +88,17 @@ nom_du_dossier classer_nom(std::string_view nom) {
     if (const std::optional<defaut_de_nom> cache = defaut_du_nom(nom)) {
         return douteux(nom_montre(nom), conseil_pour(*cache, nom));
     }
-    return {nom_du_dossier::sorte::sans_extension, std::string(nom), {}};
+    return {nom_du_dossier::sorte::sans_extension, std::string(nom), {}, {}};
+}
+
+}  // namespace
+
+nom_du_dossier classer_nom(std::string_view nom) {
+    nom_du_dossier classe = classer(nom);
+    if (classe.genre == nom_du_dossier::sorte::douteux) {
+        classe.nom_voulu = nom_de_texte_voulu(nom);
+    }
+    return classe;
 }
 
 std::string nom_des_problemes(std::string_view serie) {

@@ -33,6 +33,9 @@ struct nom_du_dossier {
     std::string serie;
     // douteux: what the player should do, in French.
     std::string conseil;
+    // douteux: the name a rename alone mends it to (NOM.TXT and NOM.txt.txt give NOM.txt); empty
+    // when no rename alone does.
+    std::string nom_voulu;
 };
 nom_du_dossier classer_nom(std::string_view nom);
 
