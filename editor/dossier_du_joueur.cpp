@@ -2,7 +2,6 @@
 #include "dossier_du_joueur.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 
 #include <QFile>
@@ -53,12 +52,6 @@ struct trouve {
     std::string nom_serie;
     std::string nom_texte;
 };
-
-void renommer_sans_remplacer(int dossier, const std::string& de, const std::string& vers, int& erreur) {
-    if (erreur == 0 && ::renameat2(dossier, de.c_str(), dossier, vers.c_str(), RENAME_NOREPLACE) != 0) {
-        erreur = errno;
-    }
-}
 
 // The lock's own reason, and that nothing was done.
 operation occupe(const outil::verrouillage& verrou, const QString& quoi) {
@@ -452,15 +445,15 @@ operation dossier_du_joueur::renommer(const QString& ancien, const QString& nouv
     const std::string vers = en_octets(nouveau);
     int erreur = 0;
     const bool avec_serie = dossier_.etat(de).has_value();
-    if (avec_serie) {
-        renommer_sans_remplacer(dossier_.numero(), de, vers, erreur);
+    if (avec_serie && !dossier_.renommer_sans_remplacer(de, vers)) {
+        erreur = errno;
     }
-    if (dossier_.etat(nom_du_texte(de))) {
-        renommer_sans_remplacer(dossier_.numero(), nom_du_texte(de), nom_du_texte(vers), erreur);
-        if (erreur != 0 && avec_serie) {
+    if (erreur == 0 && dossier_.etat(nom_du_texte(de)) &&
+        !dossier_.renommer_sans_remplacer(nom_du_texte(de), nom_du_texte(vers))) {
+        erreur = errno;
+        if (avec_serie) {
             // Both or neither.
-            int retour = 0;
-            renommer_sans_remplacer(dossier_.numero(), vers, de, retour);
+            dossier_.renommer_sans_remplacer(vers, de);
         }
     }
     if (erreur != 0) {
@@ -475,9 +468,8 @@ operation dossier_du_joueur::corriger_nom(const serie_du_dossier& serie) const {
     if (!verrou.tenu) {
         return occupe(verrou, QStringLiteral("renommé"));
     }
-    int erreur = 0;
-    renommer_sans_remplacer(dossier_.numero(), en_octets(serie.nom), en_octets(serie.nom_corrige), erreur);
-    if (erreur != 0) {
+    if (!dossier_.renommer_sans_remplacer(en_octets(serie.nom), en_octets(serie.nom_corrige))) {
+        const int erreur = errno;
         return {issue::echec,
                 QStringLiteral("Impossible de renommer %1 en %2 : %3.")
                     .arg(guillemets(serie.nom), guillemets(serie.nom_corrige), en_texte(outil::raison(erreur)))};

@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -175,6 +176,10 @@ bool dossier::retirer(std::string_view nom) const { return ::unlinkat(numero(), 
 
 bool dossier::lier(std::string_view cible, std::string_view nom) const {
     return ::symlinkat(en_chaine(cible).c_str(), numero(), en_chaine(nom).c_str()) == 0;
+}
+
+bool dossier::renommer_sans_remplacer(std::string_view de, std::string_view vers) const {
+    return ::renameat2(numero(), en_chaine(de).c_str(), numero(), en_chaine(vers).c_str(), RENAME_NOREPLACE) == 0;
 }
 
 void dossier::synchroniser() const {

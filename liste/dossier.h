@@ -57,9 +57,10 @@ public:
     // Whether the name, followed, leads anywhere now.
     bool mene_quelque_part(std::string_view nom) const;
 
-    // unlinkat, symlinkat: false with errno set.
+    // unlinkat, symlinkat, and renameat2 that never takes an existing name: false with errno set.
     bool retirer(std::string_view nom) const;
     bool lier(std::string_view cible, std::string_view nom) const;
+    bool renommer_sans_remplacer(std::string_view de, std::string_view vers) const;
 
     // Hurries the directory's new names to the disk.
     void synchroniser() const;
