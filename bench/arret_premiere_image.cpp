@@ -18,7 +18,7 @@
 #include <cstring>
 #include <optional>
 
-#include "noms.h"
+#include "noms_des_elements.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "dossier_du_joueur.h"
-#include "fenetre.h"
-#include "noms.h"
+#include "fenetre_editeur.h"
+#include "noms_de_l_editeur.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace tagrol;
+
 namespace fs = std::filesystem;
 using essais::hote_muet;
 
@@ -42,11 +43,11 @@ public:
 struct materiel {
     const dossier_general dossier;
     hote_muet dialogues;
-    hasard_horloge source;
+    jeu::hasard_horloge source;
 };
 
 // Wins a round by clicking the word's own letters; a used-up list is chosen again first.
-void manche_gagnee(jeu& partie, const dossier_general& dossier) {
+void manche_gagnee(jeu::jeu& partie, const dossier_general& dossier) {
     partie.nouvelle_manche();
     if (!partie.lire_plateau().boutons.langue_au_chat) {
         partie.choisir_serie(dossier.liste());
@@ -57,8 +58,8 @@ void manche_gagnee(jeu& partie, const dossier_general& dossier) {
         if (!partie.lire_plateau().boutons.langue_au_chat) {
             break;
         }
-        if (!partie.lire_plateau().tuiles[tuile_de(c).value()].empty()) {
-            partie.jouer_tuile(tuile_de(c).value());
+        if (!partie.lire_plateau().tuiles[jeu::tuile_de(c).value()].empty()) {
+            partie.jouer_tuile(jeu::tuile_de(c).value());
         }
     }
 }
@@ -74,7 +75,7 @@ long rss_kio() {
 void demarrage(benchmark::State& etat) {
     materiel m;
     for (auto _ : etat) {
-        jeu partie(m.dialogues, m.source);
+        jeu::jeu partie(m.dialogues, m.source);
         partie.demarrer(m.dossier.nom());
         partie.nouvelle_manche();
         benchmark::DoNotOptimize(partie.lire_etat().mot);
@@ -84,7 +85,7 @@ BENCHMARK(demarrage);
 
 void manche_complete(benchmark::State& etat) {
     materiel m;
-    jeu partie(m.dialogues, m.source);
+    jeu::jeu partie(m.dialogues, m.source);
     partie.demarrer(m.dossier.nom());
     for (auto _ : etat) {
         manche_gagnee(partie, m.dossier);
@@ -98,7 +99,7 @@ void session_de_100000_manches(benchmark::State& etat) {
     materiel m;
     long croissance = 0;
     for (auto _ : etat) {
-        jeu partie(m.dialogues, m.source);
+        jeu::jeu partie(m.dialogues, m.source);
         partie.demarrer(m.dossier.nom());
         long apres_rodage = 0;
         for (int manche = 1; manche <= 100'000; ++manche) {

@@ -9,7 +9,7 @@ rondes=${RONDES:-11}
 construction=${2:-build/bench}
 if [[ -z ${2:-} ]]; then
     cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build/bench --parallel 4 --target tagrol-liste tagrol_listes >/dev/null
+    cmake --build build/bench --parallel 4 --target tagrol-liste tagrol_series_livrees >/dev/null
 fi
 travail=$(mktemp -d "${1:-/var/tmp}/tagrol_banc_XXXXXX")
 trap 'rm -rf "$travail"' EXIT
@@ -17,7 +17,7 @@ trap 'rm -rf "$travail"' EXIT
 # An installed tree whose program is a stand-in that ends at once: the difference is the launcher's.
 prefixe=$travail/prefixe
 mkdir -p "$prefixe/games" "$prefixe/lib/games/jeu-du-tagrol"
-cp "$construction/packaging/lanceur/jeu-du-tagrol" "$construction/liste/tagrol-liste" "$prefixe/games/"
+cp "$construction/packaging/lanceur/jeu-du-tagrol" "$construction/outil/tagrol-liste" "$prefixe/games/"
 cp "$construction"/lists/faites/* "$prefixe/lib/games/jeu-du-tagrol/"
 programme=$prefixe/lib/games/jeu-du-tagrol/jeu_du_tagrol
 cp "$(type -P true)" "$programme"

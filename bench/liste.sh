@@ -10,7 +10,7 @@ if [[ -z ${1:-} ]]; then
     cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build/bench --parallel 4 --target tagrol-liste >/dev/null
 fi
-outil=$(realpath "${1:-build/bench/liste/tagrol-liste}")
+outil=$(realpath "${1:-build/bench/outil/tagrol-liste}")
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

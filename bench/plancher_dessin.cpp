@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace tagrol;
+using namespace tagrol::jeu;
 using namespace tagrol::fenetre;
 
 // What the first frame shows in the elements whose text the game sets.

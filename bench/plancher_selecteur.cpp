@@ -26,7 +26,7 @@ int main() {
         }
         ::closedir(dossier);
     }
-    const QCollator collateur = tagrol::fenetre::collateur_francais();
+    const QCollator collateur = tagrol::commun::collateur_francais();
     std::vector<std::pair<QCollatorSortKey, QString>> tries;
     tries.reserve(static_cast<std::size_t>(noms.size()));
     for (const QString& nom : noms) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "affichage.h"
+#include "affichage_liste.h"
 #include "encodage.h"
 #include "fabrication.h"
 #include "fichier_liste.h"
@@ -16,13 +16,16 @@
 namespace {
 
 using namespace tagrol;
+using namespace tagrol::texte;
+using namespace tagrol::systeme;
+using namespace tagrol::listes;
 using namespace tagrol::fuzz;
 
 constexpr std::u16string_view tuiles = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ '-";
 
 std::vector<std::u16string> lignes_de(std::string_view texte) {
     // Read as the tool reads it: UTF-8, or Windows-1252 when it is that and not UTF-8.
-    std::u16string tout = outil::decoder_texte(texte).texte;
+    std::u16string tout = listes::decoder_texte(texte).texte;
     if (!tout.empty() && tout.front() == u'\uFEFF') {
         tout.erase(0, 1);
     }
@@ -55,7 +58,7 @@ std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::
         for (std::size_t i = debut; i < fin; ++i) {
             const char16_t c = ligne[i];
             // A lone unit of a surrogate pair has no tile whichever way it is read.
-            const std::u16string forme = sans_accents ? outil::normaliser(std::u16string_view(&c, 1), true)
+            const std::u16string forme = sans_accents ? listes::normaliser(std::u16string_view(&c, 1), true)
                                          : c == u'’'  ? std::u16string(u"'")
                                                       : en_majuscules(std::u16string(1, c));
             if (est_octet_brut(c) || forme.find_first_not_of(tuiles) != std::u16string::npos) {
@@ -65,25 +68,25 @@ std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::
         }
         // Spaces left at either end by a character that converts to nothing go too.
         mot = sans_espaces_autour(mot);
-        if (mot.empty() || mot.size() > static_cast<std::size_t>(longueur_mot) ||
+        if (mot.empty() || mot.size() > static_cast<std::size_t>(jeu::longueur_mot) ||
             std::find(mots.begin(), mots.end(), mot) != mots.end()) {
             return std::nullopt;
         }
         mots.push_back(mot);
     }
-    if (mots.empty() || mots.size() > static_cast<std::size_t>(mots_par_liste)) {
+    if (mots.empty() || mots.size() > static_cast<std::size_t>(jeu::mots_par_liste)) {
         return std::nullopt;
     }
     return mots;
 }
 
-void verifier_refus(const outil::fabrication& faite, const std::vector<std::u16string>& lignes) {
+void verifier_refus(const listes::fabrication& faite, const std::vector<std::u16string>& lignes) {
     EXIGER(!faite.problemes.empty());
     EXIGER(faite.problemes.size() ==
-           static_cast<std::size_t>(std::min(faite.nombre_problemes, outil::problemes_montres)));
+           static_cast<std::size_t>(std::min(faite.nombre_problemes, listes::problemes_montres)));
     EXIGER(faite.contenu.empty());
     int precedente = 0;
-    for (const outil::probleme& p : faite.problemes) {
+    for (const listes::probleme& p : faite.problemes) {
         EXIGER(!p.texte.empty());
         EXIGER(p.ligne >= 0 && p.ligne <= static_cast<int>(lignes.size()));
         EXIGER(p.ligne == 0 || p.ligne >= precedente);
@@ -95,26 +98,27 @@ void verifier_refus(const outil::fabrication& faite, const std::vector<std::u16s
     }
 }
 
-void verifier_liste(const outil::fabrication& faite, const std::vector<std::u16string>& mots,
+void verifier_liste(const listes::fabrication& faite, const std::vector<std::u16string>& mots,
                     const std::string& chemin) {
     EXIGER(faite.problemes.empty());
     EXIGER(faite.nombre_mots == static_cast<int>(mots.size()));
     ecrire_fichier(chemin, faite.contenu);
 
-    const std::optional<fichier_liste> liste = fichier_liste::ouvrir(depuis_utf8(chemin), si_absente::refuser);
+    const std::optional<jeu::fichier_liste> liste =
+        jeu::fichier_liste::ouvrir(depuis_utf8(chemin), jeu::si_absente::refuser);
     EXIGER(liste.has_value());
-    EXIGER(liste->taille() == (mots.size() + 1) * longueur_enreg);
+    EXIGER(liste->taille() == (mots.size() + 1) * jeu::longueur_enreg);
     EXIGER(liste->nombre_utilisable() == static_cast<int>(mots.size()));
     for (int k = 1; k <= liste->nombre_utilisable(); ++k) {
         EXIGER(liste->mot(k) == mots[static_cast<std::size_t>(k) - 1]);
-        EXIGER(liste->lire_enreg(k + 1)[longueur_mot] == ' ');
+        EXIGER(liste->lire_enreg(k + 1)[jeu::longueur_mot] == ' ');
     }
-    EXIGER(outil::verifier(chemin).en_ordre);
+    EXIGER(listes::verifier(chemin).en_ordre);
 
     // Its words read back as text make the very same list.
-    const outil::mots_lus lus = outil::lire_mots(chemin);
+    const listes::mots_lus lus = listes::lire_mots(chemin);
     EXIGER(lus.texte.has_value() && lus.enregistrements_refuses.empty() && lus.pas_une_serie.empty() && !lus.vide);
-    EXIGER(outil::fabriquer(*lus.texte, false).contenu == faite.contenu);
+    EXIGER(listes::fabriquer(*lus.texte, false).contenu == faite.contenu);
 }
 
 }  // namespace
@@ -127,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     const int descripteurs = nombre_descripteurs();
     for (const bool sans_accents : {false, true}) {
-        const outil::fabrication faite = outil::fabriquer(texte, sans_accents);
+        const listes::fabrication faite = listes::fabriquer(texte, sans_accents);
         const std::optional<std::vector<std::u16string>> mots = mots_attendus(lignes, sans_accents);
         if (mots) {
             verifier_liste(faite, *mots, chemin);

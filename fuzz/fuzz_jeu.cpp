@@ -25,7 +25,7 @@ constexpr int pas_maximum = 2000;
 constexpr std::size_t taille_liste_maximale = 4200;
 
 // The draw source the fuzz bytes steer, with the values a float source should never give.
-class hasard_fuzz final : public hasard {
+class hasard_fuzz final : public jeu::hasard {
 public:
     explicit hasard_fuzz(flux_octets& flux) : flux_(flux) {}
 
@@ -79,22 +79,22 @@ private:
 bool commence_par(const std::u16string& texte, std::u16string_view debut) { return texte.starts_with(debut); }
 
 // The messages that end with the word of the round.
-constexpr std::array<std::u16string_view, 3> fins_de_manche = {messages::gagne, messages::perdu,
-                                                               messages::langue_au_chat};
+constexpr std::array<std::u16string_view, 3> fins_de_manche = {jeu::messages::gagne, jeu::messages::perdu,
+                                                               jeu::messages::langue_au_chat};
 
 // Types what the bytes say, and checks that every message is one the game can give, what it
 // takes from a file or a name shown with nothing that could act on the text.
-class hote_fuzz final : public hote {
+class hote_fuzz final : public jeu::hote {
 public:
     explicit hote_fuzz(flux_octets& flux) : flux_(flux) {}
 
     void afficher_message(const std::u16string& texte) override {
         ++messages;
-        if (std::ranges::find(messages::entiers, texte) != messages::entiers.end()) {
+        if (std::ranges::find(jeu::messages::entiers, texte) != jeu::messages::entiers.end()) {
             return;
         }
-        if (commence_par(texte, messages::illisible)) {
-            EXIGER(visible_tel_quel(std::u16string_view(texte).substr(messages::illisible.size())));
+        if (commence_par(texte, jeu::messages::illisible)) {
+            EXIGER(texte::visible_tel_quel(std::u16string_view(texte).substr(jeu::messages::illisible.size())));
             return;
         }
         for (const std::u16string_view debut : fins_de_manche) {
@@ -103,9 +103,9 @@ public:
                 const std::u16string_view vu = std::u16string_view(texte).substr(debut.size());
                 EXIGER(partie != nullptr);
                 const std::u16string& mot = partie->lire_etat().mot;
-                EXIGER(vu.size() == mot.size() && visible_tel_quel(vu));
+                EXIGER(vu.size() == mot.size() && texte::visible_tel_quel(vu));
                 for (std::size_t i = 0; i < mot.size(); ++i) {
-                    EXIGER(!caractere_visible(mot[i]) || vu[i] == mot[i]);
+                    EXIGER(!texte::caractere_visible(mot[i]) || vu[i] == mot[i]);
                 }
                 return;
             }
@@ -125,7 +125,7 @@ public:
     }
 
     long messages = 0;
-    const jeu* partie = nullptr;
+    const jeu::jeu* partie = nullptr;
 
 private:
     flux_octets& flux_;
@@ -177,7 +177,7 @@ std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
         case 5:
             return u"absent";
         case 6:
-            return depuis_utf8(s.dossier + "/a");
+            return texte::depuis_utf8(s.dossier + "/a");
         case 7:
             return u"rep/../b";
         case 8:
@@ -198,9 +198,9 @@ std::u16string nom_choisi(const scene& s, std::uint8_t choix) {
         case 15:
             return std::u16string(300, u'n');
         case 16:
-            return depuis_utf8(lien_pendant);
+            return texte::depuis_utf8(lien_pendant);
         case 17:
-            return depuis_utf8(std::string(dossier_hors_utf8) + "/general");
+            return texte::depuis_utf8(std::string(dossier_hors_utf8) + "/general");
         default:
             // Characters that would break or reorder the series label.
             return u"\u202Estom\n1\u2066";
@@ -216,17 +216,19 @@ int tuile(std::uint8_t choix) {
     return hors_plage[choix % hors_plage.size()];
 }
 
-std::u16string score(int gagnees, int parties) { return en_decimal(gagnees) + u"/" + en_decimal(parties); }
+std::u16string score(int gagnees, int parties) {
+    return texte::en_decimal(gagnees) + u"/" + texte::en_decimal(parties);
+}
 
 // Free play calls any operation at any time; otherwise only what a visible element allows.
-void verifier(const jeu& partie, bool libre) {
-    const etat_jeu& e = partie.lire_etat();
-    const plateau& p = partie.lire_plateau();
+void verifier(const jeu::jeu& partie, bool libre) {
+    const jeu::etat_jeu& e = partie.lire_etat();
+    const jeu::plateau& p = partie.lire_plateau();
 
-    EXIGER(e.ratees >= 0 && e.ratees < ratees_pour_perdre);
+    EXIGER(e.ratees >= 0 && e.ratees < jeu::ratees_pour_perdre);
     EXIGER(e.mot_cache.size() == e.mot.size());
-    EXIGER(e.mot.size() <= static_cast<std::size_t>(longueur_mot));
-    EXIGER(e.gagnees >= 0 && e.gagnees <= e.parties && e.parties <= compteur_maximal);
+    EXIGER(e.mot.size() <= static_cast<std::size_t>(jeu::longueur_mot));
+    EXIGER(e.gagnees >= 0 && e.gagnees <= e.parties && e.parties <= jeu::compteur_maximal);
     const std::size_t coupure = e.fichier.find_last_of(u"\\/");
     EXIGER(e.serie == (coupure == std::u16string::npos ? e.fichier : e.fichier.substr(coupure + 1)));
     EXIGER(commence_par(p.texte_serie, u"Série: "));
@@ -235,30 +237,30 @@ void verifier(const jeu& partie, bool libre) {
     const std::u16string_view avant_nom = u"Série: ";
     const std::size_t autour_du_nom =
         avant_nom.size() + std::u16string_view(u" : ").size() + 4 + std::u16string_view(u" mots").size();
-    if (p.texte_serie != plateau().texte_serie) {
+    if (p.texte_serie != jeu::plateau().texte_serie) {
         EXIGER(p.texte_serie.size() == autour_du_nom + e.serie.size());
-        EXIGER(visible_tel_quel(p.texte_serie));
+        EXIGER(texte::visible_tel_quel(p.texte_serie));
     }
-    for (int c = premiere_case; c <= derniere_case; ++c) {
-        EXIGER(visible_tel_quel(p.cases[c]));
+    for (int c = jeu::premiere_case; c <= jeu::derniere_case; ++c) {
+        EXIGER(texte::visible_tel_quel(p.cases[c]));
     }
 
-    const bool repos = p.boutons == boutons_au_repos;
-    const bool manche = p.boutons == boutons_en_manche;
+    const bool repos = p.boutons == jeu::boutons_au_repos;
+    const bool manche = p.boutons == jeu::boutons_en_manche;
     EXIGER(repos || manche);
 
-    for (int i = premiere_tuile; i <= derniere_tuile; ++i) {
-        EXIGER(p.tuiles[i].empty() || p.tuiles[i] == std::u16string(1, lettre_de_tuile(i)));
+    for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
+        EXIGER(p.tuiles[i].empty() || p.tuiles[i] == std::u16string(1, jeu::lettre_de_tuile(i)));
     }
 
     if (manche) {
         EXIGER(!e.manche_finie);
-        for (int i = premiere_piece; i < piece_sol; ++i) {
-            EXIGER(p.pieces[i] == (i - premiere_piece < e.ratees));
+        for (int i = jeu::premiere_piece; i < jeu::piece_sol; ++i) {
+            EXIGER(p.pieces[i] == (i - jeu::premiere_piece < e.ratees));
         }
-        EXIGER(p.pieces[piece_sol]);
-        for (int c = premiere_case; c <= derniere_case; ++c) {
-            const auto position = static_cast<std::size_t>(c - premiere_case);
+        EXIGER(p.pieces[jeu::piece_sol]);
+        for (int c = jeu::premiere_case; c <= jeu::derniere_case; ++c) {
+            const auto position = static_cast<std::size_t>(c - jeu::premiere_case);
             const std::u16string attendu = position < e.mot.size() ? std::u16string(1, e.mot_cache[position]) : u"";
             EXIGER(p.cases[c] == attendu);
         }
@@ -273,7 +275,7 @@ void verifier(const jeu& partie, bool libre) {
         } else {
             // A computer round is counted when it starts and shown when it ends.
             EXIGER(p.score == score(e.gagnees, e.parties) ||
-                   (e.genre != genre_manche::proposee && p.score == score(e.gagnees, e.parties - 1)));
+                   (e.genre != jeu::genre_manche::proposee && p.score == score(e.gagnees, e.parties - 1)));
         }
         if (repos && !e.manche_finie) {
             EXIGER(e.mot.empty());
@@ -320,14 +322,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     hote_fuzz dialogues(flux);
     hasard_fuzz source(flux);
-    jeu partie(dialogues, source);
+    jeu::jeu partie(dialogues, source);
     dialogues.partie = &partie;
     const int descripteurs = nombre_descripteurs();
-    partie.demarrer(depuis_utf8(programme));
+    partie.demarrer(texte::depuis_utf8(programme));
     verifier(partie, libre);
 
     for (int pas = 0; pas < pas_maximum && !flux.vide(); ++pas) {
-        const plateau& p = partie.lire_plateau();
+        const jeu::plateau& p = partie.lire_plateau();
         const std::uint8_t operation = flux.octet();
         switch (operation % 9) {
             case 0:
@@ -353,10 +355,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             }
             case 7: {
                 const std::vector<std::u16string> vus = partie.contenu_liste();
-                EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(mots_par_liste) + 1);
+                EXIGER(!vus.empty() && vus.size() <= static_cast<std::size_t>(jeu::mots_par_liste) + 1);
                 for (const std::u16string& vu : vus) {
-                    const std::size_t debut = commence_par(vu, messages::illisible) ? messages::illisible.size() : 0;
-                    EXIGER(visible_tel_quel(std::u16string_view(vu).substr(debut)));
+                    const std::size_t debut =
+                        commence_par(vu, jeu::messages::illisible) ? jeu::messages::illisible.size() : 0;
+                    EXIGER(texte::visible_tel_quel(std::u16string_view(vu).substr(debut)));
                 }
                 break;
             }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, from Debian, what building and playing still lack; with "paquet", what making the
 # .deb adds, its build dependencies as debian/control names them; with "essais", that and what
-# the tests, the fuzzers and the package check add; with "banc", those and what bench/lancer.sh
+# the tests, the fuzzers and the package check add; with "banc", those and what bench/banc_fenetre.sh
 # adds.
 # Usage: tools/dependances.sh [paquet|essais|banc]
 set -euo pipefail

@@ -16,7 +16,7 @@ namespace tagrol::essais {
 constexpr float balayage(unsigned pas) { return (static_cast<float>(pas % 256) + 0.5F) / 256.0F; }
 
 // Keeps only the last message; every prompt is cancelled.
-class hote_muet final : public hote {
+class hote_muet final : public jeu::hote {
 public:
     void afficher_message(const std::u16string& texte) override { dernier = texte; }
     std::u16string demander_texte(const std::u16string&) override { return {}; }
@@ -25,7 +25,7 @@ public:
 };
 
 // Records every message and prompt; answers the typed texts it was given, then cancels.
-class hote_scripte final : public hote {
+class hote_scripte final : public jeu::hote {
 public:
     void afficher_message(const std::u16string& texte) override { messages.push_back(texte); }
 
@@ -45,7 +45,7 @@ public:
 };
 
 // Plays the values it was given, then the sweep.
-class hasard_scripte final : public hasard {
+class hasard_scripte final : public jeu::hasard {
 public:
     float tirer() override {
         if (!valeurs.empty()) {
@@ -66,7 +66,7 @@ private:
 };
 
 // The sweep alone, so every word gets drawn and no redraw loop spins.
-class hasard_balayage final : public hasard {
+class hasard_balayage final : public jeu::hasard {
 public:
     float tirer() override { return balayage(pas_++); }
     void semer_depuis_horloge() override {}
@@ -76,7 +76,7 @@ private:
 };
 
 // The game's own distribution under a fixed seed: a long session that replays the same.
-class hasard_graine final : public hasard {
+class hasard_graine final : public jeu::hasard {
 public:
     explicit hasard_graine(unsigned graine) : generateur_(graine) {}
     float tirer() override { return loi_(generateur_); }

@@ -85,7 +85,7 @@ void jouer() {
     choisir_serie(*fenetre);
     cliquer(*fenetre, QString::fromLatin1(tagrol::fenetre::noms::mot_ordinateur));
     QString cases;
-    for (int i = tagrol::premiere_case; i <= tagrol::derniere_case; ++i) {
+    for (int i = tagrol::jeu::premiere_case; i <= tagrol::jeu::derniere_case; ++i) {
         if (const auto* c = fenetre->findChild<QLabel*>(QString::fromStdString(tagrol::fenetre::noms::case_mot(i)))) {
             cases += c->text();
         }

@@ -30,11 +30,11 @@ protected:
     void SetUp() override {
         std::mt19937 generateur(7);
         std::vector<std::string> mots;
-        for (int i = 0; i < mots_par_liste; ++i) {
+        for (int i = 0; i < jeu::mots_par_liste; ++i) {
             mots.push_back(mot_au_hasard(generateur, true));
         }
         ecrire(dossier.chemin() / "general", liste("200", mots));
-        partie.demarrer(depuis_utf8(dossier.chemin().string()));
+        partie.demarrer(texte::depuis_utf8(dossier.chemin().string()));
     }
 
     // Plays one round to its end: by the answer, at random, or giving up.
@@ -45,7 +45,7 @@ protected:
             if (strategie == 9 || mot.empty() || clic > 60) {
                 partie.abandonner();
             } else if (strategie < 6) {
-                partie.jouer_tuile(tuile_de(mot[clic % mot.size()]).value());
+                partie.jouer_tuile(jeu::tuile_de(mot[clic % mot.size()]).value());
             } else {
                 partie.jouer_tuile(static_cast<int>(generateur() % 29));
             }
@@ -55,14 +55,14 @@ protected:
     void une_manche(std::mt19937& generateur) {
         dialogues.messages.clear();
         if (generateur() % 10 == 0) {
-            dialogues.reponses.push_back(depuis_utf8(mot_au_hasard(generateur, generateur() % 2 == 0)));
+            dialogues.reponses.push_back(texte::depuis_utf8(mot_au_hasard(generateur, generateur() % 2 == 0)));
             partie.proposer_mot();
         } else {
             partie.nouvelle_manche();
             if (!partie.lire_plateau().boutons.langue_au_chat) {
                 // Used up: choosing the series again makes every word drawable.
                 partie.ouvrir_selecteur();
-                partie.choisir_serie(depuis_utf8((dossier.chemin() / "general").string()));
+                partie.choisir_serie(texte::depuis_utf8((dossier.chemin() / "general").string()));
                 partie.nouvelle_manche();
             }
         }
@@ -74,7 +74,7 @@ protected:
     dossier_temporaire dossier;
     hote_scripte dialogues;
     hasard_graine source{2024};
-    jeu partie{dialogues, source};
+    jeu::jeu partie{dialogues, source};
 };
 
 TEST_F(LongueSession, LesCompteursPlafonnentEtLaMemoireNeGranditPas) {
@@ -85,12 +85,12 @@ TEST_F(LongueSession, LesCompteursPlafonnentEtLaMemoireNeGranditPas) {
     for (int manche = 1; manche <= manches; ++manche) {
         une_manche(generateur);
 
-        const etat_jeu& e = partie.lire_etat();
-        const plateau& p = partie.lire_plateau();
-        ASSERT_EQ(p.boutons, boutons_au_repos) << "manche " << manche;
+        const jeu::etat_jeu& e = partie.lire_etat();
+        const jeu::plateau& p = partie.lire_plateau();
+        ASSERT_EQ(p.boutons, jeu::boutons_au_repos) << "manche " << manche;
         ASSERT_LE(e.gagnees, e.parties);
-        ASSERT_EQ(p.score, en_decimal(e.gagnees) + u"/" + en_decimal(e.parties)) << "manche " << manche;
-        if (!au_plafond && e.parties == compteur_maximal) {
+        ASSERT_EQ(p.score, texte::en_decimal(e.gagnees) + u"/" + texte::en_decimal(e.parties)) << "manche " << manche;
+        if (!au_plafond && e.parties == jeu::compteur_maximal) {
             au_plafond = p.score;
         }
         // From the round that fills the count on, not even a win moves the score.
@@ -102,10 +102,10 @@ TEST_F(LongueSession, LesCompteursPlafonnentEtLaMemoireNeGranditPas) {
         }
     }
 
-    const etat_jeu& e = partie.lire_etat();
-    EXPECT_EQ(e.parties, compteur_maximal);
+    const jeu::etat_jeu& e = partie.lire_etat();
+    EXPECT_EQ(e.parties, jeu::compteur_maximal);
     // Some rounds are lost or given up: a full score of wins would be counted past the rounds.
-    EXPECT_LT(e.gagnees, compteur_maximal);
+    EXPECT_LT(e.gagnees, jeu::compteur_maximal);
     EXPECT_GT(e.gagnees, 0);
     EXPECT_EQ(nombre_descripteurs(), descripteurs);
     // Strings may settle on other capacities; a leak per round would add megabytes.

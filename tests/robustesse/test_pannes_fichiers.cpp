@@ -22,7 +22,7 @@ namespace {
 
 const std::u16string epuise = u"le fichier de mots est épuisé";
 std::u16string message_illisible(const std::u16string& fichier) {
-    return u"le fichier de mots ne peut pas être ouvert : " + nom_visible(fichier);
+    return u"le fichier de mots ne peut pas être ouvert : " + texte::nom_visible(fichier);
 }
 const std::u16string serie_initiale = u"Série: général: 98 mots";
 constexpr std::uint32_t utilisateur_sans_droits = 65534;
@@ -40,7 +40,7 @@ void comparer(std::string& ecarts, const std::string& quoi, const T& obtenu, con
 struct banc {
     hote_scripte dialogues;
     hasard_scripte source;
-    jeu partie{dialogues, source};
+    jeu::jeu partie{dialogues, source};
     std::string ecarts;
 
     void faire(const std::string& quoi, const std::function<void()>& operation) {
@@ -50,7 +50,7 @@ struct banc {
     }
 
     bool en_manche() const { return partie.lire_plateau().boutons.langue_au_chat; }
-    bool au_repos() const { return partie.lire_plateau().boutons == boutons_au_repos; }
+    bool au_repos() const { return partie.lire_plateau().boutons == jeu::boutons_au_repos; }
 };
 
 enum class issue { mot, epuisee, illisible };
@@ -78,7 +78,7 @@ struct cas_panne {
 void PrintTo(const cas_panne& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
 // A path as the game holds it: every byte kept, UTF-8 or not.
-std::u16string texte(const fs::path& chemin) { return depuis_utf8(chemin.string()); }
+std::u16string texte(const fs::path& chemin) { return texte::depuis_utf8(chemin.string()); }
 
 // Starts on the program's directory, then goes to the case's list the way a player would.
 void aller_a_la_liste(banc& b, const cas_panne& cas, const fs::path& dossier) {
@@ -104,7 +104,7 @@ std::vector<std::string> mots_numerotes(int nombre) {
 std::vector<std::u16string> mots_tries(const std::vector<std::string>& mots) {
     std::vector<std::u16string> resultat;
     for (const std::string& mot : mots) {
-        resultat.push_back(depuis_utf8(mot));
+        resultat.push_back(texte::depuis_utf8(mot));
     }
     std::sort(resultat.begin(), resultat.end());
     return resultat;
@@ -126,7 +126,7 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
 
     std::vector<std::u16string> tires;
     std::vector<std::u16string> messages_fin;
-    for (int essai = 0; essai <= mots_par_liste + 1; ++essai) {
+    for (int essai = 0; essai <= jeu::mots_par_liste + 1; ++essai) {
         b.dialogues.messages.clear();
         b.faire("nouvelle_manche", [&] { b.partie.nouvelle_manche(); });
         if (essai == 0) {
@@ -139,10 +139,10 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
             messages_fin = b.dialogues.messages;
             break;
         }
-        const etat_jeu& e = b.partie.lire_etat();
+        const jeu::etat_jeu& e = b.partie.lire_etat();
         tires.push_back(e.mot);
-        comparer(b.ecarts, "longueur du mot", e.mot.size() <= static_cast<std::size_t>(longueur_mot), true);
-        for (int c = premiere_case; c <= derniere_case; ++c) {
+        comparer(b.ecarts, "longueur du mot", e.mot.size() <= static_cast<std::size_t>(jeu::longueur_mot), true);
+        for (int c = jeu::premiere_case; c <= jeu::derniere_case; ++c) {
             comparer(b.ecarts, "case " + std::to_string(c), b.partie.lire_plateau().cases[c],
                      std::u16string(c <= static_cast<int>(e.mot.size()) ? u"*" : u""));
         }
@@ -150,7 +150,7 @@ std::string scenario_tirage(const cas_panne& cas, const fs::path& dossier) {
     }
     std::sort(tires.begin(), tires.end());
 
-    const etat_jeu& e = b.partie.lire_etat();
+    const jeu::etat_jeu& e = b.partie.lire_etat();
     const bool lisible = cas.premier_tirage != issue::illisible;
     comparer(b.ecarts, "messages de fin", messages_fin,
              std::vector{lisible ? epuise : message_illisible(texte(chemin))});
@@ -178,12 +178,12 @@ std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
     b.faire("nouvelle_manche", [&] { b.partie.nouvelle_manche(); });
     b.faire("abandonner", [&] { b.partie.abandonner(); });
     b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
-    const plateau avant = b.partie.lire_plateau();
+    const jeu::plateau avant = b.partie.lire_plateau();
     b.dialogues.messages.clear();
     b.faire("choisir_serie", [&] { b.partie.choisir_serie(texte(chemin)); });
 
-    const etat_jeu& e = b.partie.lire_etat();
-    const plateau& p = b.partie.lire_plateau();
+    const jeu::etat_jeu& e = b.partie.lire_etat();
+    const jeu::plateau& p = b.partie.lire_plateau();
     comparer(b.ecarts, "chooser closed", p.selecteur.visible, false);
     if (cas.premier_tirage == issue::illisible) {
         comparer(b.ecarts, "messages", b.dialogues.messages, std::vector{message_illisible(texte(chemin))});
@@ -197,7 +197,7 @@ std::string scenario_choix(const cas_panne& cas, const fs::path& dossier) {
         comparer(b.ecarts, "Serie", p.texte_serie, serie_lue(cas));
         comparer(b.ecarts, "mot déjà tiré", e.deja_tire[1], false);
         // The label shows stand-ins; the game keeps the real name.
-        comparer(b.ecarts, "serie", e.serie, depuis_utf8(cas.fichier));
+        comparer(b.ecarts, "serie", e.serie, texte::depuis_utf8(cas.fichier));
     }
     return b.ecarts;
 }
@@ -217,7 +217,7 @@ std::string scenario_visionneuse(const cas_panne& cas, const fs::path& dossier) 
     }
     for (std::size_t i = 1; i < vus.size(); ++i) {
         comparer(b.ecarts, "longueur de l'enregistrement " + std::to_string(i), vus[i].size(),
-                 static_cast<std::size_t>(longueur_enreg));
+                 static_cast<std::size_t>(jeu::longueur_enreg));
     }
     return b.ecarts;
 }
@@ -476,19 +476,20 @@ TEST_P(ChangementAvantLeChoix, LaSerieSuitCeQueLeDisqueContientAuClic) {
     ecrire_liste(autre, "2", {"VIEILLE", "ANCIENNE"});
 
     banc b;
-    b.faire("demarrer", [&] { b.partie.demarrer(depuis_utf8(dossier.chemin().string())); });
+    b.faire("demarrer", [&] { b.partie.demarrer(texte::depuis_utf8(dossier.chemin().string())); });
     b.faire("ouvrir_selecteur", [&] { b.partie.ouvrir_selecteur(); });
     cas.changer(autre);
-    b.faire("choisir_serie", [&] { b.partie.choisir_serie(depuis_utf8(autre.string())); });
+    b.faire("choisir_serie", [&] { b.partie.choisir_serie(texte::depuis_utf8(autre.string())); });
 
-    const etat_jeu& e = b.partie.lire_etat();
+    const jeu::etat_jeu& e = b.partie.lire_etat();
     EXPECT_EQ(b.partie.lire_plateau().texte_serie, cas.serie_affichee);
     EXPECT_FALSE(b.partie.lire_plateau().selecteur.visible);
     EXPECT_EQ(e.serie, cas.acceptee ? u"autre" : u"general");
-    EXPECT_EQ(e.fichier,
-              cas.acceptee ? depuis_utf8(autre.string()) : depuis_utf8((dossier.chemin() / "general").string()));
-    const std::vector<std::u16string> refus =
-        cas.acceptee ? std::vector<std::u16string>{} : std::vector{message_illisible(depuis_utf8(autre.string()))};
+    EXPECT_EQ(e.fichier, cas.acceptee ? texte::depuis_utf8(autre.string())
+                                      : texte::depuis_utf8((dossier.chemin() / "general").string()));
+    const std::vector<std::u16string> refus = cas.acceptee
+                                                  ? std::vector<std::u16string>{}
+                                                  : std::vector{message_illisible(texte::depuis_utf8(autre.string()))};
     EXPECT_EQ(b.dialogues.messages, refus);
 
     b.dialogues.messages.clear();

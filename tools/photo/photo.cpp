@@ -34,7 +34,7 @@ void photographier() {
     fenetre->findChild<QPushButton*>(QString::fromLatin1(tagrol::fenetre::noms::mot_ordinateur))->click();
     // Common letters and rare ones: most words then show both found letters and gallows pieces.
     for (const QChar lettre : QStringLiteral("EAWSKY")) {
-        for (int i = tagrol::premiere_tuile; i <= tagrol::derniere_tuile; ++i) {
+        for (int i = tagrol::jeu::premiere_tuile; i <= tagrol::jeu::derniere_tuile; ++i) {
             auto* tuile = fenetre->findChild<QLabel*>(QString::fromStdString(tagrol::fenetre::noms::tuile(i)));
             if (tuile != nullptr && tuile->text() == lettre) {
                 fermer_message_plus_tard();

@@ -15,8 +15,8 @@
 #include <fstream>
 
 #include "dossier_du_joueur.h"
-#include "fenetre.h"
-#include "noms.h"
+#include "fenetre_editeur.h"
+#include "noms_de_l_editeur.h"
 #include "traduction.h"
 
 namespace {
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
     remplir(racine, racine / ".local/share/jeu-du-tagrol/series");
 
     QApplication application(argc, argv);
-    tagrol::fenetre::traduire_qt_en_francais();
+    tagrol::commun::traduire_qt_en_francais();
     QString echec;
     std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);
     if (!dossier) {

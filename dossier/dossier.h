@@ -1,0 +1,81 @@
+// A directory held by one descriptor: every operation in it is made relative to that descriptor.
+#pragma once
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "descripteur.h"
+#include "disque.h"
+
+namespace tagrol::dossier {
+
+// Once opened, replacing the directory or any part of its path by a link redirects no read,
+// write, removal or mode change: the path is looked at once, when it is opened.
+class dossier_ouvert {
+public:
+    // An existing directory, the links on its path followed as they stand now; errno on failure.
+    static std::optional<dossier_ouvert> ouvrir(const std::string& chemin);
+    // The directory that holds a file's path ("." for a bare name); errno on failure.
+    static std::optional<dossier_ouvert> ouvrir_parent(const std::string& chemin_fichier);
+
+    struct ouverture;
+    // The directory, made first with its missing parents, each 0700 whatever the umask. A part
+    // that exists is entered as it is (a link among them followed); one this call makes is
+    // entered without following a link put there meanwhile.
+    static ouverture ouvrir_ou_creer(const std::string& chemin);
+
+    int numero() const { return descripteur_.numero(); }
+    // As given, for messages: nothing is ever opened through it again.
+    const std::string& chemin() const { return chemin_; }
+
+    struct entree {
+        std::string nom;
+        // DT_* as the directory gave it; DT_UNKNOWN on file systems that give none.
+        unsigned char type;
+    };
+    // Every name but . and .., in the directory's own order; nothing when it cannot be read.
+    std::optional<std::vector<entree>> entrees() const;
+
+    // lstat of a name in the directory; errno when nothing.
+    std::optional<struct stat> etat(std::string_view nom) const;
+    // A regular file's bytes, within taille_texte_maximale, never through a link nor waiting on
+    // a FIFO; the file's state when it was opened, so a change while reading shows next time.
+    struct fichier_lu {
+        systeme::texte_lu lu;
+        struct stat etat {};
+    };
+    fichier_lu lire(std::string_view nom) const;
+    // At most n first bytes of a regular file, the same way.
+    fichier_lu lire_debut(std::string_view nom, std::size_t n) const;
+    // What a link in the directory holds; nothing when it is none.
+    std::optional<std::string> cible_du_lien(std::string_view nom) const;
+    // Whether the name, followed, leads anywhere now.
+    bool mene_quelque_part(std::string_view nom) const;
+
+    // unlinkat, symlinkat, and renameat2 that never takes an existing name: false with errno set.
+    bool retirer(std::string_view nom) const;
+    bool lier(std::string_view cible, std::string_view nom) const;
+    bool renommer_sans_remplacer(std::string_view de, std::string_view vers) const;
+
+    // Hurries the directory's new names to the disk.
+    void synchroniser() const;
+
+private:
+    dossier_ouvert(jeu::descripteur d, std::string chemin) : descripteur_(std::move(d)), chemin_(std::move(chemin)) {}
+
+    jeu::descripteur descripteur_;
+    std::string chemin_;
+};
+
+struct dossier_ouvert::ouverture {
+    std::optional<dossier_ouvert> ouvert;
+    // Why it could not be made or opened, in French, naming the part of the path at fault.
+    std::string echec;
+};
+
+}  // namespace tagrol::dossier

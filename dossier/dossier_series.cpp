@@ -1,0 +1,53 @@
+// The player's series folder, and the series name a words file gives there.
+#include "dossier_series.h"
+
+#include <cstdlib>
+
+#include "installation.h"
+#include "nom_de_serie.h"
+
+namespace tagrol::dossier {
+
+std::optional<std::string> dossier_des_series(const char* xdg_data_home, const char* home) {
+    const auto absolu = [](const char* chemin) { return chemin != nullptr && chemin[0] == '/'; };
+    if (absolu(xdg_data_home)) {
+        return std::string(xdg_data_home) + "/" + std::string(systeme::installation::commande) + "/series";
+    }
+    if (absolu(home)) {
+        return std::string(home) + "/.local/share/" + std::string(systeme::installation::commande) + "/series";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dossier_des_series() {
+    return dossier_des_series(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+nom_serie nom_depuis_texte(std::string_view chemin_texte) {
+    std::string_view nom = chemin_texte.substr(chemin_texte.find_last_of('/') + 1);
+    if (nom.ends_with(".txt")) {
+        nom.remove_suffix(4);
+    }
+    nom_serie resultat{std::string(nom), {}};
+    const std::optional<systeme::defaut_de_nom> defaut = systeme::defaut_du_nom(nom);
+    if (!defaut) {
+        return resultat;
+    }
+    switch (*defaut) {
+        case systeme::defaut_de_nom::vide:
+            resultat.refus = "le nom de la série serait vide";
+            break;
+        case systeme::defaut_de_nom::point:
+            resultat.refus = "le nom de la série aurait un point";
+            break;
+        case systeme::defaut_de_nom::pas_utf8:
+            resultat.refus = "le nom de la série ne serait pas de l'UTF-8";
+            break;
+        case systeme::defaut_de_nom::marque_d_ordre:
+            resultat.refus = "le nom de la série commencerait par une marque d'ordre des octets";
+            break;
+    }
+    return resultat;
+}
+
+}  // namespace tagrol::dossier

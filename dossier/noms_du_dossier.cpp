@@ -1,0 +1,133 @@
+// What a name in the series folder is for: a words text, a problem file, a series, or a name
+// that looks meant as a series but cannot become one.
+#include "noms_du_dossier.h"
+
+#include <algorithm>
+
+#include "affichage_liste.h"
+#include "encodage.h"
+#include "fichier_liste.h"
+#include "nom_de_serie.h"
+#include "texte.h"
+
+namespace tagrol::dossier {
+
+namespace {
+
+bool finit_par_sans_casse(std::string_view nom, std::string_view fin) {
+    return nom.size() >= fin.size() &&
+           std::equal(fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()),
+                      [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
+}
+
+nom_du_dossier douteux(std::string serie, std::string conseil) {
+    return {nom_du_dossier::sorte::douteux, std::move(serie), std::move(conseil), {}};
+}
+
+// What is wrong with a series name the chooser would not list, and what to do.
+std::string conseil_pour(systeme::defaut_de_nom cache, std::string_view nom) {
+    switch (cache) {
+        case systeme::defaut_de_nom::vide:
+            return "un texte a besoin d'un nom avant son .txt, celui de sa série : renommez-le, par exemple "
+                   "« animaux.txt »";
+        case systeme::defaut_de_nom::point:
+            return "le nom de la série aurait un point, et Changer de série ne la proposerait pas : renommez-le "
+                   "sans point avant le .txt final";
+        case systeme::defaut_de_nom::pas_utf8:
+            return "son nom n'est pas de l'UTF-8, et Changer de série ne le proposerait pas : renommez-le " +
+                   systeme::nom_entre_guillemets(nom) + " avec les mêmes lettres, enregistré depuis un logiciel récent";
+        case systeme::defaut_de_nom::marque_d_ordre:
+            return "son nom commence par une marque d'ordre des octets (U+FEFF), et Changer de série ne le "
+                   "proposerait pas : renommez-le sans elle";
+    }
+    return {};
+}
+
+std::string nom_de_texte_voulu(std::string_view nom) {
+    std::string_view base = nom;
+    while (base.size() > fin_texte.size() && finit_par_sans_casse(base, fin_texte)) {
+        base.remove_suffix(fin_texte.size());
+    }
+    if (base.size() == nom.size() || !systeme::est_un_nom_de_serie(base)) {
+        return {};
+    }
+    return std::string(base) + std::string(fin_texte);
+}
+
+nom_du_dossier classer(std::string_view nom) {
+    if (nom == fin_texte) {
+        return douteux({}, conseil_pour(systeme::defaut_de_nom::vide, nom));
+    }
+    // Hidden names are the player's business, or the tool's own.
+    if (nom.starts_with('.')) {
+        return {};
+    }
+    if (nom.ends_with(fin_problemes)) {
+        return {
+            nom_du_dossier::sorte::problemes, std::string(nom.substr(0, nom.size() - fin_problemes.size())), {}, {}};
+    }
+    if (finit_par_sans_casse(nom, fin_texte)) {
+        const std::string_view base = nom.substr(0, nom.size() - fin_texte.size());
+        const std::string montree = systeme::nom_montre(base);
+        if (!nom.ends_with(fin_texte)) {
+            return douteux(montree, "son .txt final doit être en minuscules : renommez-le " +
+                                        systeme::nom_entre_guillemets(std::string(base) + std::string(fin_texte)));
+        }
+        const std::optional<systeme::defaut_de_nom> cache = systeme::defaut_du_nom(base);
+        if (!cache) {
+            return {nom_du_dossier::sorte::texte, std::string(base), {}, {}};
+        }
+        if (finit_par_sans_casse(base, fin_texte)) {
+            return douteux(montree,
+                           "son nom finit deux fois par .txt : renommez-le " + systeme::nom_entre_guillemets(base));
+        }
+        return douteux(montree, conseil_pour(*cache, base));
+    }
+    if (nom.find('.') != std::string_view::npos) {
+        return {};
+    }
+    if (const std::optional<systeme::defaut_de_nom> cache = systeme::defaut_du_nom(nom)) {
+        return douteux(systeme::nom_montre(nom), conseil_pour(*cache, nom));
+    }
+    return {nom_du_dossier::sorte::sans_extension, std::string(nom), {}, {}};
+}
+
+}  // namespace
+
+nom_du_dossier classer_nom(std::string_view nom) {
+    nom_du_dossier classe = classer(nom);
+    if (classe.genre == nom_du_dossier::sorte::douteux) {
+        classe.nom_voulu = nom_de_texte_voulu(nom);
+    }
+    return classe;
+}
+
+std::string nom_des_problemes(std::string_view serie) {
+    std::string nom(serie);
+    nom.append(fin_problemes);
+    return nom;
+}
+
+bool ressemble_a_un_texte(std::string_view debut, std::size_t taille) {
+    constexpr std::size_t enreg = jeu::longueur_enreg;
+    if (taille == 0) {
+        // The game's empty list.
+        return false;
+    }
+    if (taille % enreg == 0 && debut.size() >= enreg &&
+        std::any_of(debut.begin(), debut.begin() + enreg, [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    // A character cut by the end of what was read is no fault of the file.
+    if (debut.size() < taille) {
+        for (int i = 0; i < 3 && !debut.empty() && (static_cast<unsigned char>(debut.back()) & 0x80) != 0; ++i) {
+            debut.remove_suffix(1);
+        }
+    }
+    const listes::texte_decode decode = listes::decoder_texte(debut);
+    return !texte::a_un_octet_brut(decode.texte) &&
+           std::none_of(decode.texte.begin(), decode.texte.end(),
+                        [](char16_t c) { return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F; });
+}
+
+}  // namespace tagrol::dossier

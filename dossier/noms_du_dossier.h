@@ -1,0 +1,49 @@
+// What a name in the series folder is for: a words text, a problem file, a series, or a name
+// that looks meant as a series but cannot become one.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tagrol::dossier {
+
+inline constexpr std::string_view fin_texte = ".txt";
+inline constexpr std::string_view fin_problemes = ".problemes.txt";
+// The first line of every problem file the tool writes: the tool removes no other.
+inline constexpr std::string_view marque_des_problemes =
+    "Écrit par tagrol-liste, retiré une fois le problème réglé ; ne l'écrivez pas à la main.";
+
+struct nom_du_dossier {
+    enum class sorte {
+        // NOM.txt: its series is NOM.
+        texte,
+        // NOM.problemes.txt: the problems of NOM.txt (or of a name that gives NOM).
+        problemes,
+        // A name the chooser lists: a series, or a text saved without its .txt.
+        sans_extension,
+        // NOM.TXT, NOM.txt.txt, .txt, a name that is not UTF-8: meant as a series, and not one.
+        douteux,
+        // Hidden files, the tool's own, other extensions: not the folder's business.
+        autre,
+    };
+    sorte genre = sorte::autre;
+    // texte, sans_extension and douteux: the series it is, or would be; problemes: the one
+    // whose problems it holds. For a name that is not UTF-8, shown with stand-ins.
+    std::string serie;
+    // douteux: what the player should do, in French.
+    std::string conseil;
+    // douteux: the name a rename alone mends it to (NOM.TXT and NOM.txt.txt give NOM.txt); empty
+    // when no rename alone does.
+    std::string nom_voulu;
+};
+nom_du_dossier classer_nom(std::string_view nom);
+
+// The problem file of a series: NOM.problemes.txt.
+std::string nom_des_problemes(std::string_view serie);
+
+// Whether the first bytes of a file without extension, of this size, are words written as text
+// rather than a series: a series is whole 20-byte records that start with a count.
+bool ressemble_a_un_texte(std::string_view debut, std::size_t taille);
+
+}  // namespace tagrol::dossier

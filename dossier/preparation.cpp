@@ -1,0 +1,402 @@
+// The series folder's work at each start: made, locked, tidied, shipped series linked, texts made
+// into series, problems written down and told.
+#include "preparation.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "affichage_liste.h"
+#include "ecriture.h"
+#include "encodage.h"
+#include "fabrication.h"
+#include "nom_temporaire.h"
+#include "noms_du_dossier.h"
+#include "registre.h"
+#include "texte_de_notification.h"
+#include "verrou.h"
+
+namespace tagrol::dossier {
+
+namespace {
+
+// A text of a megabyte can hold half a million bad lines; the file shows enough to start with.
+constexpr long problemes_ecrits = 1000;
+// Enough of a file without extension to tell words written as text from a series.
+constexpr std::size_t debut_lu = 4096;
+
+bool plus_ancien(const etat_connu& i, const timespec& t) {
+    return i.changement_s < t.tv_sec || (i.changement_s == t.tv_sec && i.changement_ns < t.tv_nsec);
+}
+
+// Why a name is no regular file; the text of a link, a FIFO or a directory is never opened.
+std::string pas_ordinaire(const struct stat& etat) {
+    if (S_ISLNK(etat.st_mode)) {
+        return "c'est un lien symbolique, qui n'est pas suivi";
+    }
+    if (S_ISDIR(etat.st_mode)) {
+        return systeme::raison(EISDIR);
+    }
+    return "ce n'est pas un fichier ordinaire";
+}
+
+bool est_une_serie(std::string_view octets) { return !ressemble_a_un_texte(octets.substr(0, debut_lu), octets.size()); }
+
+class travail_des_textes {
+public:
+    travail_des_textes(const dossier_ouvert& d, registre& r, preparation& p)
+        : dossier_(d), registre_(r), preparation_(p), debut_(debut_de_course()) {}
+
+    void faire(const std::vector<dossier_ouvert::entree>& entrees) {
+        std::map<std::string, std::string> textes;
+        std::map<std::string, std::string> fichiers_problemes;
+        std::vector<std::pair<std::string, nom_du_dossier>> douteux;
+        std::vector<std::string> sans_extension;
+        for (const dossier_ouvert::entree& e : entrees) {
+            nom_du_dossier n = classer_nom(e.nom);
+            switch (n.genre) {
+                case nom_du_dossier::sorte::texte:
+                    textes.emplace(n.serie, e.nom);
+                    break;
+                case nom_du_dossier::sorte::problemes:
+                    fichiers_problemes.emplace(e.nom, n.serie);
+                    break;
+                case nom_du_dossier::sorte::sans_extension:
+                    if (e.type == DT_REG || e.type == DT_UNKNOWN) {
+                        sans_extension.push_back(e.nom);
+                    }
+                    break;
+                case nom_du_dossier::sorte::douteux:
+                    douteux.emplace_back(e.nom, std::move(n));
+                    break;
+                case nom_du_dossier::sorte::autre:
+                    break;
+            }
+        }
+        // The same order at every start, so the reports read the same.
+        for (const auto& [serie, texte] : textes) {
+            faire_un_texte(texte, serie);
+        }
+        std::sort(douteux.begin(), douteux.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [nom, n] : douteux) {
+            // NOM.TXT beside NOM.txt: the text speaks for the series.
+            if (!textes.contains(n.serie)) {
+                signaler_un_douteux(nom, n);
+            }
+        }
+        std::sort(sans_extension.begin(), sans_extension.end());
+        for (const std::string& nom : sans_extension) {
+            if (!textes.contains(nom)) {
+                regarder_sans_extension(nom);
+            }
+        }
+        for (const auto& [nom, serie] : fichiers_problemes) {
+            if (!signales_.contains(nom)) {
+                retirer_s_il_est_a_nous(nom);
+            }
+        }
+        if (ecrit_) {
+            dossier_.synchroniser();
+        }
+    }
+
+private:
+    void faire_un_texte(const std::string& nom_texte, const std::string& serie) {
+        const std::optional<struct stat> etat = dossier_.etat(nom_texte);
+        if (!etat) {
+            return;
+        }
+        const etat_connu vue = etat_connu::de(*etat);
+        if (deja_fait(nom_texte, vue, serie)) {
+            return;
+        }
+        if (!S_ISREG(etat->st_mode)) {
+            signaler(nom_texte, serie, titre_texte(nom_texte, serie),
+                     {systeme::nom_montre(nom_texte) + " : " + pas_ordinaire(*etat)}, vue);
+            return;
+        }
+        const dossier_ouvert::fichier_lu lu = dossier_.lire(nom_texte);
+        const etat_connu source = lu.lu.echec.empty() ? etat_connu::de(lu.etat) : vue;
+        if (!lu.lu.echec.empty()) {
+            signaler(nom_texte, serie, titre_texte(nom_texte, serie),
+                     {systeme::nom_montre(nom_texte) + " : " + lu.lu.echec}, source);
+            return;
+        }
+        const listes::fabrication faite = listes::fabriquer(lu.lu.octets, true, problemes_ecrits);
+        if (faite.nombre_problemes > 0) {
+            std::vector<std::string> lignes;
+            for (const listes::probleme& p : faite.problemes) {
+                lignes.push_back(situer(systeme::nom_montre(nom_texte), p));
+            }
+            if (faite.nombre_problemes > problemes_ecrits) {
+                lignes.push_back(listes::autres_problemes(faite.nombre_problemes - problemes_ecrits));
+            }
+            signaler(nom_texte, serie, titre_texte(nom_texte, serie), lignes, source, faite.nombre_problemes);
+            return;
+        }
+        if (const std::optional<std::string> refus = placer_la_serie(serie, faite)) {
+            signaler(nom_texte, serie, titre_texte(nom_texte, serie), {*refus}, source);
+            return;
+        }
+        if (faite.windows_1252) {
+            preparation_.notes.push_back(listes::note_windows_1252(nom_texte));
+        }
+        const std::optional<struct stat> apres = dossier_.etat(serie);
+        registre_.noter(nom_texte, {source, suivi::issue::serie,
+                                    apres ? std::optional<etat_connu>(etat_connu::de(*apres)) : std::nullopt, 0,
+                                    plus_ancien(source, debut_)});
+    }
+
+    // Unchanged since a run that trusted it, and its series or problem file as that run left them.
+    bool deja_fait(const std::string& nom, const etat_connu& source, const std::string& serie) {
+        const suivi* s = registre_.a_jour(nom, source);
+        if (s == nullptr) {
+            return false;
+        }
+        if (s->resultat == suivi::issue::problemes) {
+            if (!serie.empty()) {
+                const std::string problemes = nom_des_problemes(serie);
+                const std::optional<struct stat> etat = dossier_.etat(problemes);
+                // Without a file of its own, the player's file of that name must still stand.
+                if (s->sortie ? !etat || etat_connu::de(*etat) != *s->sortie : !etat) {
+                    return false;
+                }
+                signales_.insert(problemes);
+            }
+        } else if (s->sortie) {
+            const std::optional<struct stat> etat = dossier_.etat(serie);
+            if (!etat || etat_connu::de(*etat) != *s->sortie) {
+                return false;
+            }
+        }
+        registre_.noter(nom, *s);
+        return true;
+    }
+
+    // Writes the series unless it already holds these bytes; why not, when it may not go there.
+    std::optional<std::string> placer_la_serie(const std::string& serie, const listes::fabrication& faite) {
+        si_existante existante = si_existante::refuser;
+        if (const std::optional<struct stat> etat = dossier_.etat(serie)) {
+            if (S_ISLNK(etat->st_mode)) {
+                const std::optional<std::string> cible = dossier_.cible_du_lien(serie);
+                if (!cible || !lien_du_lanceur(*cible, serie)) {
+                    return systeme::nom_entre_guillemets(serie) +
+                           " est un lien qui n'est pas celui du lanceur : il n'est pas remplacé";
+                }
+            } else if (!S_ISREG(etat->st_mode)) {
+                return systeme::nom_entre_guillemets(serie) + " : " + pas_ordinaire(*etat) +
+                       " : la série n'est pas remplacée";
+            } else {
+                const dossier_ouvert::fichier_lu actuelle = dossier_.lire(serie);
+                if (actuelle.lu.echec.empty() && actuelle.lu.octets == faite.contenu) {
+                    return std::nullopt;
+                }
+                if (actuelle.lu.echec.empty() && !est_une_serie(actuelle.lu.octets)) {
+                    return systeme::nom_entre_guillemets(serie) +
+                           " n'est pas une série mais du texte : il n'est pas remplacé ; renommez-le s'il faut le "
+                           "garder";
+                }
+            }
+            existante = si_existante::remplacer;
+        }
+        const ecriture ecrite =
+            ecrire_liste(dossier_, serie, faite.contenu, existante, synchronisation::par_l_appelant);
+        if (ecrite.echec) {
+            return "impossible d'écrire " + systeme::nom_entre_guillemets(serie) + " : " + *ecrite.echec;
+        }
+        ecrit_ = true;
+        preparation_.faites.push_back(systeme::nom_entre_guillemets(serie) + " faite de " +
+                                      systeme::nom_entre_guillemets(serie + std::string(fin_texte)) + " : " +
+                                      listes::compter(faite.nombre_mots, "mot", "mots"));
+        return std::nullopt;
+    }
+
+    void signaler_un_douteux(const std::string& nom, const nom_du_dossier& n) {
+        const std::optional<struct stat> etat = dossier_.etat(nom);
+        if (!etat || deja_fait(nom, etat_connu::de(*etat), n.serie)) {
+            return;
+        }
+        signaler(nom, n.serie, systeme::nom_entre_guillemets(nom) + " ne peut pas devenir une série :", {n.conseil},
+                 etat_connu::de(*etat));
+    }
+
+    // A file the chooser lists: a series of the player's, or words saved without their .txt.
+    void regarder_sans_extension(const std::string& nom) {
+        const std::optional<struct stat> etat = dossier_.etat(nom);
+        if (!etat || !S_ISREG(etat->st_mode) || deja_fait(nom, etat_connu::de(*etat), nom)) {
+            return;
+        }
+        const dossier_ouvert::fichier_lu lu = dossier_.lire_debut(nom, debut_lu);
+        if (!lu.lu.echec.empty()) {
+            return;
+        }
+        const etat_connu source = etat_connu::de(lu.etat);
+        if (!ressemble_a_un_texte(lu.lu.octets, static_cast<std::size_t>(lu.etat.st_size))) {
+            registre_.noter(nom, {source, suivi::issue::serie_a_soi, std::nullopt, 0, plus_ancien(source, debut_)});
+            return;
+        }
+        signaler(nom, nom, systeme::nom_entre_guillemets(nom) + " n'est pas une série :",
+                 {"ce sont des mots écrits en texte, que le jeu ne lit pas ; renommez-le " +
+                  systeme::nom_entre_guillemets(nom + std::string(fin_texte)) + " pour en faire la série " +
+                  systeme::nom_entre_guillemets(nom) + " au prochain démarrage du jeu"},
+                 source);
+    }
+
+    std::string titre_texte(const std::string& nom_texte, const std::string& serie) const {
+        return systeme::nom_entre_guillemets(nom_texte) + " n'est pas devenu la série " +
+               systeme::nom_entre_guillemets(serie) + " :";
+    }
+
+    // The problems, in the tool's own problem file unless the player holds that name; told on
+    // standard error, and notified when what they say is new.
+    void signaler(const std::string& nom, const std::string& serie, const std::string& titre,
+                  const std::vector<std::string>& lignes, const etat_connu& source, long nombre = 1) {
+        const std::string problemes = serie.empty() ? std::string() : nom_des_problemes(serie);
+        const bool d_un_texte = classer_nom(nom).genre == nom_du_dossier::sorte::texte;
+        const std::optional<struct stat> etat_serie = d_un_texte ? dossier_.etat(serie) : std::nullopt;
+        // What the chooser still offers under that name: a series, or a link that leads to one.
+        const bool ancienne_reste = etat_serie && (S_ISREG(etat_serie->st_mode) ||
+                                                   (S_ISLNK(etat_serie->st_mode) && dossier_.mene_quelque_part(serie)));
+        std::string contenu = std::string(marque_des_problemes) + "\n" + titre + "\n";
+        for (const std::string& ligne : lignes) {
+            contenu += ligne + "\n";
+        }
+        if (ancienne_reste) {
+            contenu +=
+                "La série " + systeme::nom_entre_guillemets(serie) + " d'avant reste en jeu telle qu'elle était.\n";
+        }
+        contenu += "Une fois " + systeme::nom_entre_guillemets(nom) +
+                   " corrigé, la série sera faite au prochain démarrage du jeu.\n";
+        const std::uint64_t dit = empreinte(contenu);
+
+        std::optional<etat_connu> fichier;
+        bool nouveau = false;
+        std::string ou;
+        if (!problemes.empty()) {
+            signales_.insert(problemes);
+            ecrire_les_problemes(problemes, contenu, fichier, nouveau, ou);
+        }
+        const suivi* avant = registre_.trouver(nom);
+        if (!fichier) {
+            nouveau = avant == nullptr || avant->resultat != suivi::issue::problemes || avant->empreinte != dit;
+        }
+        std::string premier = (d_un_texte ? "la série " + systeme::nom_entre_guillemets(serie) + " n'est pas faite : "
+                                          : systeme::nom_entre_guillemets(nom) + " ne peut pas devenir une série : ") +
+                              lignes.front();
+        if (ancienne_reste) {
+            premier += " ; celle d'avant reste en jeu";
+        }
+        preparation_.problemes.push_back(premier + ou);
+        if (nouveau) {
+            preparation_.a_notifier.push_back(notification_de_probleme(dossier_.chemin(), premier, nombre - 1));
+        }
+        registre_.noter(nom, {source, suivi::issue::problemes, fichier, dit, plus_ancien(source, debut_)});
+    }
+
+    // Writes the problem file only when what it says changes, and never over a player's file.
+    void ecrire_les_problemes(const std::string& problemes, const std::string& contenu,
+                              std::optional<etat_connu>& fichier, bool& nouveau, std::string& ou) {
+        si_existante existante = si_existante::refuser;
+        if (dossier_.etat(problemes)) {
+            if (!problemes_de_l_outil(dossier_, problemes)) {
+                ou = " (" + systeme::nom_entre_guillemets(problemes) + " est à vous : il n'est pas remplacé)";
+                return;
+            }
+            const dossier_ouvert::fichier_lu lu = dossier_.lire(problemes);
+            if (lu.lu.echec.empty() && lu.lu.octets == contenu) {
+                fichier = etat_connu::de(lu.etat);
+                ou = " (tout est dans " + systeme::nom_entre_guillemets(problemes) + ")";
+                return;
+            }
+            existante = si_existante::remplacer;
+        }
+        const ecriture ecrite = ecrire_liste(dossier_, problemes, contenu, existante, synchronisation::par_l_appelant);
+        if (ecrite.echec) {
+            ou =
+                " (et " + systeme::nom_entre_guillemets(problemes) + " ne peut pas être écrit : " + *ecrite.echec + ")";
+            return;
+        }
+        ecrit_ = true;
+        nouveau = true;
+        if (const std::optional<struct stat> etat = dossier_.etat(problemes)) {
+            fichier = etat_connu::de(*etat);
+        }
+        ou = " (tout est dans " + systeme::nom_entre_guillemets(problemes) + ")";
+    }
+
+    void retirer_s_il_est_a_nous(const std::string& problemes) {
+        if (problemes_de_l_outil(dossier_, problemes) && dossier_.retirer(problemes)) {
+            ecrit_ = true;
+        }
+    }
+
+    const dossier_ouvert& dossier_;
+    registre& registre_;
+    preparation& preparation_;
+    const timespec debut_;
+    // The problem files this run keeps: any other of the tool's is out of date.
+    std::set<std::string> signales_;
+    bool ecrit_ = false;
+};
+
+// What a killed run left: the tool's temporary names, which no other run can be using under the lock.
+void retirer_les_restes(const dossier_ouvert& d, const std::vector<dossier_ouvert::entree>& entrees) {
+    for (const dossier_ouvert::entree& e : entrees) {
+        if (nom_temporaire::est_le_notre(e.nom)) {
+            d.retirer(e.nom);
+        }
+    }
+}
+
+}  // namespace
+
+bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom) {
+    const dossier_ouvert::fichier_lu lu = d.lire_debut(nom, marque_des_problemes.size() + 1);
+    return lu.lu.echec.empty() && lu.lu.octets.size() == marque_des_problemes.size() + 1 &&
+           lu.lu.octets.starts_with(marque_des_problemes) && lu.lu.octets.back() == '\n';
+}
+
+void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p) {
+    if (const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees()) {
+        travail_des_textes(d, r, p).faire(*entrees);
+    } else {
+        p.problemes.push_back("impossible de lire le dossier des séries " + systeme::nom_entre_guillemets(d.chemin()) +
+                              " : " + systeme::raison(errno));
+    }
+}
+
+preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees) {
+    preparation p;
+    dossier_ouvert::ouverture ouverture = dossier_ouvert::ouvrir_ou_creer(chemin);
+    if (!ouverture.ouvert) {
+        p.sans_travail =
+            "le dossier des séries " + systeme::nom_entre_guillemets(chemin) + " est inutilisable : " + ouverture.echec;
+        return p;
+    }
+    p.ouvert = std::move(ouverture.ouvert);
+    const dossier_ouvert& d = *p.ouvert;
+    const verrouillage verrou = verrouiller(d);
+    if (!verrou.tenu) {
+        p.sans_travail = verrou.echec + " : le jeu démarre sans mettre le dossier à jour";
+        return p;
+    }
+    registre r = registre::charger(d);
+    // Listed once: what the tidying removes is of no concern to the texts.
+    const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees();
+    if (!entrees) {
+        p.problemes.push_back("impossible de lire le dossier des séries " + systeme::nom_entre_guillemets(d.chemin()) +
+                              " : " + systeme::raison(errno));
+        return p;
+    }
+    retirer_les_restes(d, *entrees);
+    const std::vector<std::string> relier = retirer_liens_morts(d, *entrees);
+    travail_des_textes(d, r, p).faire(*entrees);
+    lier_series_livrees(d, r, livrees, relier);
+    r.garder_seulement_les_noms_notes();
+    r.enregistrer(d);
+    return p;
+}
+
+}  // namespace tagrol::dossier

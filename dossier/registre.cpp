@@ -1,0 +1,267 @@
+// The series folder's record: what each series was made from, and which shipped series were linked.
+#include "registre.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+#include "ecriture.h"
+
+namespace tagrol::dossier {
+
+namespace {
+
+// The first line: a record of another version is read as none.
+constexpr std::string_view en_tete = "tagrol-registre 1\n";
+
+// A name as one word of a line: spaces, controls and % written as %XX.
+std::string coder(std::string_view nom) {
+    std::string code;
+    for (const char c : nom) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet <= 0x20 || octet == '%' || octet == 0x7F) {
+            char echappe[4];
+            std::snprintf(echappe, sizeof echappe, "%%%02X", octet);
+            code += echappe;
+        } else {
+            code += c;
+        }
+    }
+    return code;
+}
+
+std::optional<std::string> decoder(std::string_view code) {
+    if (code.find('%') == std::string_view::npos) {
+        return std::string(code);
+    }
+    std::string nom;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] != '%') {
+            nom += code[i];
+            continue;
+        }
+        unsigned octet = 0;
+        if (i + 2 >= code.size() ||
+            std::from_chars(code.data() + i + 1, code.data() + i + 3, octet, 16).ptr != code.data() + i + 3) {
+            return std::nullopt;
+        }
+        nom += static_cast<char>(octet);
+        i += 2;
+    }
+    return nom;
+}
+
+// A line's words; a line of more than a record line holds is cut, and then refused by its size.
+struct mots_de_ligne {
+    std::array<std::string_view, 17> mots;
+    std::size_t nombre = 0;
+
+    std::size_t size() const { return nombre; }
+    std::string_view operator[](std::size_t i) const { return mots.at(i); }
+};
+
+mots_de_ligne mots(std::string_view ligne) {
+    mots_de_ligne tous;
+    while (!ligne.empty() && tous.nombre < tous.mots.size()) {
+        const std::size_t espace = ligne.find(' ');
+        tous.mots.at(tous.nombre++) = ligne.substr(0, espace);
+        if (espace == std::string_view::npos) {
+            break;
+        }
+        ligne.remove_prefix(espace + 1);
+    }
+    return tous;
+}
+
+template <typename nombre>
+bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
+    const auto fin = mot.data() + mot.size();
+    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
+}
+
+template <typename nombre>
+void ajouter_nombre(std::string& texte, nombre valeur, int base = 10) {
+    char chiffres[24];
+    texte.append(chiffres, std::to_chars(chiffres, chiffres + sizeof chiffres, valeur, base).ptr);
+}
+
+void ajouter_etat(std::string& texte, const etat_connu& i) {
+    for (const std::uint64_t valeur : {i.appareil, i.inode}) {
+        texte += ' ';
+        ajouter_nombre(texte, valeur);
+    }
+    for (const std::int64_t valeur : {i.taille, i.changement_s, i.changement_ns}) {
+        texte += ' ';
+        ajouter_nombre(texte, valeur);
+    }
+}
+
+bool lire_etat(const mots_de_ligne& m, std::size_t debut, etat_connu& i) {
+    return m.size() >= debut + 5 && lire_nombre(m[debut], i.appareil) && lire_nombre(m[debut + 1], i.inode) &&
+           lire_nombre(m[debut + 2], i.taille) && lire_nombre(m[debut + 3], i.changement_s) &&
+           lire_nombre(m[debut + 4], i.changement_ns);
+}
+
+constexpr char lettre_d_issue(suivi::issue i) {
+    switch (i) {
+        case suivi::issue::serie:
+            return 'S';
+        case suivi::issue::problemes:
+            return 'P';
+        case suivi::issue::serie_a_soi:
+            return 'A';
+    }
+    return 'S';
+}
+
+}  // namespace
+
+etat_connu etat_connu::de(const struct stat& etat) {
+    return {static_cast<std::uint64_t>(etat.st_dev), static_cast<std::uint64_t>(etat.st_ino),
+            static_cast<std::int64_t>(etat.st_size), static_cast<std::int64_t>(etat.st_ctim.tv_sec),
+            static_cast<std::int64_t>(etat.st_ctim.tv_nsec)};
+}
+
+timespec debut_de_course() {
+    // The kernel stamps files from its coarse clock: a file changed after this moment is never
+    // stamped before it, which the fine clock, ahead by up to a tick, would not promise.
+    timespec maintenant{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &maintenant);
+    return maintenant;
+}
+
+std::uint64_t empreinte(std::string_view texte) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const char c : texte) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+registre registre::depuis_texte(std::string_view texte) {
+    registre r;
+    if (!texte.starts_with(en_tete)) {
+        return r;
+    }
+    texte.remove_prefix(en_tete.size());
+    while (!texte.empty()) {
+        const std::size_t fin = texte.find('\n');
+        if (fin == std::string_view::npos) {
+            // Cut short: not written whole by this tool.
+            return registre();
+        }
+        const mots_de_ligne m = mots(texte.substr(0, fin));
+        texte.remove_prefix(fin + 1);
+        const std::optional<std::string> nom = m.size() >= 2 ? decoder(m[1]) : std::nullopt;
+        if (nom && m.size() == 2 && m[0] == "l") {
+            r.livrees_.insert(*nom);
+            continue;
+        }
+        // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
+        suivi s;
+        etat_connu sortie;
+        if (!nom || m.size() != 16 || m[0] != "s" || !lire_etat(m, 2, s.source) || m[7].size() != 1 ||
+            (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_etat(m, 10, sortie) ||
+            !lire_nombre(m[15], s.empreinte, 16)) {
+            return registre();
+        }
+        switch (m[7][0]) {
+            case 'S':
+                s.resultat = suivi::issue::serie;
+                break;
+            case 'P':
+                s.resultat = suivi::issue::problemes;
+                break;
+            case 'A':
+                s.resultat = suivi::issue::serie_a_soi;
+                break;
+            default:
+                return registre();
+        }
+        s.fiable = m[8] == "1";
+        if (m[9] == "1") {
+            s.sortie = sortie;
+        }
+        // Written in the map's order: each name goes at the end.
+        r.suivis_.emplace_hint(r.suivis_.end(), std::move(*nom), entree{s, false});
+    }
+    return r;
+}
+
+std::string registre::en_texte() const {
+    std::string texte(en_tete);
+    for (const auto& [nom, e] : suivis_) {
+        const suivi& s = e.s;
+        texte += "s ";
+        texte += coder(nom);
+        ajouter_etat(texte, s.source);
+        texte += ' ';
+        texte += lettre_d_issue(s.resultat);
+        texte += s.fiable ? " 1" : " 0";
+        texte += s.sortie ? " 1" : " 0";
+        ajouter_etat(texte, s.sortie.value_or(etat_connu{}));
+        texte += ' ';
+        ajouter_nombre(texte, s.empreinte, 16);
+        texte += '\n';
+    }
+    for (const std::string& nom : livrees_) {
+        texte += "l " + coder(nom) + "\n";
+    }
+    return texte;
+}
+
+registre registre::charger(const dossier_ouvert& d) {
+    const dossier_ouvert::fichier_lu lu = d.lire(nom_du_registre);
+    if (!lu.lu.echec.empty()) {
+        return registre();
+    }
+    return depuis_texte(lu.lu.octets);
+}
+
+bool registre::enregistrer(const dossier_ouvert& d) {
+    if (!change_) {
+        return true;
+    }
+    const std::string texte = en_texte();
+    // A record is a hint: losing it to a crash costs a full reading, so it is worth no sync.
+    const ecriture ecrite = ecrire_liste(d, nom_du_registre, texte, si_existante::remplacer, synchronisation::aucune);
+    if (ecrite.echec) {
+        return false;
+    }
+    change_ = false;
+    return true;
+}
+
+const suivi* registre::trouver(std::string_view nom) const {
+    const auto trouve = suivis_.find(nom);
+    return trouve == suivis_.end() ? nullptr : &trouve->second.s;
+}
+
+const suivi* registre::a_jour(std::string_view nom, const etat_connu& source) const {
+    const suivi* s = trouver(nom);
+    return s != nullptr && s->fiable && s->source == source ? s : nullptr;
+}
+
+void registre::noter(const std::string& nom, suivi s) {
+    const auto [place, nouveau] = suivis_.try_emplace(nom, entree{s, true});
+    if (!nouveau && !(place->second.s == s)) {
+        place->second.s = s;
+        change_ = true;
+    }
+    place->second.notee = true;
+    change_ = change_ || nouveau;
+}
+
+void registre::garder_seulement_les_noms_notes() {
+    if (std::erase_if(suivis_, [](const auto& paire) { return !paire.second.notee; }) > 0) {
+        change_ = true;
+    }
+}
+
+bool registre::livree_connue(std::string_view nom) const { return livrees_.contains(nom); }
+
+void registre::connaitre_livree(const std::string& nom) { change_ = livrees_.insert(nom).second || change_; }
+
+}  // namespace tagrol::dossier

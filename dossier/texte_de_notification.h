@@ -1,0 +1,18 @@
+// What a notification of the folder's problems says, as the notification server must be given it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "preparation.h"
+
+namespace tagrol::dossier {
+
+// What the notification server is given: it reads the body as markup, so &, < and > are
+// escaped, and control characters and bytes that are not UTF-8 show as the game's stand-ins.
+std::string texte_de_notification(std::string_view texte);
+
+// The notification of a problem: the folder's path, the first problem, and how many others.
+notification notification_de_probleme(const std::string& dossier, const std::string& premier, long autres);
+
+}  // namespace tagrol::dossier

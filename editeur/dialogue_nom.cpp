@@ -1,0 +1,61 @@
+// The dialog that asks for a series' name, checked as it is typed.
+#include "dialogue_nom.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "noms_de_l_editeur.h"
+
+namespace tagrol::editeur {
+
+dialogue_nom::dialogue_nom(QWidget* parent, const QString& titre, const QString& invite, const QString& propose,
+                           verification_nom verifier)
+    : QDialog(parent), verifier_(std::move(verifier)), saisie_(new QLineEdit(propose)), verdict_(new QLabel) {
+    setWindowTitle(titre);
+    auto* etiquette = new QLabel(invite);
+    etiquette->setBuddy(saisie_);
+    saisie_->setObjectName(noms::nom);
+    saisie_->setAccessibleName(invite);
+    verdict_->setObjectName(noms::verdict);
+    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setWordWrap(true);
+    // Room for a refusal on two lines, so the dialog does not jump as the name is typed.
+    verdict_->setMinimumHeight(verdict_->fontMetrics().lineSpacing() * 2);
+    verdict_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    verdict_->setAccessibleName(QStringLiteral("Ce qui ne va pas dans le nom"));
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ok_ = boutons->button(QDialogButtonBox::Ok);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(etiquette);
+    disposition->addWidget(saisie_);
+    disposition->addWidget(verdict_);
+    disposition->addWidget(boutons);
+    connect(boutons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(saisie_, &QLineEdit::textChanged, this, &dialogue_nom::verifier_nom);
+    saisie_->selectAll();
+    verifier_nom();
+    setMinimumWidth(420);
+}
+
+QString dialogue_nom::nom() const { return saisie_->text(); }
+
+void dialogue_nom::verifier_nom() {
+    const QString refus = verifier_(saisie_->text());
+    verdict_->setText(refus);
+    ok_->setEnabled(refus.isEmpty());
+}
+
+std::optional<QString> demander_nom(QWidget* parent, const QString& titre, const QString& invite,
+                                    const QString& propose, verification_nom verifier) {
+    dialogue_nom dialogue(parent, titre, invite, propose, std::move(verifier));
+    if (dialogue.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialogue.nom();
+}
+
+}  // namespace tagrol::editeur

@@ -1,0 +1,127 @@
+// The player's series folder as the editor sees and changes it, through the list tool's library.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dossier.h"
+#include "registre.h"
+#include "series_livrees.h"
+
+namespace tagrol::editeur {
+
+enum class etat_serie {
+    // The game plays it as its text says.
+    jouable,
+    // Its text has problems; the series in play, if any, is the one made before.
+    problemes,
+    // Its text is good but not made into the series yet.
+    texte_a_faire,
+    // A series the game ships: read only.
+    livree,
+    // A shipped series the player took out of the folder: Remettre brings it back.
+    livree_masquee,
+    // A file the game offers that holds no series, such as a text saved without ".txt".
+    pas_une_serie,
+    // A text whose name the game does not take (NOM.TXT, NOM.txt.txt).
+    nom_a_corriger,
+};
+
+struct serie_du_dossier {
+    // The series' name; for a name to correct, the file's own.
+    QString nom;
+    etat_serie etat = etat_serie::jouable;
+    // Of the series file, as the game will play it.
+    int nombre_mots = 0;
+    // Of its text.
+    long nombre_problemes = 0;
+    bool a_une_serie = false;
+    bool a_un_texte = false;
+    // The text's name that would make the file a series, when a rename mends it.
+    QString nom_corrige;
+    // For a name to correct: what the list tool says to do, in French.
+    QString conseil_de_l_outil;
+
+    // The state in a few French words, for the list.
+    QString etat_dit() const;
+    // What to do about it, in a French sentence; empty when nothing is to be done.
+    QString conseil() const;
+};
+
+struct texte_ouvert {
+    QString texte;
+    // The text file's bytes as read, to see whether it changed on disk; none when there was none.
+    std::optional<std::string> octets;
+    // What the player should know of how the text was read, in French; empty when plainly.
+    QString remarque;
+    bool livree = false;
+    // Read as Windows-1252: saved again, it becomes UTF-8.
+    bool converti = false;
+    // Why it could not be read, in French; empty when it was.
+    QString echec;
+};
+
+enum class issue { faite, texte_change, echec };
+struct operation {
+    issue resultat = issue::faite;
+    // In French: why it failed, or what the player should know of what was done.
+    QString message;
+};
+
+class dossier_du_joueur {
+public:
+    // The player's folder, made ready by the very call the game's start makes, with the shipped
+    // series linked; none, and why, when it cannot be used. livrees: the installed game's.
+    static std::optional<dossier_du_joueur> preparer(QString& echec, const dossier::series_livrees& livrees);
+    static std::optional<dossier_du_joueur> preparer(QString& echec);
+
+    // As it was opened: for messages, the trash and the file manager only.
+    const std::string& chemin() const { return dossier_.chemin(); }
+    QString chemin_affiche() const;
+
+    // Every series, text and near-series of the folder, in the chooser's order.
+    std::vector<serie_du_dossier> inventaire() const;
+
+    // Why nom cannot name a new series here, in French; empty when it can.
+    QString nom_refuse(const QString& nom) const;
+
+    // The series' text as the player wrote it, or its words read back when it has none.
+    texte_ouvert ouvrir(const QString& nom) const;
+
+    // Writes the text, then the series made of it (contenu), each whole or not at all, under the
+    // folder's lock. attendu is the text as it was opened: when the file holds something else
+    // now, nothing is written unless malgre_changement. A new series never replaces a file.
+    operation enregistrer(const QString& nom, const QString& texte, const std::string& contenu,
+                          const std::optional<std::string>& attendu, bool nouvelle, bool malgre_changement) const;
+
+    // The series and its text to the desktop's trash, both or neither.
+    operation supprimer(const QString& nom) const;
+    // The series and its text under a new name, both or neither.
+    operation renommer(const QString& ancien, const QString& nouveau) const;
+    // The file given the name of a text the game takes.
+    operation corriger_nom(const serie_du_dossier& serie) const;
+    // A shipped series taken out of the folder for good, or brought back, through the folder's record.
+    operation masquer(const QString& nom) const;
+    operation remettre(const QString& nom) const;
+
+private:
+    dossier_du_joueur(dossier::dossier_ouvert dossier, dossier::series_livrees livrees)
+        : dossier_(std::move(dossier)), livrees_(std::move(livrees)) {}
+
+    bool est_livree(const QString& nom) const;
+    void examiner(serie_du_dossier& serie, const std::string& nom_serie, const std::string& nom_texte) const;
+    using changement = dossier::changement_livree (*)(const dossier::dossier_ouvert&, dossier::registre&,
+                                                      const dossier::series_livrees&, std::string_view);
+    operation changer_livree(const QString& nom, changement changer) const;
+    // The name's path through the folder's descriptor, for the readers that take a path.
+    std::string par_le_descripteur(const std::string& nom) const;
+    // The name's path as the desktop knows it, once the folder is checked to be still the one opened.
+    std::optional<std::string> chemin_verifie(const std::string& nom) const;
+
+    dossier::dossier_ouvert dossier_;
+    dossier::series_livrees livrees_;
+};
+
+}  // namespace tagrol::editeur

@@ -1,0 +1,42 @@
+// Making a list from a words file: one word or expression a line, in UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "affichage_liste.h"
+
+namespace tagrol::listes {
+
+struct probleme {
+    // From 1; 0 when the problem is the file's as a whole.
+    int ligne = 0;
+    // In characters, from 1; 0 when the problem is the line's as a whole.
+    int colonne = 0;
+    std::string texte;
+
+    friend bool operator==(const probleme&, const probleme&) = default;
+};
+
+struct fabrication {
+    // The first ones, as many as asked, in line order. Where there is any, there is no list.
+    std::vector<probleme> problemes;
+    // All of them, those not kept included.
+    long nombre_problemes = 0;
+    // The list's bytes, as the game reads them.
+    std::string contenu;
+    int nombre_mots = 0;
+    // Not UTF-8, and read as Windows-1252: the user should know, and save it in UTF-8.
+    bool windows_1252 = false;
+};
+
+// Blank lines and lines starting with # are skipped, spaces, tabs and the carriage returns
+// of Windows line ends around a word are dropped, and each character is normalised.
+// A file of nothing but wrong lines gives a problem a line: only the first problemes_gardes are kept.
+fabrication fabriquer(std::string_view texte, bool sans_accents, long problemes_gardes = problemes_montres);
+
+// "mots.txt, ligne 3, colonne 5 : ..."
+std::string situer(std::string_view nom, const probleme& p);
+
+}  // namespace tagrol::listes

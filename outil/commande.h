@@ -1,0 +1,21 @@
+// The command line of tagrol-liste: the command, its options and files, and the exit status.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "demarrage.h"
+
+namespace tagrol::outil {
+
+inline constexpr int statut_succes = 0;
+inline constexpr int statut_probleme = 1;
+inline constexpr int statut_usage = 2;
+
+// arguments: what follows the program's name; jeu: the game installed beside the tool, for the
+// commands that start it or link its series.
+int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs,
+             const lanceur::jeu_installe& jeu = {});
+
+}  // namespace tagrol::outil

@@ -1,0 +1,50 @@
+// The list tool's file work: reading a words file whole, within a bound, and where a link points.
+#include "disque.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "raison_erreur.h"
+
+namespace tagrol::systeme {
+
+texte_lu lire_texte(const std::string& chemin) {
+    const int descripteur = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descripteur < 0) {
+        return {{}, raison(errno)};
+    }
+    texte_lu lu = lire_texte(descripteur);
+    ::close(descripteur);
+    return lu;
+}
+
+texte_lu lire_texte(int descripteur) {
+    texte_lu lu;
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(descripteur, tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            lu.echec = raison(errno);
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (lu.octets.size() + static_cast<std::size_t>(n) > taille_texte_maximale) {
+            lu.echec = "plus de 1 Mio, trop pour un fichier de mots";
+            break;
+        }
+        lu.octets.append(tampon, static_cast<std::size_t>(n));
+    }
+    if (!lu.echec.empty()) {
+        lu.octets.clear();
+    }
+    return lu;
+}
+
+}  // namespace tagrol::systeme

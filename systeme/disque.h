@@ -1,0 +1,22 @@
+// The list tool's file work: reading a words file whole, within a bound, and where a link points.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tagrol::systeme {
+
+// A words file of 200 words is a few kilobytes; past this, it is not one, and a device
+// that never ends must not fill the memory.
+inline constexpr std::size_t taille_texte_maximale = 1 << 20;
+
+struct texte_lu {
+    std::string octets;
+    // Why it could not be read, in French; empty when it was.
+    std::string echec;
+};
+texte_lu lire_texte(const std::string& chemin);
+// The same from a file already open, which stays open.
+texte_lu lire_texte(int descripteur);
+
+}  // namespace tagrol::systeme

@@ -1,0 +1,68 @@
+// Importing a series: a text file, or a KDE vocabulary in the language chosen.
+#include <QAction>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "aides_editeur.h"
+#include "fichiers.h"
+
+namespace tagrol::essais {
+namespace {
+
+using Import = editeur_test;
+
+TEST_F(Import, UnVocabulaireKdeDonneLesMotsDeLaLangueChoisie) {
+    ouvrir();
+    {
+        repondeur r({choisir_element(QStringLiteral("Français")), donner_nom(QStringLiteral("animaux"))});
+        fenetre_->importer_fichier(QStringLiteral(TAGROL_VOCABULAIRE));
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("chien\npoisson rouge\n3 souris\nl'écureuil"));
+    EXPECT_EQ(
+        problemes(),
+        QStringList(QStringLiteral("animaux.txt, ligne 3, colonne 1 : le caractère « 3 » (U+0033) n'a pas de tuile")));
+    EXPECT_FALSE(action(noms::enregistrer).isEnabled());
+    taper(QStringLiteral("chien\npoisson rouge\nsouris\nl'écureuil"));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("animaux"), liste({"CHIEN", "POISSON ROUGE", "SOURIS", "L'ECUREUIL"}));
+
+    {
+        repondeur r({choisir_element(QStringLiteral("English")), donner_nom(QStringLiteral("animals"))});
+        fenetre_->importer_fichier(QStringLiteral(TAGROL_VOCABULAIRE));
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("dog\ngoldfish\nthree mice\nbird"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("« English »")));
+}
+
+TEST_F(Import, CeQuiNEstPasUnVocabulaireLeDit) {
+    ouvrir();
+    const fs::path faux = dossier_.parent_path() / "faux.kvtml";
+    essais::ecrire(faux, "<html><body>bonjour</body></html>");
+    repondeur r({cliquer_bouton(QMessageBox::Ok)});
+    fenetre_->importer_fichier(QString::fromStdString(faux.string()));
+    EXPECT_TRUE(r.tout_repondu());
+    ASSERT_EQ(r.messages.size(), 1U);
+    EXPECT_TRUE(r.messages[0].endsWith(QStringLiteral("ce n'est pas un vocabulaire KDE (.kvtml).")))
+        << r.messages[0].toStdString();
+}
+
+TEST_F(Import, UnTexteEnWindows1252EstConvertiEtLeDit) {
+    ouvrir();
+    const fs::path texte_windows = dossier_.parent_path() / "Fruits.TXT";
+    essais::ecrire(texte_windows,
+                   "p\xEA"
+                   "che\r\nabricot\r\n");
+    repondeur r({donner_nom(QStringLiteral("fruits"))});
+    fenetre_->importer_fichier(QString::fromStdString(texte_windows.string()));
+    EXPECT_TRUE(r.tout_repondu());
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("pêche\nabricot\n"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("fruits.txt"), "pêche\nabricot\n");
+}
+
+}  // namespace
+}  // namespace tagrol::essais
