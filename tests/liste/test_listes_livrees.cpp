@@ -1,6 +1,9 @@
 // The shipped series: their text, the lists the build makes of it, the text read back, their
 // words against the dictionary of their language, and the count the software centres are told.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -8,7 +11,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "aides.h"
 #include "listes_livrees.h"
@@ -82,13 +85,17 @@ dictionnaire_debian dictionnaire_de(langue l) {
                                  : dictionnaire_debian{TAGROL_DICTIONNAIRE_ANGLAIS, "wbritish"};
 }
 
-const std::unordered_set<std::string>& dictionnaire(langue l) {
-    static std::map<langue, std::unordered_set<std::string>> lus;
+// A dictionary's entries by the form a list gives them (CREPE: "crêpe" and "crêpé"), which gives
+// back the accents a list drops.
+using formes_du_dictionnaire = std::unordered_map<std::string, std::vector<std::string>>;
+
+const formes_du_dictionnaire& dictionnaire(langue l) {
+    static std::map<langue, formes_du_dictionnaire> lus;
     auto [place, nouveau] = lus.try_emplace(l);
     if (nouveau) {
         std::ifstream fichier(dictionnaire_de(l).fichier);
         for (std::string ligne; std::getline(fichier, ligne);) {
-            place->second.insert(comme_dans_une_liste(ligne));
+            place->second[comme_dans_une_liste(ligne)].push_back(ligne);
         }
     }
     return place->second;
@@ -141,6 +148,128 @@ std::vector<std::string> parties(const std::string& texte) {
     }
     std::erase(trouvees, std::string());
     return trouvees;
+}
+
+// What French Hunspell (hunspell-fr) says of each entry, as its lines for that entry: with -a,
+// "*", "+" or "-" for a word it knows, "&" or "#" for one it does not; with -m, its analyses
+// ("st:boulanger po:nom is:fem is:sg"). An entry is one word to Hunspell, with no space, so that
+// each gets one block of lines.
+std::vector<std::vector<std::string>> selon_hunspell(const std::string& option,
+                                                     const std::vector<std::string>& entrees) {
+    if (!fs::exists(TAGROL_HUNSPELL) || !fs::exists(std::string(TAGROL_HUNSPELL_FRANCAIS) + ".dic")) {
+        ADD_FAILURE() << TAGROL_HUNSPELL << " ou " << TAGROL_HUNSPELL_FRANCAIS
+                      << ".dic manque : installez les paquets hunspell et hunspell-fr";
+        return {};
+    }
+    essais::dossier_temporaire dossier;
+    std::string lignes;
+    for (const std::string& entree : entrees) {
+        // A caret keeps a word from being read as one of -a's commands.
+        lignes += (option == "-a" ? "^" : "") + entree + "\n";
+    }
+    const fs::path demande = dossier.ecrire("entrees.txt", lignes);
+    int tube[2];
+    if (::pipe(tube) != 0) {
+        ADD_FAILURE() << "pipe";
+        return {};
+    }
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        const int lue = ::open(demande.c_str(), O_RDONLY);
+        if (lue < 0 || ::dup2(lue, STDIN_FILENO) < 0 || ::dup2(tube[1], STDOUT_FILENO) < 0) {
+            ::_exit(126);
+        }
+        ::execl(TAGROL_HUNSPELL, "hunspell", "-i", "utf-8", "-d", TAGROL_HUNSPELL_FRANCAIS, option.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ::close(tube[1]);
+    const essais::fin_enfant fin = essais::attendre_enfant(tube[0], enfant);
+    if (!WIFEXITED(fin.statut) || WEXITSTATUS(fin.statut) != 0) {
+        ADD_FAILURE() << "hunspell " << option << " : statut " << fin.statut;
+        return {};
+    }
+    std::istringstream sortie(fin.sortie);
+    std::string ligne;
+    if (option == "-a") {
+        std::getline(sortie, ligne);  // its banner
+    }
+    std::vector<std::vector<std::string>> blocs(1);
+    while (std::getline(sortie, ligne)) {
+        if (ligne.empty()) {
+            blocs.emplace_back();
+        } else {
+            blocs.back().push_back(ligne);
+        }
+    }
+    if (blocs.back().empty()) {
+        blocs.pop_back();
+    }
+    EXPECT_EQ(blocs.size(), entrees.size()) << "hunspell " << option;
+    blocs.resize(entrees.size());
+    return blocs;
+}
+
+// The dictionary's spellings of these list forms, in one list for one run of Hunspell.
+std::vector<std::string> entrees_francaises(const std::set<std::string>& formes) {
+    std::vector<std::string> entrees;
+    for (const std::string& forme : formes) {
+        if (const auto trouvee = dictionnaire(langue::francais).find(forme);
+            trouvee != dictionnaire(langue::francais).end()) {
+            entrees.insert(entrees.end(), trouvee->second.begin(), trouvee->second.end());
+        }
+    }
+    return entrees;
+}
+
+// Of these list forms, those French Hunspell knows in one of the spellings wfrench gives them:
+// wfrench holds English words too (dog, lunch), Hunspell's French dictionary does not, but it
+// knows CREPE only as "crêpe".
+std::set<std::string> connues_du_francais(const std::set<std::string>& formes) {
+    const std::vector<std::string> entrees = entrees_francaises(formes);
+    const std::vector<std::vector<std::string>> reponses = selon_hunspell("-a", entrees);
+    std::set<std::string> connues;
+    for (std::size_t i = 0; i < reponses.size(); ++i) {
+        const bool connue = !reponses[i].empty() &&
+                            std::all_of(reponses[i].begin(), reponses[i].end(),
+                                        [](const std::string& r) { return r[0] == '*' || r[0] == '+' || r[0] == '-'; });
+        if (connue) {
+            connues.insert(comme_dans_une_liste(entrees[i]));
+        }
+    }
+    return connues;
+}
+
+// The parts of a French series' word that are English and not French: in British English and
+// unknown to French Hunspell. A word French took in whole passes (HOT-DOG, whose DOG is English
+// alone), and so do the hundreds both languages write alike (CHAT, TRAIN, DENT).
+std::vector<std::string> parties_anglaises(const std::string& mot, const std::set<std::string>& francaises) {
+    if (francaises.contains(mot)) {
+        return {};
+    }
+    std::vector<std::string> anglaises;
+    std::string partie;
+    for (std::size_t position = 0; position <= mot.size(); ++position) {
+        const char c = position < mot.size() ? mot[position] : ' ';
+        if (c != ' ' && c != '-' && c != '\'') {
+            partie += c;
+            continue;
+        }
+        const bool elision = c == '\'' && elisions(langue::francais).contains(partie);
+        if (!partie.empty() && !elision && dictionnaire(langue::anglais).contains(partie) &&
+            !francaises.contains(partie)) {
+            anglaises.push_back(partie);
+        }
+        partie.clear();
+    }
+    return anglaises;
+}
+
+// A word and its parts, the forms Hunspell is asked about for it.
+void ajouter_ses_formes(std::set<std::string>& formes, const std::string& mot) {
+    formes.insert(mot);
+    for (const std::string& partie : parties(mot)) {
+        formes.insert(partie);
+    }
 }
 
 // Whether a word holds a series' name as whole parts, so that it gives the answer away.
@@ -221,6 +350,48 @@ TEST(ListesLivrees, NOntQueDesMotsDuDictionnaire) {
         for (const std::string& mot : mots) {
             for (const std::string& partie : parties_inconnues(mot, *trouvee->second)) {
                 ADD_FAILURE() << serie << " : " << mot << " (" << partie << ")";
+            }
+        }
+    }
+}
+
+// wfrench holds English words as well (dog, lunch), so the dictionary test lets an English word
+// into a French series; one that British English has and French Hunspell does not is caught
+// here. LUNCH is not: like SANDWICH and FOOTBALL it is in every French dictionary Debian has, as
+// a word French took in, and no dictionary tells the one a class says from the others.
+TEST(ListesLivrees, LesSeriesFrancaisesNOntPasDeMotAnglais) {
+    struct cas {
+        std::string mot;
+        std::vector<std::string> anglaises;
+    };
+    const std::vector<cas> table = {
+        {"DOG", {"DOG"}}, {"JUICE", {"JUICE"}}, {"HOT DOG", {"DOG"}}, {"CHAT DOG CAT", {"DOG", "CAT"}},
+        {"HOT-DOG", {}},  {"PORC-EPIC", {}},    {"CHAT", {}},         {"TRAIN", {}},
+        {"DENT", {}},     {"CREPE", {}},        {"JUS D'ORANGE", {}}, {"L'ECOLE", {}},
+        {"SANDWICH", {}}, {"LUNCH", {}},
+    };
+    std::set<std::string> formes;
+    for (const cas& c : table) {
+        ajouter_ses_formes(formes, c.mot);
+    }
+    std::map<std::string, std::vector<std::string>> francaises;
+    for (const auto& [serie, l] : langue_des_series) {
+        if (l == langue::francais) {
+            francaises[serie] = mots_livres(serie);
+            for (const std::string& mot : francaises[serie]) {
+                ajouter_ses_formes(formes, mot);
+            }
+        }
+    }
+    const std::set<std::string> connues = connues_du_francais(formes);
+    ASSERT_FALSE(connues.empty());
+    for (const cas& c : table) {
+        EXPECT_EQ(parties_anglaises(c.mot, connues), c.anglaises) << c.mot;
+    }
+    for (const auto& [serie, mots] : francaises) {
+        for (const std::string& mot : mots) {
+            for (const std::string& partie : parties_anglaises(mot, connues)) {
+                ADD_FAILURE() << serie << " : " << mot << " (" << partie << ", un mot anglais)";
             }
         }
     }
