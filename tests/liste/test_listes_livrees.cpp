@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -272,11 +273,81 @@ void ajouter_ses_formes(std::set<std::string>& formes, const std::string& mot) {
     }
 }
 
+enum class genre { feminin, masculin, commun };
+
+// The words of a job Hunspell is asked about: the whole when wfrench holds it (SAGE-FEMME), or
+// else its parts.
+std::vector<std::string> mots_du_metier(const std::string& metier) {
+    return dictionnaire(langue::francais).contains(metier) ? std::vector<std::string>{metier} : parties(metier);
+}
+
+// What French Hunspell's analyses (-m) are of each list form, in all the spellings wfrench gives it.
+std::map<std::string, std::vector<std::string>> analyses_du_francais(const std::set<std::string>& formes) {
+    const std::vector<std::string> entrees = entrees_francaises(formes);
+    const std::vector<std::vector<std::string>> reponses = selon_hunspell("-m", entrees);
+    std::map<std::string, std::vector<std::string>> analyses;
+    for (std::size_t i = 0; i < reponses.size(); ++i) {
+        std::vector<std::string>& de_la_forme = analyses[comme_dans_une_liste(entrees[i])];
+        de_la_forme.insert(de_la_forme.end(), reponses[i].begin(), reponses[i].end());
+    }
+    return analyses;
+}
+
+// A job's gender: that of the first of its words, up to a preposition, that is a noun of one
+// gender only (GARDE FORESTIERE is feminine, PEINTRE EN BATIMENT the same for both); nothing when
+// none of them is a noun. Verbs and participles do not count: MARCHANDE is no "marchandé".
+std::optional<genre> genre_du_metier(const std::string& metier,
+                                     const std::map<std::string, std::vector<std::string>>& analyses) {
+    const std::vector<std::string> mots = mots_du_metier(metier);
+    bool nom = false;
+    for (std::size_t i = 0; i < mots.size(); ++i) {
+        const auto trouvees = analyses.find(mots[i]);
+        if (trouvees == analyses.end()) {
+            continue;
+        }
+        const auto a = [](const std::string& ligne, const char* marque) {
+            return ligne.find(marque) != std::string::npos;
+        };
+        if (i > 0 && std::any_of(trouvees->second.begin(), trouvees->second.end(),
+                                 [&](const std::string& ligne) { return a(ligne, " po:prep"); })) {
+            break;
+        }
+        bool feminin = false;
+        bool masculin = false;
+        bool les_deux = false;
+        for (const std::string& ligne : trouvees->second) {
+            if (a(ligne, " po:nom")) {
+                nom = true;
+                feminin = feminin || a(ligne, " is:fem");
+                masculin = masculin || a(ligne, " is:mas");
+                les_deux = les_deux || a(ligne, " is:epi");
+            }
+        }
+        if (feminin != masculin && !les_deux) {
+            return feminin ? genre::feminin : genre::masculin;
+        }
+    }
+    return nom ? std::optional(genre::commun) : std::nullopt;
+}
+
 // Whether a word holds a series' name as whole parts, so that it gives the answer away.
 bool donne_le_nom(const std::string& mot, std::string_view serie) {
     const std::vector<std::string> du_mot = parties(mot);
     const std::vector<std::string> du_nom = parties(comme_dans_une_liste(serie));
     return std::search(du_mot.begin(), du_mot.end(), du_nom.begin(), du_nom.end()) != du_mot.end();
+}
+
+// A words file's lines as the tool takes them: its blank lines and # comments left out.
+std::string sans_commentaires(const std::string& texte) {
+    std::istringstream lignes(texte);
+    std::string mots;
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        const std::size_t debut = ligne.find_first_not_of(" \t\r");
+        if (debut != std::string::npos && ligne[debut] != '#') {
+            mots += ligne + "\n";
+        }
+    }
+    return mots;
 }
 
 class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
@@ -287,7 +358,8 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     const fs::path livree = fs::path(essais::dossier_listes_livrees) / GetParam();
     const resultat lue = lancer({"lire", livree.string()});
     ASSERT_EQ(lue.statut, 0);
-    EXPECT_EQ(lue.sortie, contenu(fs::path(essais::dossier_listes_texte) / (std::string(GetParam()) + ".txt")));
+    EXPECT_EQ(lue.sortie,
+              sans_commentaires(contenu(fs::path(essais::dossier_listes_texte) / (std::string(GetParam()) + ".txt"))));
 
     const resultat refaite =
         lancer({"fabriquer", dossier.ecrire("mots.txt", lue.sortie).string(), (dossier.chemin() / "refaite").string()});
@@ -395,6 +467,55 @@ TEST(ListesLivrees, LesSeriesFrancaisesNOntPasDeMotAnglais) {
             }
         }
     }
+}
+
+// The jobs hold the rule the top of their text gives: where French has a feminine and a
+// masculine form, as many jobs stand in the one as in the other, give or take one.
+TEST(ListesLivrees, LesMetiersSontAutantAuFemininQuAuMasculin) {
+    struct cas {
+        std::string metier;
+        std::optional<genre> attendu;
+    };
+    const std::vector<cas> table = {
+        {"BOULANGERE", genre::feminin},
+        {"BOULANGER", genre::masculin},
+        {"MARCHANDE", genre::feminin},
+        {"HOTESSE DE L'AIR", genre::feminin},
+        {"CHAUFFEUR DE TAXI", genre::masculin},
+        {"MAITRE-NAGEUR", genre::masculin},
+        {"GARDE FORESTIERE", genre::feminin},
+        {"GARDE FORESTIER", genre::masculin},
+        {"DENTISTE", genre::commun},
+        {"SAGE-FEMME", genre::commun},
+        {"PEINTRE EN BATIMENT", genre::commun},
+        {"XQZWORT", std::nullopt},
+    };
+    const std::vector<std::string> metiers = mots_livres("métiers");
+    std::set<std::string> formes;
+    for (const cas& c : table) {
+        const std::vector<std::string> mots = mots_du_metier(c.metier);
+        formes.insert(mots.begin(), mots.end());
+    }
+    for (const std::string& metier : metiers) {
+        const std::vector<std::string> mots = mots_du_metier(metier);
+        formes.insert(mots.begin(), mots.end());
+    }
+    const std::map<std::string, std::vector<std::string>> analyses = analyses_du_francais(formes);
+    for (const cas& c : table) {
+        EXPECT_EQ(genre_du_metier(c.metier, analyses), c.attendu) << c.metier;
+    }
+    std::map<genre, int> nombre;
+    for (const std::string& metier : metiers) {
+        const std::optional<genre> g = genre_du_metier(metier, analyses);
+        if (!g) {
+            ADD_FAILURE() << metier << " : aucun de ses mots n'est un nom pour Hunspell";
+            continue;
+        }
+        ++nombre[*g];
+    }
+    EXPECT_LE(std::abs(nombre[genre::feminin] - nombre[genre::masculin]), 1)
+        << nombre[genre::feminin] << " au féminin, " << nombre[genre::masculin] << " au masculin";
+    EXPECT_GT(nombre[genre::feminin], 0);
 }
 
 // A word that holds its own series' name is half guessed before the first letter.
