@@ -518,7 +518,8 @@ TEST(ListesLivrees, LesMetiersSontAutantAuFemininQuAuMasculin) {
     EXPECT_GT(nombre[genre::feminin], 0);
 }
 
-// A word that holds its own series' name is half guessed before the first letter.
+// A word that holds its own series' name is half guessed before the first letter. A starfish
+// has no other name, though, and a class would miss it by the sea; ETOILE is still to find.
 TEST(ListesLivrees, NeDonnentPasLeNomDeLeurSerie) {
     EXPECT_TRUE(donne_le_nom("ETOILE DE MER", "mer"));
     EXPECT_FALSE(donne_le_nom("MERLAN", "mer"));
@@ -526,11 +527,19 @@ TEST(ListesLivrees, NeDonnentPasLeNomDeLeurSerie) {
     EXPECT_TRUE(donne_le_nom("SALADE DE FRUITS-ET-LEGUMES", "fruits-et-légumes"));
     EXPECT_FALSE(donne_le_nom("SALADE DE FRUITS", "fruits-et-légumes"));
 
+    const std::set<std::pair<std::string, std::string>> permis = {{"mer", "ETOILE DE MER"}};
+    std::set<std::pair<std::string, std::string>> trouves;
     for (const std::string serie : essais::listes_livrees) {
         for (const std::string& mot : mots_livres(serie)) {
-            EXPECT_FALSE(donne_le_nom(mot, serie)) << serie << " : " << mot;
+            if (permis.contains({serie, mot})) {
+                trouves.insert({serie, mot});
+            } else {
+                EXPECT_FALSE(donne_le_nom(mot, serie)) << serie << " : " << mot;
+            }
         }
     }
+    // Each word let through is still in its series, so that the exception goes when it does.
+    EXPECT_EQ(trouves, permis);
 }
 
 // Thousands grouped as each language writes them: 1,707 and 1 707.
