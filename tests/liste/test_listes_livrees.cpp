@@ -273,6 +273,31 @@ void ajouter_ses_formes(std::set<std::string>& formes, const std::string& mot) {
     }
 }
 
+// Whether French writes a word so too, whole or in every part (LION, ZERO as zéro; not ORANGE
+// JUICE), so that it teaches a pupil no English spelling.
+bool ecrit_comme_en_francais(const std::string& mot, const std::set<std::string>& francaises) {
+    const std::vector<std::string> ses_parties = parties(mot);
+    return francaises.contains(mot) || std::all_of(ses_parties.begin(), ses_parties.end(),
+                                                   [&](const std::string& p) { return francaises.contains(p); });
+}
+
+// The words and expressions a text names: its runs of words in capitals ("HOT CHOCOLATE"), each
+// whole, so that BIRTHDAY CAKE names no CAKE.
+std::set<std::string> noms_dans(const std::string& texte) {
+    static const std::regex nom("[A-Z][A-Z'-]*(?: [A-Z][A-Z'-]*)*(?![A-Za-z'-])");
+    const auto lettre = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '\'';
+    };
+    std::set<std::string> noms;
+    for (auto trouve = std::sregex_iterator(texte.begin(), texte.end(), nom); trouve != std::sregex_iterator();
+         ++trouve) {
+        if (trouve->position() == 0 || !lettre(texte[static_cast<std::size_t>(trouve->position()) - 1])) {
+            noms.insert(trouve->str());
+        }
+    }
+    return noms;
+}
+
 enum class genre { feminin, masculin, commun };
 
 // The words of a job Hunspell is asked about: the whole when wfrench holds it (SAGE-FEMME), or
@@ -337,17 +362,23 @@ bool donne_le_nom(const std::string& mot, std::string_view serie) {
     return std::search(du_mot.begin(), du_mot.end(), du_nom.begin(), du_nom.end()) != du_mot.end();
 }
 
-// A words file's lines as the tool takes them: its blank lines and # comments left out.
-std::string sans_commentaires(const std::string& texte) {
+// A series' words file, as the source tree keeps it.
+std::string texte_de(const std::string& serie) {
+    return contenu(fs::path(essais::dossier_listes_texte) / (serie + ".txt"));
+}
+
+// A words file's comments (its lines that start with #) or else its words, the lines the tool
+// takes; blank lines are neither.
+std::string lignes_du_texte(const std::string& texte, bool commentaires) {
     std::istringstream lignes(texte);
-    std::string mots;
+    std::string gardees;
     for (std::string ligne; std::getline(lignes, ligne);) {
         const std::size_t debut = ligne.find_first_not_of(" \t\r");
-        if (debut != std::string::npos && ligne[debut] != '#') {
-            mots += ligne + "\n";
+        if (debut != std::string::npos && (ligne[debut] == '#') == commentaires) {
+            gardees += ligne + "\n";
         }
     }
-    return mots;
+    return gardees;
 }
 
 class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
@@ -358,8 +389,7 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     const fs::path livree = fs::path(essais::dossier_listes_livrees) / GetParam();
     const resultat lue = lancer({"lire", livree.string()});
     ASSERT_EQ(lue.statut, 0);
-    EXPECT_EQ(lue.sortie,
-              sans_commentaires(contenu(fs::path(essais::dossier_listes_texte) / (std::string(GetParam()) + ".txt"))));
+    EXPECT_EQ(lue.sortie, lignes_du_texte(texte_de(GetParam()), false));
 
     const resultat refaite =
         lancer({"fabriquer", dossier.ecrire("mots.txt", lue.sortie).string(), (dossier.chemin() / "refaite").string()});
@@ -464,6 +494,52 @@ TEST(ListesLivrees, LesSeriesFrancaisesNOntPasDeMotAnglais) {
         for (const std::string& mot : mots) {
             for (const std::string& partie : parties_anglaises(mot, connues)) {
                 ADD_FAILURE() << serie << " : " << mot << " (" << partie << ", un mot anglais)";
+            }
+        }
+    }
+}
+
+// An English series teaches spelling, so a word French writes the same is there only on purpose,
+// a false friend (CAKE) or a word no pupil knows as French (GREEN, which golf took), and its text's
+// comments name it: none slips in unawares.
+TEST(ListesLivrees, LesSeriesAnglaisesNommentLeursMotsEcritsCommeEnFrancais) {
+    struct cas {
+        std::string mot;
+        bool comme_en_francais;
+    };
+    const std::vector<cas> table = {
+        {"LION", true},    {"ZERO", true},          {"HOT CHOCOLATE", true},   {"TIGER", false},
+        {"COLOUR", false}, {"ORANGE JUICE", false}, {"FISH AND CHIPS", false},
+    };
+    EXPECT_EQ(noms_dans("# CAKE (a fruit loaf), FOUR (an oven)"), (std::set<std::string>{"CAKE", "FOUR"}));
+    EXPECT_EQ(noms_dans("# CHOCOLATE and HOT CHOCOLATE"), (std::set<std::string>{"CHOCOLATE", "HOT CHOCOLATE"}));
+    EXPECT_EQ(noms_dans("# BIRTHDAY CAKE, PANCAKES, SON-IN-LAW"),
+              (std::set<std::string>{"BIRTHDAY CAKE", "PANCAKES", "SON-IN-LAW"}));
+    EXPECT_EQ(noms_dans("# Words French spells alike"), std::set<std::string>{});
+
+    std::set<std::string> formes;
+    for (const cas& c : table) {
+        ajouter_ses_formes(formes, c.mot);
+    }
+    std::map<std::string, std::vector<std::string>> anglaises;
+    for (const auto& [serie, l] : langue_des_series) {
+        if (l == langue::anglais) {
+            anglaises[serie] = mots_livres(serie);
+            for (const std::string& mot : anglaises[serie]) {
+                ajouter_ses_formes(formes, mot);
+            }
+        }
+    }
+    const std::set<std::string> connues = connues_du_francais(formes);
+    for (const cas& c : table) {
+        EXPECT_EQ(ecrit_comme_en_francais(c.mot, connues), c.comme_en_francais) << c.mot;
+    }
+    for (const auto& [serie, mots] : anglaises) {
+        const std::set<std::string> nommes = noms_dans(lignes_du_texte(texte_de(serie), true));
+        for (const std::string& mot : mots) {
+            if (ecrit_comme_en_francais(mot, connues) && !nommes.contains(mot)) {
+                ADD_FAILURE() << serie << " : " << mot
+                              << " s'écrit aussi en français ; s'il est gardé exprès, que les commentaires le nomment";
             }
         }
     }
