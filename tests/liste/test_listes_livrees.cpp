@@ -627,7 +627,8 @@ std::string en_milliers(std::size_t nombre, char separateur) {
     return chiffres;
 }
 
-// The software centres tell what the game ships: as many series and different words as the build makes.
+// The software centres tell what the game ships: as many series and different words as the build
+// makes. Not all of them have a theme: general has none.
 TEST(ListesLivrees, LaFicheDuLogicielEnDitLeNombre) {
     std::set<std::string> differents;
     for (const std::string serie : essais::listes_livrees) {
@@ -637,12 +638,12 @@ TEST(ListesLivrees, LaFicheDuLogicielEnDitLeNombre) {
     }
     const std::string series = std::to_string(essais::listes_livrees.size());
     const std::string fiche = contenu(TAGROL_FICHE_LOGICIEL);
-    EXPECT_NE(fiche.find(series + " themed series holding " + en_milliers(differents.size(), ',') + " different words"),
+    EXPECT_NE(fiche.find(series + " series holding " + en_milliers(differents.size(), ',') + " different words"),
               std::string::npos)
         << "mots différents : " << differents.size();
-    EXPECT_NE(fiche.find(series + " séries à thèmes, " + en_milliers(differents.size(), ' ') +
-                         " mots et expressions différents"),
-              std::string::npos)
+    EXPECT_NE(
+        fiche.find(series + " séries, " + en_milliers(differents.size(), ' ') + " mots et expressions différents"),
+        std::string::npos)
         << "mots différents : " << differents.size();
 }
 
