@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 #include "aides_outil.h"
-#include "listes_livrees.h"
+#include "installation.h"
 #include "normalisation.h"
 #include "texte.h"
 
@@ -20,9 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> series_livrees() {
+    return {systeme::installation::series_livrees.begin(), systeme::installation::series_livrees.end()};
+}
+
 // The words of a shipped list, read back by the tool as the player's text would be.
 std::vector<std::string> mots_livres(const std::string& serie) {
-    const outil::resultat lue = outil::lancer({"lire", (fs::path(essais::dossier_listes_livrees) / serie).string()});
+    const outil::resultat lue = outil::lancer({"lire", (fs::path(TAGROL_LISTES_FAITES) / serie).string()});
     std::vector<std::string> mots;
     std::istringstream lignes(lue.sortie);
     for (std::string ligne; std::getline(lignes, ligne);) {
@@ -150,15 +154,15 @@ bool donne_le_nom(const std::string& mot, std::string_view serie) {
     return std::search(du_mot.begin(), du_mot.end(), du_nom.begin(), du_nom.end()) != du_mot.end();
 }
 
-class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
+class ListesLivreesEnTexte : public testing::TestWithParam<std::string_view> {};
 
 // The shipped text, the list built from it, and the text read back from that list agree.
 TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     essais::dossier_temporaire dossier;
-    const fs::path livree = fs::path(essais::dossier_listes_livrees) / GetParam();
+    const fs::path livree = fs::path(TAGROL_LISTES_FAITES) / GetParam();
     const outil::resultat lue = outil::lancer({"lire", livree.string()});
     ASSERT_EQ(lue.statut, 0);
-    EXPECT_EQ(lue.sortie, outil::contenu(fs::path(essais::dossier_listes_texte) / (std::string(GetParam()) + ".txt")));
+    EXPECT_EQ(lue.sortie, outil::contenu(fs::path(TAGROL_LISTES_TEXTE) / (std::string(GetParam()) + ".txt")));
 
     const outil::resultat refaite = outil::lancer(
         {"fabriquer", dossier.ecrire("mots.txt", lue.sortie).string(), (dossier.chemin() / "refaite").string()});
@@ -167,7 +171,7 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     EXPECT_EQ(outil::lancer({"verifier", livree.string()}).statut, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::listes_livrees));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(systeme::installation::series_livrees));
 
 // A part before an apostrophe passes only as a French elision or inside a whole dictionary entry,
 // so a slip such as XQZWORT'ILE cannot hide there.
@@ -206,8 +210,8 @@ TEST(ListesLivrees, LesPartiesSontChercheesDansLeDictionnaire) {
 // Every word of a series is in its language's dictionary, apart from the first names. One test,
 // so each dictionary is read once.
 TEST(ListesLivrees, NOntQueDesMotsDuDictionnaire) {
-    EXPECT_EQ(langue_des_series.size(), essais::listes_livrees.size());
-    for (const std::string serie : essais::listes_livrees) {
+    EXPECT_EQ(langue_des_series.size(), systeme::installation::series_livrees.size());
+    for (const std::string& serie : series_livrees()) {
         const auto trouvee = langue_des_series.find(serie);
         if (trouvee == langue_des_series.end()) {
             ADD_FAILURE() << serie << " : série sans langue dans le tableau de ce test";
@@ -234,7 +238,7 @@ TEST(ListesLivrees, NeDonnentPasLeNomDeLeurSerie) {
     EXPECT_TRUE(donne_le_nom("SALADE DE FRUITS-ET-LEGUMES", "fruits-et-légumes"));
     EXPECT_FALSE(donne_le_nom("SALADE DE FRUITS", "fruits-et-légumes"));
 
-    for (const std::string serie : essais::listes_livrees) {
+    for (const std::string& serie : series_livrees()) {
         for (const std::string& mot : mots_livres(serie)) {
             EXPECT_FALSE(donne_le_nom(mot, serie)) << serie << " : " << mot;
         }
@@ -253,12 +257,12 @@ std::string en_milliers(std::size_t nombre, char separateur) {
 // The software centres tell what the game ships: as many series and different words as the build makes.
 TEST(ListesLivrees, LaFicheDuLogicielEnDitLeNombre) {
     std::set<std::string> differents;
-    for (const std::string serie : essais::listes_livrees) {
+    for (const std::string& serie : series_livrees()) {
         const std::vector<std::string> mots = mots_livres(serie);
         ASSERT_FALSE(mots.empty()) << serie;
         differents.insert(mots.begin(), mots.end());
     }
-    const std::string series = std::to_string(essais::listes_livrees.size());
+    const std::string series = std::to_string(systeme::installation::series_livrees.size());
     const std::string fiche = outil::contenu(TAGROL_FICHE_LOGICIEL);
     EXPECT_NE(fiche.find(series + " themed series holding " + en_milliers(differents.size(), ',') + " different words"),
               std::string::npos)
@@ -274,7 +278,7 @@ TEST(ListesLivrees, LeReadmeEnDitLeNombre) {
     const std::string readme = outil::contenu(TAGROL_README);
     std::size_t total = 0;
     std::set<std::string> differents;
-    for (const std::string serie : essais::listes_livrees) {
+    for (const std::string& serie : series_livrees()) {
         const std::vector<std::string> mots = mots_livres(serie);
         total += mots.size();
         differents.insert(mots.begin(), mots.end());
