@@ -19,8 +19,8 @@ struct jeu_installe {
 };
 
 // The game installed beside the running program, as the build laid them out, for a program
-// installed in dossier_installe (installation::dossier_outil or dossier_editeur). The editor's
-// call names none.
+// installed in dossier_installe (installation::dossier_outil or dossier_editeur; the editor's
+// when none is named).
 jeu_installe installation_voisine(std::string_view dossier_installe = systeme::installation::dossier_editeur);
 // The private directory, resolved when it can be, for a program installed in dossier_installe
 // whose resolved directory is dossier.

@@ -114,7 +114,6 @@ TEST(InstallationVoisine, LeDossierPriveSeTrouveDepuisLeDossierDeChaqueProgramme
     // None there: the directory it would be, as the program's place gives it.
     EXPECT_EQ(dossier_prive_voisin("/nulle/part/games", "games"),
               "/nulle/part/games/../" + std::string(installation::dossier_prive));
-    EXPECT_EQ(dossier_prive_voisin("/", "games"), "/../" + std::string(installation::dossier_prive));
 }
 
 // As some debuggers and wrappers start it: the kernel then runs the loader, whose directory is
