@@ -8,7 +8,6 @@
 
 #include "doublures.h"
 #include "jeu.h"
-#include "listes_livrees.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ public:
             std::abort();
         }
         chemin = modele;
-        fs::copy_file(fs::path(essais::dossier_listes_livrees) / "general", chemin / "general");
+        fs::copy_file(fs::path(TAGROL_LISTES_FAITES) / "general", chemin / "general");
     }
     ~dossier_general() { fs::remove_all(chemin); }
 

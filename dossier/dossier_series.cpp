@@ -11,10 +11,10 @@ namespace tagrol::dossier {
 std::optional<std::string> dossier_des_series(const char* xdg_data_home, const char* home) {
     const auto absolu = [](const char* chemin) { return chemin != nullptr && chemin[0] == '/'; };
     if (absolu(xdg_data_home)) {
-        return std::string(xdg_data_home) + "/" + std::string(systeme::installation::commande) + "/series";
+        return std::string(xdg_data_home) + "/" + std::string(systeme::installation::donnees) + "/series";
     }
     if (absolu(home)) {
-        return std::string(home) + "/.local/share/" + std::string(systeme::installation::commande) + "/series";
+        return std::string(home) + "/.local/share/" + std::string(systeme::installation::donnees) + "/series";
     }
     return std::nullopt;
 }

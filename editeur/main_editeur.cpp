@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view commande = "tagrol-series";
+constexpr std::string_view commande = tagrol::systeme::installation::editeur;
 
 }  // namespace
 
@@ -35,7 +35,9 @@ int main(int argc, char* argv[]) {
     tagrol::commun::traduire_qt_en_francais();
     // Ties the window to its desktop entry, whose name and icon the desktop then shows.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(commande.data(), static_cast<qsizetype>(commande.size())));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("jeu-du-tagrol")));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QString::fromUtf8(tagrol::systeme::installation::icone.data(),
+                                           static_cast<qsizetype>(tagrol::systeme::installation::icone.size()))));
     QString echec;
     std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);
     if (!dossier) {

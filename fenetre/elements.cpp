@@ -118,10 +118,12 @@ bouton* creer_bouton(const element& e, QWidget& fenetre) {
     auto* b = placer(new bouton(QString::fromUtf8(e.texte), &fenetre), e);
     if (e.fond) {
         // Fusion would pale a palette colour; a style sheet keeps it. Flat, with a thin border
-        // rounded at the corners, darker with the focus and while pressed.
+        // rounded at the corners, darker with the focus and while pressed. No outline: the darker
+        // border shows the focus, however it came; Fusion's frame, drawn once Tab has been used,
+        // would tint the mauve and ring it in blue.
         const QColor fond = couleur(*e.fond);
         b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid %3;"
-                                        " border-radius: 2px; }"
+                                        " border-radius: 2px; outline: none; }"
                                         "QPushButton:focus { border-color: %4; }"
                                         "QPushButton:pressed { background-color: %5; }")
                              .arg(fond.name(), couleur(e.encre.value_or(0)).name(), fond.darker(160).name(),

@@ -12,6 +12,7 @@
 #include "installation.h"
 #include "ligne_de_commande.h"
 #include "programme.h"
+#include "texte.h"
 #include "traduction.h"
 
 int main(int argc, char* argv[]) {
@@ -30,7 +31,10 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(tagrol::fenetre::icone_du_jeu());
     tagrol::fenetre::preparer_apparence();
     tagrol::jeu::hasard_horloge hasard;
-    tagrol::fenetre::fenetre_du_jeu fenetre(hasard, QString::fromStdU16String(tagrol::fenetre::dossier_du_programme()));
+    // Its bytes as depuis_utf8 keeps them, so that opening a file in it reaches that very directory;
+    // empty when the program's file cannot be found, rather than some other program's directory.
+    const std::u16string dossier = tagrol::texte::depuis_utf8(tagrol::systeme::dossier_du_programme().value_or(""));
+    tagrol::fenetre::fenetre_du_jeu fenetre(hasard, QString::fromStdU16String(dossier));
     fenetre.show();
     return QApplication::exec();
 }

@@ -97,7 +97,7 @@ void selecteur::rafraichir() {
     const QSignalBlocker silence(this);
     // "." rather than the current path as text: a directory whose path is not UTF-8 still lists.
     // Listed anew with nothing selected: the model's reset clears the selection and the cursor.
-    const std::optional<std::string>& programme = fichier_du_programme();
+    const std::optional<std::string>& programme = systeme::fichier_du_programme();
     modele_->remplacer(fichiers_listes(".", programme ? systeme::identite(*programme) : std::nullopt));
 }
 

@@ -3,8 +3,10 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "installation.h"
 #include "series_livrees.h"
 
 namespace tagrol::lanceur {
@@ -16,9 +18,13 @@ struct jeu_installe {
     std::string programme;
 };
 
-// The game installed beside the running program, as the build laid them out: the list tool and
-// the series editor both live in the games directory.
-jeu_installe installation_voisine();
+// The game installed beside the running program, as the build laid them out, for a program
+// installed in dossier_installe (installation::dossier_outil or dossier_editeur; the editor's
+// when none is named).
+jeu_installe installation_voisine(std::string_view dossier_installe = systeme::installation::dossier_editeur);
+// The private directory, resolved when it can be, for a program installed in dossier_installe
+// whose resolved directory is dossier.
+std::string dossier_prive_voisin(const std::string& dossier, std::string_view dossier_installe);
 
 // The game with these arguments: its help, its version, a refused option and a start without a
 // display touch nothing in the home; else the folder's work is done and the game started in the

@@ -1,28 +1,30 @@
 // The installed game beside the running program, found from the program's own resolved file.
 #include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
-#include <sstream>
 
 #include "demarrage.h"
+#include "programme.h"
 
 namespace tagrol::lanceur {
 
-jeu_installe installation_voisine() {
+std::string dossier_prive_voisin(const std::string& dossier, std::string_view dossier_installe) {
+    // The program's directory is resolved already: going up from it is going up the tree.
+    const std::string vers =
+        std::filesystem::path(systeme::installation::dossier_prive).lexically_relative(dossier_installe).string();
+    const std::string voisin = (dossier == "/" ? "" : dossier) + "/" + vers;
+    const std::unique_ptr<char, decltype(&::free)> resolu(::realpath(voisin.c_str(), nullptr), &::free);
+    return resolu ? resolu.get() : voisin;
+}
+
+jeu_installe installation_voisine(std::string_view dossier_installe) {
     jeu_installe jeu;
-    const std::unique_ptr<char, decltype(&::free)> programme(::realpath("/proc/self/exe", nullptr), &::free);
-    if (programme) {
-        std::string dossier(programme.get());
-        dossier.erase(dossier.find_last_of('/'));
-        const std::unique_ptr<char, decltype(&::free)> jeu_resolu(
-            ::realpath((dossier + "/" + TAGROL_VERS_DOSSIER_JEU).c_str(), nullptr), &::free);
-        jeu.livrees.dossier_jeu = jeu_resolu ? jeu_resolu.get() : dossier + "/" + TAGROL_VERS_DOSSIER_JEU;
+    if (const std::optional<std::string> dossier = systeme::dossier_du_programme()) {
+        jeu.livrees.dossier_jeu = dossier_prive_voisin(*dossier, dossier_installe);
     }
-    jeu.programme = TAGROL_PROGRAMME;
-    std::istringstream noms(TAGROL_SERIES_LIVREES);
-    for (std::string nom; noms >> nom;) {
-        jeu.livrees.noms.push_back(nom);
-    }
+    jeu.programme = systeme::installation::programme;
+    jeu.livrees.noms.assign(systeme::installation::series_livrees.begin(), systeme::installation::series_livrees.end());
     return jeu;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "installation.h"
 #include "texte_de_notification.h"
 
 namespace tagrol::lanceur {
@@ -37,6 +38,7 @@ void notifier(const std::vector<dossier::notification>& notifications) {
     if (notifications.empty() || !sur_le_chemin("notify-send") || !sur_le_chemin("timeout")) {
         return;
     }
+    const std::string icone = "--icon=" + std::string(systeme::installation::icone);
     const pid_t intermediaire = ::fork();
     if (intermediaire != 0) {
         // The intermediate ends at once: the notifications are nobody's children but init's.
@@ -54,17 +56,9 @@ void notifier(const std::vector<dossier::notification>& notifications) {
             ::dup2(nul, 1);
             ::dup2(nul, 2);
             // All started at once, so 2 s bounds them all; a server that never answers is killed.
-            const char* argv[] = {"timeout",
-                                  "-s",
-                                  "KILL",
-                                  "2",
-                                  "notify-send",
-                                  "--app-name=Jeu du tagrol",
-                                  "--icon=jeu-du-tagrol",
-                                  "--",
-                                  resume.c_str(),
-                                  corps.c_str(),
-                                  nullptr};
+            const char* argv[] = {
+                "timeout",     "-s", "KILL",         "2",           "notify-send", "--app-name=Jeu du tagrol",
+                icone.c_str(), "--", resume.c_str(), corps.c_str(), nullptr};
             ::execvp("timeout", const_cast<char* const*>(argv));
             ::_exit(127);
         }

@@ -23,7 +23,7 @@ découvrez le mot caché en cliquant sur les lettres avant que la potence soit c
 Il se joue à la souris.
 
 Vos séries vont dans le dossier )" +
-           commande + R"(/series/ de votre dossier de données
+           std::string(installation::donnees) + R"(/series/ de votre dossier de données
 (~/.local/share par défaut) ; « Changer de série » les propose avec celles du jeu.
 « )" + commande +
            R"( --dossier » ouvre ce dossier dans le gestionnaire de fichiers.

@@ -20,6 +20,7 @@
 
 #include "dossier_du_joueur.h"
 #include "fichiers.h"
+#include "installation.h"
 
 namespace tagrol::essais {
 
@@ -120,7 +121,8 @@ std::string editeur_test::lire(const std::string& nom) const {
 }
 
 void editeur_test::livrer(const std::string& nom, const std::vector<std::string>& mots) {
-    const fs::path installe = fs::path(qEnvironmentVariable("HOME").toStdString()) / "usr/lib/games/jeu-du-tagrol";
+    const fs::path installe =
+        fs::path(qEnvironmentVariable("HOME").toStdString()) / "usr" / systeme::installation::dossier_prive;
     fs::create_directories(installe);
     essais::ecrire(installe / nom, liste(mots));
     livrees_.dossier_jeu = installe.string();

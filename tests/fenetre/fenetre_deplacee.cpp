@@ -25,7 +25,9 @@ void ecrire_ligne(const std::string& texte) { std::printf("%s\n", texte.c_str())
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     tagrol::jeu::hasard_horloge hasard;
-    tagrol::fenetre::fenetre_du_jeu fenetre(hasard, QString::fromStdU16String(tagrol::fenetre::dossier_du_programme()));
+    tagrol::fenetre::fenetre_du_jeu fenetre(
+        hasard,
+        QString::fromStdU16String(tagrol::texte::depuis_utf8(tagrol::systeme::dossier_du_programme().value_or(""))));
     const std::string fichier = tagrol::texte::vers_utf8(fenetre.partie().lire_etat().fichier);
     ecrire_ligne(fichier);
 

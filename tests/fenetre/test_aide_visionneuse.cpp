@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "aides_fenetre.h"
-#include "listes_livrees.h"
 
 namespace tagrol::essais {
 namespace {
@@ -58,7 +57,7 @@ TEST_F(Fenetre, LaVisionneuseMontreLeNombrePuisChaqueEnregistrement) {
 TEST_F(Fenetre, LaVisionneuseDeLaListeLivreeMontre99Messages) {
     ouvrir();
     QFile::remove(chemin("general"));
-    ASSERT_TRUE(QFile::copy(QString::fromUtf8(dossier_listes_livrees) + "/general", chemin("general")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAGROL_LISTES_FAITES "/general"), chemin("general")));
     repondeur r;
     cliquer_sur(noms::zone_liste);
     ASSERT_EQ(r.messages.size(), 99U);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "aides_fenetre.h"
 
@@ -97,6 +98,47 @@ TEST_F(Couleurs, TerminerEtLangueAuChatSontMauves) {
     cliquer_sur(noms::mot_ordinateur);
     image = fenetre_->grab().toImage();
     EXPECT_EQ(pixel(image, element(noms::langue_au_chat).geometry().topLeft() + bord), mauve);
+}
+
+// How many pixels of two pictures of the same size differ.
+long pixels_differents(const QImage& a, const QImage& b) {
+    EXPECT_EQ(a.size(), b.size());
+    long differents = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            differents += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differents;
+}
+
+// A mauve button reached by Tab looks as it does with the focus the window gives it: its mauve
+// kept, its darker border the one sign of the focus, which must still show.
+TEST_F(Couleurs, UnBoutonMauveAtteintAuClavierGardeSonAir) {
+    for (const char* nom_court : {noms::terminer, noms::langue_au_chat}) {
+        const QString nom = QString::fromLatin1(nom_court);
+        SCOPED_TRACE(nom.toStdString());
+        ouvrir();
+        QApplication::setActiveWindow(fenetre_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
+        repondeur r;
+        if (nom == QLatin1String(noms::langue_au_chat)) {
+            cliquer_sur(noms::mot_ordinateur);
+        }
+        QWidget& bouton = element(nom);
+        // Terminer has the window's opening focus; Langue au chat is given it the same way.
+        bouton.setFocus();
+        ASSERT_TRUE(bouton.hasFocus());
+        const QImage sans_clavier = bouton.grab().toImage();
+        QTest::keyClick(&bouton, Qt::Key_Backtab);
+        ASSERT_FALSE(bouton.hasFocus());
+        const QImage sans_focus = bouton.grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(bouton.hasFocus());
+        EXPECT_EQ(pixels_differents(bouton.grab().toImage(), sans_clavier), 0);
+        EXPECT_GT(pixels_differents(sans_focus, sans_clavier), 0);
+        EXPECT_TRUE(r.messages.empty());
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "fichier_liste.h"
 #include "fichiers.h"
-#include "listes_livrees.h"
+#include "installation.h"
 
 namespace tagrol::essais {
 namespace {
@@ -175,10 +175,10 @@ TEST(FichierListe, UnRefusDitPourquoi) {
     }
 }
 
-class ListesLivrees : public testing::TestWithParam<const char*> {};
+class ListesLivrees : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(ListesLivrees, SontBienFormees) {
-    const std::filesystem::path chemin = std::filesystem::path(dossier_listes_livrees) / GetParam();
+    const std::filesystem::path chemin = std::filesystem::path(TAGROL_LISTES_FAITES) / GetParam();
     const auto liste = ouvrir(chemin);
     ASSERT_TRUE(liste);
     const int n = liste->nombre_utilisable();
@@ -199,10 +199,10 @@ TEST_P(ListesLivrees, SontBienFormees) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::ValuesIn(listes_livrees));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivrees, testing::ValuesIn(systeme::installation::series_livrees));
 
 TEST(ListesLivrees, GeneralTientQuatreVingtDixHuitMots) {
-    const auto liste = ouvrir(std::filesystem::path(dossier_listes_livrees) / "general");
+    const auto liste = ouvrir(std::filesystem::path(TAGROL_LISTES_FAITES) / "general");
     ASSERT_TRUE(liste);
     EXPECT_EQ(liste->nombre_utilisable(), 98);
     EXPECT_EQ(liste->texte_nombre(), u"98  ");

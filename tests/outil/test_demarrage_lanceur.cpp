@@ -1,7 +1,9 @@
 // The real tool started as the launcher starts it, from an installed tree: what it does in the
 // home, under a lock held by another start, and with the folder swapped for a link mid-run.
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,28 +12,30 @@
 #include <thread>
 
 #include "aides_outil.h"
+#include "installation.h"
 
 namespace tagrol::lanceur {
 namespace {
 
 namespace fs = std::filesystem;
+namespace installation = systeme::installation;
 using essais::liste;
 
 // An installed tree of the tool, with a stand-in game that writes where it started and with what.
 class Demarrage : public testing::Test {
 protected:
     void SetUp() override {
-        const fs::path jeu = racine.chemin() / "lib/games/jeu-du-tagrol";
+        const fs::path jeu = racine.chemin() / installation::dossier_prive;
         fs::create_directories(jeu);
-        fs::create_directories(racine.chemin() / "games");
+        fs::create_directories(outil().parent_path());
         fs::copy_file(TAGROL_OUTIL, outil());
         essais::ecrire(jeu / "general", liste({"MOT"}));
-        essais::ecrire(jeu / "jeu_du_tagrol", "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } >\"" +
-                                                  (racine.chemin() / "trace").string() + "\"\n");
-        fs::permissions(jeu / "jeu_du_tagrol", fs::perms::owner_all);
+        essais::ecrire(jeu / installation::programme, "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } >\"" +
+                                                          (racine.chemin() / "trace").string() + "\"\n");
+        fs::permissions(jeu / installation::programme, fs::perms::owner_all);
         fs::create_directory(maison());
     }
-    fs::path outil() const { return racine.chemin() / "games/tagrol-liste"; }
+    fs::path outil() const { return racine.chemin() / installation::dossier_outil / installation::outil; }
     fs::path maison() const { return racine.chemin() / "maison"; }
     fs::path series() const { return maison() / ".local/share/jeu-du-tagrol/series"; }
     std::string trace() const { return outil::contenu(racine.chemin() / "trace"); }
@@ -55,6 +59,9 @@ protected:
             }
             envp.push_back(nullptr);
             std::vector<std::string> args = {outil().string()};
+            if (!par.empty()) {
+                args.insert(args.begin(), par.string());
+            }
             args.insert(args.end(), arguments.begin(), arguments.end());
             std::vector<char*> argv;
             for (std::string& a : args) {
@@ -76,6 +83,8 @@ protected:
     }
 
     essais::dossier_temporaire racine;
+    // The dynamic loader the tool is started through, when not empty.
+    fs::path par;
 };
 
 TEST_F(Demarrage, LeJeuDemarreDansLeDossierPrepare) {
@@ -83,6 +92,42 @@ TEST_F(Demarrage, LeJeuDemarreDansLeDossierPrepare) {
     EXPECT_EQ(fin.statut, 0) << fin.sortie;
     EXPECT_EQ(trace(), fs::canonical(series()).string() + "\n-platform\noffscreen\n");
     EXPECT_TRUE(fs::is_symlink(series() / "general"));
+}
+
+// Each program finds the private directory from the directory it is installed in, whichever that
+// is: the editor need not sit beside the tool.
+TEST(InstallationVoisine, LeDossierPriveSeTrouveDepuisLeDossierDeChaqueProgramme) {
+    essais::dossier_temporaire racine;
+    const fs::path prefixe = fs::canonical(racine.chemin()) / "usr";
+    const fs::path prive = prefixe / installation::dossier_prive;
+    fs::create_directories(prive);
+    for (const std::string installe : {"games", "bin", "lib/games/editeur"}) {
+        fs::create_directories(prefixe / installe);
+        EXPECT_EQ(dossier_prive_voisin((prefixe / installe).string(), installe), prive.string()) << installe;
+    }
+    // A private directory that is a link is given resolved.
+    const fs::path autre = fs::canonical(racine.chemin()) / "autre";
+    fs::create_directories((autre / installation::dossier_prive).parent_path());
+    fs::create_directories(autre / "games");
+    fs::create_directory_symlink(prive, autre / installation::dossier_prive);
+    EXPECT_EQ(dossier_prive_voisin((autre / "games").string(), "games"), prive.string());
+    // None there: the directory it would be, as the program's place gives it.
+    EXPECT_EQ(dossier_prive_voisin("/nulle/part/games", "games"),
+              "/nulle/part/games/../" + std::string(installation::dossier_prive));
+}
+
+// As some debuggers and wrappers start it: the kernel then runs the loader, whose directory is
+// not the tool's, and the game is still the one installed beside the tool.
+TEST_F(Demarrage, ParLeChargeurLeJeuEstEncoreCeluiDeCetteInstallation) {
+    Dl_info objet{};
+    ASSERT_NE(::dladdr(reinterpret_cast<void*>(::getauxval(AT_BASE)), &objet), 0);
+    ASSERT_NE(objet.dli_fname, nullptr);
+    par = objet.dli_fname;
+    const essais::fin_enfant fin = executer({"preparer", "--", "-platform", "offscreen"});
+    EXPECT_EQ(fin.statut, 0) << fin.sortie;
+    EXPECT_EQ(trace(), fs::canonical(series()).string() + "\n-platform\noffscreen\n");
+    EXPECT_EQ(fs::read_symlink(series() / "general"),
+              fs::canonical(racine.chemin() / installation::dossier_prive) / "general");
 }
 
 TEST_F(Demarrage, LAideLaVersionEtUneOptionRefuseeNeTouchentPasAuDossier) {

@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 #include "aides_outil.h"
-#include "listes_livrees.h"
+#include "installation.h"
 #include "normalisation.h"
 #include "texte.h"
 
@@ -24,9 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> series_livrees() {
+    return {systeme::installation::series_livrees.begin(), systeme::installation::series_livrees.end()};
+}
+
 // The words of a shipped list, read back by the tool as the player's text would be.
 std::vector<std::string> mots_livres(const std::string& serie) {
-    const outil::resultat lue = outil::lancer({"lire", (fs::path(essais::dossier_listes_livrees) / serie).string()});
+    const outil::resultat lue = outil::lancer({"lire", (fs::path(TAGROL_LISTES_FAITES) / serie).string()});
     std::vector<std::string> mots;
     std::istringstream lignes(lue.sortie);
     for (std::string ligne; std::getline(lignes, ligne);) {
@@ -364,7 +368,7 @@ bool donne_le_nom(const std::string& mot, std::string_view serie) {
 
 // A series' words file, as the source tree keeps it.
 std::string texte_de(const std::string& serie) {
-    return outil::contenu(fs::path(essais::dossier_listes_texte) / (serie + ".txt"));
+    return outil::contenu(fs::path(TAGROL_LISTES_TEXTE) / (serie + ".txt"));
 }
 
 // A words file's comments (its lines that start with #) or else its words, the lines the tool
@@ -381,15 +385,15 @@ std::string lignes_du_texte(const std::string& texte, bool commentaires) {
     return gardees;
 }
 
-class ListesLivreesEnTexte : public testing::TestWithParam<const char*> {};
+class ListesLivreesEnTexte : public testing::TestWithParam<std::string_view> {};
 
 // The shipped text, the list built from it, and the text read back from that list agree.
 TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     essais::dossier_temporaire dossier;
-    const fs::path livree = fs::path(essais::dossier_listes_livrees) / GetParam();
+    const fs::path livree = fs::path(TAGROL_LISTES_FAITES) / GetParam();
     const outil::resultat lue = outil::lancer({"lire", livree.string()});
     ASSERT_EQ(lue.statut, 0);
-    EXPECT_EQ(lue.sortie, lignes_du_texte(texte_de(GetParam()), false));
+    EXPECT_EQ(lue.sortie, lignes_du_texte(texte_de(std::string(GetParam())), false));
 
     const outil::resultat refaite = outil::lancer(
         {"fabriquer", dossier.ecrire("mots.txt", lue.sortie).string(), (dossier.chemin() / "refaite").string()});
@@ -398,7 +402,7 @@ TEST_P(ListesLivreesEnTexte, SeRelisentEnLeurTexteEtSeRefontALIdentique) {
     EXPECT_EQ(outil::lancer({"verifier", livree.string()}).statut, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(essais::listes_livrees));
+INSTANTIATE_TEST_SUITE_P(Livrees, ListesLivreesEnTexte, testing::ValuesIn(systeme::installation::series_livrees));
 
 // A part before an apostrophe passes only as a French elision or inside a whole dictionary entry,
 // so a slip such as XQZWORT'ILE cannot hide there.
@@ -437,8 +441,8 @@ TEST(ListesLivrees, LesPartiesSontChercheesDansLeDictionnaire) {
 // Every word of a series is in its language's dictionary, apart from the first names. One test,
 // so each dictionary is read once.
 TEST(ListesLivrees, NOntQueDesMotsDuDictionnaire) {
-    EXPECT_EQ(langue_des_series.size(), essais::listes_livrees.size());
-    for (const std::string serie : essais::listes_livrees) {
+    EXPECT_EQ(langue_des_series.size(), systeme::installation::series_livrees.size());
+    for (const std::string& serie : series_livrees()) {
         const auto trouvee = langue_des_series.find(serie);
         if (trouvee == langue_des_series.end()) {
             ADD_FAILURE() << serie << " : série sans langue dans le tableau de ce test";
@@ -605,7 +609,7 @@ TEST(ListesLivrees, NeDonnentPasLeNomDeLeurSerie) {
 
     const std::set<std::pair<std::string, std::string>> permis = {{"mer", "ETOILE DE MER"}};
     std::set<std::pair<std::string, std::string>> trouves;
-    for (const std::string serie : essais::listes_livrees) {
+    for (const std::string& serie : series_livrees()) {
         for (const std::string& mot : mots_livres(serie)) {
             if (permis.contains({serie, mot})) {
                 trouves.insert({serie, mot});
@@ -631,12 +635,12 @@ std::string en_milliers(std::size_t nombre, char separateur) {
 // makes. Not all of them have a theme: general has none.
 TEST(ListesLivrees, LaFicheDuLogicielEnDitLeNombre) {
     std::set<std::string> differents;
-    for (const std::string serie : essais::listes_livrees) {
+    for (const std::string& serie : series_livrees()) {
         const std::vector<std::string> mots = mots_livres(serie);
         ASSERT_FALSE(mots.empty()) << serie;
         differents.insert(mots.begin(), mots.end());
     }
-    const std::string series = std::to_string(essais::listes_livrees.size());
+    const std::string series = std::to_string(systeme::installation::series_livrees.size());
     const std::string fiche = outil::contenu(TAGROL_FICHE_LOGICIEL);
     EXPECT_NE(fiche.find(series + " series holding " + en_milliers(differents.size(), ',') + " different words"),
               std::string::npos)
@@ -652,7 +656,7 @@ TEST(ListesLivrees, LeReadmeEnDitLeNombre) {
     const std::string readme = outil::contenu(TAGROL_README);
     std::size_t total = 0;
     std::set<std::string> differents;
-    for (const std::string serie : essais::listes_livrees) {
+    for (const std::string& serie : series_livrees()) {
         const std::vector<std::string> mots = mots_livres(serie);
         total += mots.size();
         differents.insert(mots.begin(), mots.end());

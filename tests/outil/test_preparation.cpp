@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "aides_outil.h"
+#include "installation.h"
 #include "noms_du_dossier.h"
 #include "notification.h"
 #include "preparation.h"
@@ -22,6 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using essais::liste;
+
+// The private directory of a game installed under this prefix.
+std::string prive(const std::string& prefixe) {
+    return prefixe + "/" + std::string(systeme::installation::dossier_prive);
+}
 
 const std::string marque = std::string(marque_des_problemes) + "\n";
 
@@ -62,7 +68,7 @@ protected:
     }
     void SetUp() override {
         fs::create_directory(series());
-        livrees.dossier_jeu = (jeu.chemin() / "lib/games/jeu-du-tagrol").string();
+        livrees.dossier_jeu = prive(jeu.chemin().string());
         fs::create_directories(livrees.dossier_jeu);
         for (const char* nom : {"general", "plantes"}) {
             essais::ecrire(fs::path(livrees.dossier_jeu) / nom, liste({"MOT"}));
@@ -320,8 +326,8 @@ TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
         std::string probleme;
     };
     const cas table[] = {
-        {"lien_du_lanceur",
-         [&](const fs::path& s) { fs::create_symlink("/usr/lib/games/jeu-du-tagrol/lien_du_lanceur", s); }, true, ""},
+        {"lien_du_lanceur", [&](const fs::path& s) { fs::create_symlink(prive("/usr") + "/lien_du_lanceur", s); }, true,
+         ""},
         {"lien_a_soi", [&](const fs::path& s) { fs::create_symlink(ailleurs, s); }, false,
          "la série « lien_a_soi » n'est pas faite : « lien_a_soi » est un lien qui n'est pas celui du lanceur : il "
          "n'est pas remplacé ; celle d'avant reste en jeu (tout est dans « lien_a_soi.problemes.txt »)"},
@@ -392,8 +398,8 @@ TEST_F(Preparation, LesSeriesLivreesRetireesParLeJoueurNeReviennentPas) {
 
     // An earlier install's dead link is ours: replaced by this one's, not counted as removed.
     fs::remove(ici("general"));
-    fs::create_symlink("/ancien/lib/games/jeu-du-tagrol/general", ici("general"));
-    fs::create_symlink("/ancien/lib/games/jeu-du-tagrol/abandonnee", ici("abandonnee"));
+    fs::create_symlink(prive("/ancien") + "/general", ici("general"));
+    fs::create_symlink(prive("/ancien") + "/abandonnee", ici("abandonnee"));
     fs::create_symlink("/nulle/part/a_soi", ici("a_soi"));
     preparer();
     EXPECT_EQ(fs::read_symlink(ici("general")), fs::path(livrees.dossier_jeu) / "general");

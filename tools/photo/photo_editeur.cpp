@@ -16,6 +16,7 @@
 
 #include "dossier_du_joueur.h"
 #include "fenetre_editeur.h"
+#include "installation.h"
 #include "noms_de_l_editeur.h"
 #include "traduction.h"
 
@@ -40,7 +41,7 @@ std::string serie(const std::vector<std::string>& mots) {
 
 // A folder as a class might have it: shipped series, own ones, a text with a problem, a misnamed file.
 void remplir(const fs::path& maison, const fs::path& dossier) {
-    const fs::path installe = maison / "usr/lib/games/jeu-du-tagrol";
+    const fs::path installe = maison / "usr" / tagrol::systeme::installation::dossier_prive;
     fs::create_directories(installe);
     fs::create_directories(dossier);
     ecrire(installe / "plantes", serie({"ROSE", "TULIPE", "MARGUERITE", "COQUELICOT", "PISSENLIT"}));

@@ -10,18 +10,16 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "cible_du_lien.h"
 #include "identite_fichier.h"
-#include "texte.h"
 
-namespace tagrol::fenetre {
+namespace tagrol::systeme {
 
 namespace {
 
 // The kernel's own record of the running file, links resolved, as the bytes it holds.
-std::optional<std::string> fichier_du_noyau() { return systeme::cible_du_lien(AT_FDCWD, "/proc/self/exe"); }
+std::optional<std::string> fichier_du_noyau() { return cible_du_lien(AT_FDCWD, "/proc/self/exe"); }
 
 // The file the dynamic loader passed on to: the loader sets AT_EXECFN to the name it was given,
 // which may be relative to the directory the program was started from.
@@ -54,10 +52,10 @@ std::optional<std::string> chargeur_du_programme() {
     return chargeur;
 }
 
-// Started as "ld-linux… jeu_du_tagrol", the kernel ran the loader: its file is not the game's.
+// Started as "ld-linux… program", the kernel ran the loader: its file is not the program's.
 bool est_le_chargeur(const std::string& fichier) {
     const std::optional<std::string> chargeur = chargeur_du_programme();
-    return chargeur && systeme::meme_fichier(fichier, *chargeur);
+    return chargeur && meme_fichier(fichier, *chargeur);
 }
 
 std::optional<std::string> chercher_fichier_du_programme() {
@@ -78,13 +76,13 @@ const std::optional<std::string> fichier_au_lancement = chercher_fichier_du_prog
 
 const std::optional<std::string>& fichier_du_programme() { return fichier_au_lancement; }
 
-std::u16string dossier_du_programme() {
+std::optional<std::string> dossier_du_programme() {
     if (!fichier_au_lancement) {
-        return {};
+        return std::nullopt;
     }
     const std::size_t separateur = fichier_au_lancement->rfind('/');
     // A program at the root keeps the root as its directory.
-    return texte::depuis_utf8(std::string_view(*fichier_au_lancement).substr(0, std::max<std::size_t>(separateur, 1)));
+    return fichier_au_lancement->substr(0, std::max<std::size_t>(separateur, 1));
 }
 
-}  // namespace tagrol::fenetre
+}  // namespace tagrol::systeme
