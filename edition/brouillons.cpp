@@ -100,8 +100,8 @@ brouillons::ouverture brouillons::ouvrir(const std::string& chemin) {
     }
     const std::string session = std::to_string(::getpid()) + "-" + mot_au_hasard();
     const std::string nom_verrou = session + std::string(fin_verrou);
-    jeu::descripteur verrou(
-        ::openat(ouverte.ouvert->numero(), nom_verrou.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    jeu::descripteur verrou(::openat(ouverte.ouvert->numero(), nom_verrou.c_str(),
+                                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!verrou.ouvert() || ::flock(verrou.numero(), LOCK_EX | LOCK_NB) != 0) {
         return {std::nullopt, "le verrou " + systeme::nom_entre_guillemets(nom_verrou) +
                                   " ne peut pas être pris : " + systeme::raison(errno)};

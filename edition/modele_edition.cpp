@@ -54,7 +54,8 @@ void modele_edition::renommee(std::string nom) {
 }
 
 bool modele_edition::modifiee() const {
-    return serie_ && !serie_->livree && (serie_->nouvelle || origine_ != origine::fichier || texte_ != texte_de_depart_);
+    return serie_ && !serie_->livree &&
+           (serie_->nouvelle || origine_ != origine::fichier || texte_ != texte_de_depart_);
 }
 
 actions_permises modele_edition::permises() const {

@@ -1,8 +1,7 @@
 // Drafts: their file kept whole, their folder, and which editor may take each back.
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "brouillons.h"
 #include "fichiers.h"
@@ -38,10 +37,10 @@ TEST(DossierDesBrouillons, SuitXdgStateHomeQuandIlEstAbsolu) {
         const char* maison;
         std::optional<std::string> attendu;
     };
-    for (const cas& c : {cas{"/etat", "/home/a", "/etat/jeu-du-tagrol/brouillons"},
-                         cas{"relatif", "/home/a", "/home/a/.local/state/jeu-du-tagrol/brouillons"},
-                         cas{nullptr, "/home/a", "/home/a/.local/state/jeu-du-tagrol/brouillons"},
-                         cas{"", nullptr, std::nullopt}}) {
+    for (const cas& c :
+         {cas{"/etat", "/home/a", "/etat/jeu-du-tagrol/brouillons"},
+          cas{"relatif", "/home/a", "/home/a/.local/state/jeu-du-tagrol/brouillons"},
+          cas{nullptr, "/home/a", "/home/a/.local/state/jeu-du-tagrol/brouillons"}, cas{"", nullptr, std::nullopt}}) {
         EXPECT_EQ(edition::dossier_des_brouillons(c.etat, c.maison), c.attendu) << (c.etat ? c.etat : "(nul)");
     }
 }

@@ -92,8 +92,8 @@ TEST(ModeleEdition, ChaqueEtatPermetSesActionsEtRienDAutre) {
         const actions_permises p = c.modele.permises();
         EXPECT_TRUE(p == c.attendues) << c.quoi << " : ecrire " << p.ecrire << ", enregistrer " << p.enregistrer
                                       << ", renommer " << p.renommer << ", copier " << p.copier << ", corriger "
-                                      << p.corriger_nom << ", masquer " << static_cast<int>(p.masquer)
-                                      << ", supprimer " << p.supprimer;
+                                      << p.corriger_nom << ", masquer " << static_cast<int>(p.masquer) << ", supprimer "
+                                      << p.supprimer;
         EXPECT_EQ(c.modele.pourquoi_pas_enregistrer().empty(), p.enregistrer) << c.quoi;
     }
 }
