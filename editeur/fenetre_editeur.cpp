@@ -729,6 +729,12 @@ void fenetre_editeur::proposer_les_brouillons(bool depuis_le_menu) {
                               "Des mots de la série %1 n'ont pas été enregistrés : un brouillon en a été "
                               "gardé le %2.")
                               .arg(guillemets(nom), date_dite(trouve.contenu.quand));
+        if (const reprise r = preparer_la_reprise(trouve.contenu); r.a_cote) {
+            message += u' ' + QStringLiteral(
+                                  "%1 a changé depuis : le brouillon s'ouvrira à côté, comme nouvelle série "
+                                  "%2, sans rien remplacer.")
+                                  .arg(guillemets(nom), guillemets(r.nom));
+        }
         QString informatif = QStringLiteral("Le reprendre maintenant ?");
         if (offerts.size() > 1) {
             informatif += QStringLiteral(" (Brouillon %1 sur %2.)").arg(i + 1).arg(offerts.size());
@@ -767,23 +773,11 @@ void fenetre_editeur::proposer_les_brouillons(bool depuis_le_menu) {
     }
 }
 
-void fenetre_editeur::reprendre(const edition::brouillons::trouve& trouve) {
-    if (!brouillons_->reprendre(trouve)) {
-        dire_echec(QStringLiteral("Brouillon"),
-                   QStringLiteral("Ce brouillon vient d'être repris par un autre éditeur ouvert."));
-        return;
-    }
-    const edition::brouillon& b = trouve.contenu;
+fenetre_editeur::reprise fenetre_editeur::preparer_la_reprise(const edition::brouillon& b) const {
     const QString nom = depuis_utf8(b.nom);
-    const QString texte = depuis_utf8(b.texte);
-    const QString quand = date_dite(b.quand);
-    // Over the series only when it is as the draft found it; else beside it, under a new name.
     if (b.nouvelle) {
         if (nom_refuse(nom).isEmpty()) {
-            selectionner({});
-            commencer({b.nom, true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
-                      QStringLiteral("Brouillon du %1, repris : enregistrez-le pour le jouer.").arg(quand));
-            return;
+            return {nom, false, std::nullopt};
         }
     } else {
         const auto serie =
@@ -794,19 +788,39 @@ void fenetre_editeur::reprendre(const edition::brouillons::trouve& trouve) {
             const std::optional<std::uint64_t> maintenant =
                 ouvert.octets ? std::optional<std::uint64_t>(edition::empreinte(*ouvert.octets)) : std::nullopt;
             if (ouvert.echec.isEmpty() && !ouvert.livree && maintenant == b.base) {
-                selectionner(nom);
-                commencer({b.nom, false, false, ouvert.octets}, texte, edition::origine::hors_du_dossier,
-                          QStringLiteral("Brouillon du %1, repris : enregistrez pour garder ces mots.").arg(quand));
-                return;
+                return {nom, false, ouvert.octets};
             }
         }
     }
-    const QString a_cote = nom_libre(nom + QStringLiteral(" (brouillon)"));
-    selectionner({});
-    commencer({en_utf8(a_cote), true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
-              QStringLiteral("%1 a changé depuis ce brouillon du %2 : le brouillon est ouvert à côté, comme nouvelle "
-                             "série %3, sans rien remplacer. Gardez celle que vous voulez.")
-                  .arg(guillemets(nom), quand, guillemets(a_cote)));
+    return {nom_libre(nom + QStringLiteral(" (brouillon)")), true, std::nullopt};
+}
+
+void fenetre_editeur::reprendre(const edition::brouillons::trouve& trouve) {
+    if (!brouillons_->reprendre(trouve)) {
+        dire_echec(QStringLiteral("Brouillon"),
+                   QStringLiteral("Ce brouillon vient d'être repris par un autre éditeur ouvert."));
+        return;
+    }
+    const edition::brouillon& b = trouve.contenu;
+    const QString nom = depuis_utf8(b.nom);
+    const QString texte = depuis_utf8(b.texte);
+    const QString quand = date_dite(b.quand);
+    const reprise r = preparer_la_reprise(b);
+    if (r.a_cote) {
+        selectionner({});
+        commencer({en_utf8(r.nom), true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
+                  QStringLiteral("%1 a changé depuis ce brouillon du %2 : le brouillon est ouvert à côté, comme "
+                                 "nouvelle série %3, sans rien remplacer. Gardez celle que vous voulez.")
+                      .arg(guillemets(nom), quand, guillemets(r.nom)));
+    } else if (b.nouvelle) {
+        selectionner({});
+        commencer({b.nom, true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
+                  QStringLiteral("Brouillon du %1, repris : enregistrez-le pour le jouer.").arg(quand));
+    } else {
+        selectionner(nom);
+        commencer({b.nom, false, false, r.attendu}, texte, edition::origine::hors_du_dossier,
+                  QStringLiteral("Brouillon du %1, repris : enregistrez pour garder ces mots.").arg(quand));
+    }
 }
 
 void fenetre_editeur::closeEvent(QCloseEvent* evenement) {

@@ -69,6 +69,14 @@ private:
     bool quitter_le_texte();
     void selectionner(const QString& nom);
     const serie_du_dossier* serie_choisie() const;
+    // How a draft would be taken back: over its series when the series is as the draft found it
+    // (or, for a new one, its name still free), else beside it under a new name.
+    struct reprise {
+        QString nom;
+        bool a_cote = false;
+        std::optional<std::string> attendu;
+    };
+    reprise preparer_la_reprise(const edition::brouillon& b) const;
     void reprendre(const edition::brouillons::trouve& trouve);
 
     // Why nom cannot name a new series, in French; empty when it can. sauf: the series renamed.
