@@ -203,8 +203,10 @@ TEST_F(Accessibilite, UnLecteurDEcranLitLeMessageDeChaqueDialogue) {
     }
     EXPECT_EQ(lus, 2);
     // The name dialog's verdict is read with the field it is about.
+    taper(QStringLiteral("lion\n"));
     repondeur r({[](QWidget& dialogue) {
         auto* saisie = dialogue.findChild<QLineEdit*>(QString::fromLatin1(noms::nom));
+        ASSERT_NE(saisie, nullptr) << dialogue.metaObject()->className();
         saisie->selectAll();
         QTest::keyClicks(saisie, QStringLiteral("a.b"));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(saisie)->text(QAccessible::Description),
