@@ -15,6 +15,7 @@
 #include "dossier_du_joueur.h"
 #include "fenetre_editeur.h"
 #include "noms_de_l_editeur.h"
+#include "zone_des_mots.h"
 
 namespace {
 
@@ -82,10 +83,12 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
     }
     // Measured on what a teacher sees: the text and its preview, 200 lines each.
-    auto* apercu = fenetre.findChild<QPlainTextEdit*>(QString::fromLatin1(tagrol::editeur::noms::apercu));
-    if (zone->document()->blockCount() < 200 || apercu->document()->blockCount() != zone->document()->blockCount()) {
-        std::fprintf(stderr, "bench_editeur : le texte (%d lignes) ou son aperçu (%d lignes) manque\n",
-                     zone->document()->blockCount(), apercu->document()->blockCount());
+    const auto* mots = qobject_cast<tagrol::editeur::zone_des_mots*>(zone);
+    if (zone->document()->blockCount() < 200 || mots == nullptr ||
+        mots->resultats().size() != zone->document()->blockCount()) {
+        std::fprintf(stderr, "bench_editeur : le texte (%d lignes) ou son aperçu (%lld lignes) manque\n",
+                     zone->document()->blockCount(),
+                     mots != nullptr ? static_cast<long long>(mots->resultats().size()) : -1LL);
         return 1;
     }
     std::sort(durees.begin(), durees.end());

@@ -9,15 +9,19 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 
 #include "affichage_liste.h"
+#include "boites.h"
 #include "dialogue_nom.h"
 #include "disque.h"
 #include "encodage.h"
 #include "fenetre_editeur.h"
 #include "guide.h"
 #include "kvtml.h"
+#include "noms_de_l_editeur.h"
+#include "zone_des_mots.h"
 
 namespace tagrol::editeur {
 
@@ -27,6 +31,10 @@ namespace {
 constexpr qint64 taille_vocabulaire_maximale = 16 << 20;
 
 QString guillemets(const QString& nom) { return QStringLiteral("« %1 »").arg(nom); }
+QString depuis_utf8(const std::string& octets) {
+    return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+}
+std::string en_utf8(const QString& texte) { return texte.toUtf8().toStdString(); }
 
 // A change of the folder may wait a few seconds for its lock: the pointer says so meanwhile.
 template <typename changement>
@@ -45,69 +53,70 @@ void fenetre_editeur::nouvelle_serie() {
     }
     const std::optional<QString> nom =
         demander_nom(this, QStringLiteral("Nouvelle série"), QStringLiteral("&Nom de la série :"), {},
-                     [this](const QString& n) { return dossier_.nom_refuse(n); });
+                     [this](const QString& n) { return nom_refuse(n); });
     if (!nom) {
         return;
     }
-    commencer({*nom, true, false, std::nullopt}, {}, false, QStringLiteral("Un mot ou une expression par ligne."));
+    selectionner({});
+    commencer({en_utf8(*nom), true, false, std::nullopt}, {}, edition::origine::fichier,
+              QStringLiteral("Un mot ou une expression par ligne."));
     texte_->setFocus();
 }
 
 bool fenetre_editeur::enregistrer() {
-    if (!en_cours_ || en_cours_->livree || analyse_.nombre_problemes > 0) {
+    if (!modele_.permises().enregistrer) {
+        dire_pourquoi_pas_enregistrer();
         return false;
     }
+    const edition::serie_ouverte serie = *modele_.serie();
+    const QString nom = depuis_utf8(serie.nom);
     const QString texte = texte_->toPlainText();
-    operation faite = en_attendant([&] {
-        return dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu, en_cours_->nouvelle,
-                                    false);
-    });
+    const std::string& contenu = modele_.analyse().contenu;
+    operation faite =
+        en_attendant([&] { return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, false); });
     if (faite.resultat == issue::texte_change) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Texte changé"),
-                             QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
-                                            "programme l'a modifié.")
-                                 .arg(guillemets(en_cours_->nom + QStringLiteral(".txt"))),
-                             QMessageBox::NoButton, this);
-        question.setTextFormat(Qt::PlainText);
-        question.setInformativeText(QStringLiteral("Le remplacer par celui-ci ?"));
-        question.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+        boite question(this, QMessageBox::Question, QStringLiteral("Texte changé"),
+                       QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
+                                      "programme l'a modifié.")
+                           .arg(guillemets(nom + QStringLiteral(".txt"))),
+                       QStringLiteral("Le remplacer par celui-ci ?"), QMessageBox::Save | QMessageBox::Cancel);
         question.setDefaultButton(QMessageBox::Cancel);
         if (question.exec() != QMessageBox::Save) {
             return false;
         }
-        faite = en_attendant([&] {
-            return dossier_.enregistrer(en_cours_->nom, texte, analyse_.contenu, en_cours_->attendu,
-                                        en_cours_->nouvelle, true);
-        });
+        faite = en_attendant(
+            [&] { return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, true); });
     }
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Enregistrement impossible"), faite.message);
-        // What is on disk now is what the next save compares with.
-        en_cours_->attendu = dossier_.ouvrir(en_cours_->nom).octets;
+        // The words stay in their draft until they are saved.
+        ecrire_le_brouillon();
         return false;
     }
-    en_cours_->nouvelle = false;
-    en_cours_->attendu = dossier_.ouvrir(en_cours_->nom).octets;
-    texte_->document()->setModified(false);
+    modele_.enregistree(dossier_.ouvrir(nom).octets);
+    // Saved: the draft has done its work.
+    minuterie_brouillon_->stop();
+    if (brouillons_) {
+        brouillons_->retirer();
+    }
     remarque_->clear();
     rafraichir();
-    selectionner(en_cours_->nom);
-    montrer_titre();
-    mettre_a_jour_actions();
+    selectionner(nom);
+    montrer_analyse();
     statusBar()->showMessage(
         QStringLiteral("%1 enregistrée : %2. Un jeu déjà ouvert la prend après « Changer de série ».")
-            .arg(guillemets(en_cours_->nom), compteur(analyse_.nombre_mots)));
+            .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse().nombre_mots))));
     return true;
 }
 
 void fenetre_editeur::renommer() {
-    if (!en_cours_ || en_cours_->nouvelle || en_cours_->livree || !quitter_le_texte()) {
+    if (!modele_.permises().renommer || !quitter_le_texte()) {
         return;
     }
-    const QString ancien = en_cours_->nom;
+    const QString ancien = depuis_utf8(modele_.serie()->nom);
     const std::optional<QString> nom =
         demander_nom(this, QStringLiteral("Renommer"), QStringLiteral("&Nouveau nom de %1 :").arg(guillemets(ancien)),
-                     ancien, [this](const QString& n) { return dossier_.nom_refuse(n); });
+                     ancien, [this, ancien](const QString& n) { return nom_refuse(n, ancien); });
     if (!nom) {
         return;
     }
@@ -116,33 +125,55 @@ void fenetre_editeur::renommer() {
         dire_echec(QStringLiteral("Renommage impossible"), faite.message);
         return;
     }
-    en_cours_->nom = *nom;
+    modele_.renommee(en_utf8(*nom));
     rafraichir();
     selectionner(*nom);
     montrer_titre();
+    mettre_a_jour_actions();
     statusBar()->showMessage(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(*nom)));
 }
 
 void fenetre_editeur::copier() {
-    if (!en_cours_ || !en_cours_->livree) {
+    if (!modele_.permises().copier) {
         return;
     }
-    const QString livree = en_cours_->nom;
+    const QString livree = depuis_utf8(modele_.serie()->nom);
     const std::optional<QString> nom =
         demander_nom(this, QStringLiteral("Copier une série livrée"), QStringLiteral("&Nom de votre série :"),
-                     livree + QStringLiteral("-perso"), [this](const QString& n) { return dossier_.nom_refuse(n); });
+                     livree + QStringLiteral("-perso"), [this](const QString& n) { return nom_refuse(n); });
     if (!nom) {
         return;
     }
     const QString texte = texte_->toPlainText();
-    commencer({*nom, true, false, std::nullopt}, texte, true,
+    selectionner({});
+    commencer({en_utf8(*nom), true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
               QStringLiteral("Copie de la série livrée %1 : enregistrez-la pour la jouer.").arg(guillemets(livree)));
     texte_->setFocus();
 }
 
 void fenetre_editeur::corriger_nom() {
     const serie_du_dossier* serie = serie_choisie();
-    if (serie == nullptr || serie->nom_corrige.isEmpty()) {
+    if (serie == nullptr || !modele_.permises().corriger_nom) {
+        return;
+    }
+    if (const auto confondu = noms_confondus_.constFind(serie->nom); confondu != noms_confondus_.cend()) {
+        // The player asked for it: the one rename the editor makes of its own choosing.
+        const QString ancien = serie->nom;
+        const QString nouveau = confondu->nouveau;
+        if (!quitter_le_texte()) {
+            return;
+        }
+        const operation faite = en_attendant([&] { return dossier_.renommer(ancien, nouveau); });
+        if (faite.resultat == issue::echec) {
+            dire_echec(QStringLiteral("Renommage impossible"), faite.message);
+            return;
+        }
+        vider();
+        rafraichir();
+        selectionner(nouveau);
+        ouvrir_serie(nouveau);
+        statusBar()->showMessage(
+            QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(nouveau)));
         return;
     }
     const operation faite = en_attendant([&] { return dossier_.corriger_nom(*serie); });
@@ -183,11 +214,10 @@ void fenetre_editeur::supprimer() {
         return;
     }
     const QString nom = serie->nom;
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Supprimer"),
-                         QStringLiteral("Mettre la série %1 et son texte à la corbeille ?").arg(guillemets(nom)),
-                         QMessageBox::Yes | QMessageBox::Cancel, this);
-    question.setTextFormat(Qt::PlainText);
-    question.setInformativeText(QStringLiteral("Le jeu ne la proposera plus ; la corbeille du bureau la garde."));
+    boite question(this, QMessageBox::Question, QStringLiteral("Supprimer"),
+                   QStringLiteral("Mettre la série %1 et son texte à la corbeille ?").arg(guillemets(nom)),
+                   QStringLiteral("Le jeu ne la proposera plus ; la corbeille du bureau la garde."),
+                   QMessageBox::Yes | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Yes) {
         return;
@@ -196,6 +226,10 @@ void fenetre_editeur::supprimer() {
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Suppression impossible"), faite.message);
         return;
+    }
+    // Nothing left to keep a draft of: the series is in the trash, words and all.
+    if (brouillons_) {
+        brouillons_->retirer();
     }
     vider();
     rafraichir();
@@ -247,14 +281,17 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
             for (const langue_kvtml& l : langues.langues) {
                 choix.append(l.nom);
             }
-            bool choisie = false;
-            const QString nom_langue = QInputDialog::getItem(
-                this, QStringLiteral("Langue"),
-                QStringLiteral("Ce vocabulaire a plusieurs langues. Laquelle importer ?"), choix, 0, false, &choisie);
-            if (!choisie) {
+            QInputDialog choix_langue(this);
+            const QString question = QStringLiteral("Ce vocabulaire a plusieurs langues. Laquelle importer ?");
+            choix_langue.setWindowTitle(QStringLiteral("Langue"));
+            choix_langue.setLabelText(question);
+            choix_langue.setAccessibleDescription(question);
+            choix_langue.setComboBoxItems(choix);
+            choix_langue.setComboBoxEditable(false);
+            if (choix_langue.exec() != QDialog::Accepted) {
                 return;
             }
-            langue = langues.langues[choix.indexOf(nom_langue)];
+            langue = langues.langues[std::max<qsizetype>(0, choix.indexOf(choix_langue.textValue()))];
         }
         const mots_kvtml mots = mots_du_vocabulaire(xml, langue.identifiant);
         texte = mots.texte;
@@ -286,23 +323,22 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
     }
     const std::optional<QString> nom =
         demander_nom(this, QStringLiteral("Importer une série"), QStringLiteral("&Nom de la série :"), propose,
-                     [this](const QString& n) { return dossier_.nom_refuse(n); });
+                     [this](const QString& n) { return nom_refuse(n); });
     if (!nom) {
         return;
     }
-    commencer({*nom, true, false, std::nullopt}, texte, true, remarque);
+    selectionner({});
+    commencer({en_utf8(*nom), true, false, std::nullopt}, texte, edition::origine::hors_du_dossier, remarque);
 }
 
 void fenetre_editeur::ouvrir_dossier() {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(dossier_.chemin())))) {
-        QMessageBox boite(
-            QMessageBox::Information, QStringLiteral("Dossier des séries"),
-            QStringLiteral("Aucun gestionnaire de fichiers n'a pu l'ouvrir. Le dossier des séries est :\n%1")
-                .arg(dossier_.chemin_affiche()),
-            QMessageBox::Ok, this);
-        boite.setTextFormat(Qt::PlainText);
-        boite.setTextInteractionFlags(Qt::TextSelectableByMouse);
-        boite.exec();
+        boite note(this, QMessageBox::Information, QStringLiteral("Dossier des séries"),
+                   QStringLiteral("Aucun gestionnaire de fichiers n'a pu l'ouvrir. Le dossier des séries est :\n%1")
+                       .arg(dossier_.chemin_affiche()),
+                   {}, QMessageBox::Ok);
+        note.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        note.exec();
     }
 }
 

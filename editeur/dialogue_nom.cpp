@@ -15,6 +15,7 @@ dialogue_nom::dialogue_nom(QWidget* parent, const QString& titre, const QString&
                            verification_nom verifier)
     : QDialog(parent), verifier_(std::move(verifier)), saisie_(new QLineEdit(propose)), verdict_(new QLabel) {
     setWindowTitle(titre);
+    setAccessibleDescription(invite);
     auto* etiquette = new QLabel(invite);
     etiquette->setBuddy(saisie_);
     saisie_->setObjectName(noms::nom);
@@ -25,7 +26,6 @@ dialogue_nom::dialogue_nom(QWidget* parent, const QString& titre, const QString&
     // Room for a refusal on two lines, so the dialog does not jump as the name is typed.
     verdict_->setMinimumHeight(verdict_->fontMetrics().lineSpacing() * 2);
     verdict_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    verdict_->setAccessibleName(QStringLiteral("Ce qui ne va pas dans le nom"));
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = boutons->button(QDialogButtonBox::Ok);
     auto* disposition = new QVBoxLayout(this);
@@ -41,11 +41,14 @@ dialogue_nom::dialogue_nom(QWidget* parent, const QString& titre, const QString&
     setMinimumWidth(420);
 }
 
-QString dialogue_nom::nom() const { return saisie_->text(); }
+// Spaces before or after a name cannot be seen in the game: they are not kept.
+QString dialogue_nom::nom() const { return saisie_->text().trimmed(); }
 
 void dialogue_nom::verifier_nom() {
-    const QString refus = verifier_(saisie_->text());
+    const QString refus = verifier_(nom());
     verdict_->setText(refus);
+    // Read with the field, as the name is typed: the label beside it is only seen.
+    saisie_->setAccessibleDescription(refus);
     ok_->setEnabled(refus.isEmpty());
 }
 

@@ -4,15 +4,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -21,8 +21,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "boites.h"
 #include "noms_de_l_editeur.h"
+#include "ordre_series.h"
 #include "texte.h"
+#include "zone_des_mots.h"
 
 namespace tagrol::editeur {
 
@@ -32,71 +35,134 @@ enum colonne { colonne_nom, colonne_mots, colonne_etat };
 
 // A name as the list shows it: what could break its line or reorder it made visible.
 QString nom_montre(const QString& nom) { return QString::fromStdU16String(texte::nom_visible(nom.toStdU16String())); }
-
-// A text area under the label that names it, Alt and the underlined letter leading to it.
-QWidget* avec_etiquette(QWidget* zone, const QString& texte) {
-    auto* colonne = new QWidget;
-    auto* disposition = new QVBoxLayout(colonne);
-    disposition->setContentsMargins(0, 0, 0, 0);
-    auto* etiquette = new QLabel(texte);
-    etiquette->setBuddy(zone);
-    disposition->addWidget(etiquette);
-    disposition->addWidget(zone);
-    return colonne;
+QString guillemets(const QString& nom) { return QStringLiteral("« %1 »").arg(nom_montre(nom)); }
+QString depuis_utf8(const std::string& octets) {
+    return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
+std::string en_utf8(const QString& texte) { return texte.toUtf8().toStdString(); }
 
-QAction* action(QWidget* parent, const char* nom, const QString& texte, const QString& aide) {
-    auto* a = new QAction(texte, parent);
+// menu: the entry's text, its underlined letter after &; bouton: the tool bar's.
+QAction* action(QWidget* parent, const char* nom, const QString& menu, const QString& bouton, const QString& aide) {
+    auto* a = new QAction(menu, parent);
     a->setObjectName(nom);
+    a->setIconText(bouton);
     a->setToolTip(aide);
     a->setStatusTip(aide);
     return a;
 }
 
+edition::choix choix_de(const serie_du_dossier* serie) {
+    if (serie == nullptr) {
+        return edition::choix::aucun;
+    }
+    switch (serie->etat) {
+        case etat_serie::jouable:
+        case etat_serie::problemes:
+            return edition::choix::a_soi;
+        case etat_serie::texte_a_faire:
+            return edition::choix::texte_a_faire;
+        case etat_serie::livree:
+            return edition::choix::livree;
+        case etat_serie::livree_masquee:
+            return edition::choix::livree_masquee;
+        case etat_serie::pas_une_serie:
+            return edition::choix::pas_une_serie;
+        case etat_serie::nom_a_corriger:
+            return edition::choix::nom_a_corriger;
+    }
+    return edition::choix::aucun;
+}
+
+bool est_livree(const serie_du_dossier& serie) {
+    return serie.etat == etat_serie::livree || serie.etat == etat_serie::livree_masquee;
+}
+
+QString date_dite(qint64 secondes) {
+    return QLocale(QLocale::French)
+        .toString(QDateTime::fromSecsSinceEpoch(secondes), QStringLiteral("dddd d MMMM yyyy 'à' HH:mm"));
+}
+
 }  // namespace
 
 fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, QWidget* parent)
-    : QMainWindow(parent), dossier_(std::move(dossier)) {
+    : fenetre_editeur(std::move(dossier), edition::brouillons::ouvrir(), parent) {}
+
+fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, edition::brouillons::ouverture brouillons, QWidget* parent)
+    : QMainWindow(parent), dossier_(std::move(dossier)), brouillons_(std::move(brouillons.ouverts)) {
     setObjectName(noms::fenetre);
     setWindowTitle(QStringLiteral("Séries du Jeu du tagrol[*]"));
     construire_actions();
+    construire_menus();
     construire();
+    minuterie_brouillon_ = new QTimer(this);
+    minuterie_brouillon_->setSingleShot(true);
+    // Started by the first change not in a draft yet, and not pushed back by the next ones: the
+    // words typed at any moment are on disk a second later, however fast the typing goes on.
+    minuterie_brouillon_->setInterval(delai_du_brouillon_ms);
+    connect(minuterie_brouillon_, &QTimer::timeout, this, &fenetre_editeur::ecrire_le_brouillon);
     surveillance_ = new QFileSystemWatcher(this);
     surveillance_->addPath(QString::fromStdString(dossier_.chemin()));
     // Another program's change shows at once: a text saved from a text editor, a game's start.
     connect(surveillance_, &QFileSystemWatcher::directoryChanged, this, &fenetre_editeur::rafraichir);
     rafraichir();
     vider();
+    if (!brouillons_) {
+        echec_du_brouillon_ = QStringLiteral(
+                                  "Les mots tapés ne peuvent pas être gardés en brouillon (%1) : "
+                                  "enregistrez souvent.")
+                                  .arg(depuis_utf8(brouillons.echec));
+        statusBar()->showMessage(echec_du_brouillon_);
+    }
     resize(1040, 660);
 }
 
 void fenetre_editeur::construire_actions() {
-    nouvelle_ = action(this, noms::nouvelle, QStringLiteral("Nouvelle série"),
+    nouvelle_ = action(this, noms::nouvelle, QStringLiteral("&Nouvelle série…"), QStringLiteral("Nouvelle série"),
                        QStringLiteral("Commencer une série vide, sous un nom à choisir"));
     nouvelle_->setShortcut(QKeySequence::New);
-    enregistrer_ = action(this, noms::enregistrer, QStringLiteral("Enregistrer"),
+    enregistrer_ = action(this, noms::enregistrer, QStringLiteral("&Enregistrer"), QStringLiteral("Enregistrer"),
                           QStringLiteral("Écrire le texte et la série, une fois que rien ne va de travers"));
     enregistrer_->setShortcut(QKeySequence::Save);
-    renommer_ =
-        action(this, noms::renommer, QStringLiteral("Renommer"), QStringLiteral("Donner un autre nom à la série"));
-    copier_ = action(this, noms::copier, QStringLiteral("Copier une série livrée"),
+    // Ctrl+S while Enregistrer cannot be done: it says why instead of nothing.
+    pourquoi_pas_ = new QAction(this);
+    pourquoi_pas_->setObjectName(noms::pourquoi_pas_enregistrer);
+    pourquoi_pas_->setShortcut(QKeySequence::Save);
+    addAction(pourquoi_pas_);
+    reprendre_ = action(this, noms::reprendre, QStringLiteral("Reprendre un &brouillon…"),
+                        QStringLiteral("Reprendre un brouillon"),
+                        QStringLiteral("Retrouver des mots tapés mais pas enregistrés, gardés en brouillon"));
+    renommer_ = action(this, noms::renommer, QStringLiteral("&Renommer…"), QStringLiteral("Renommer"),
+                       QStringLiteral("Donner un autre nom à la série"));
+    renommer_->setShortcut(Qt::Key_F2);
+    copier_ = action(this, noms::copier, QStringLiteral("&Copier une série livrée…"),
+                     QStringLiteral("Copier une série livrée"),
                      QStringLiteral("Faire de la série livrée une série à vous, à modifier, sous un autre nom"));
-    corriger_ = action(this, noms::corriger, QStringLiteral("Corriger le nom"),
+    corriger_ = action(this, noms::corriger, QStringLiteral("Corriger le &nom"), QStringLiteral("Corriger le nom"),
                        QStringLiteral("Donner au fichier le nom qu'attend le jeu"));
-    masquer_ = action(this, noms::masquer, QStringLiteral("Masquer"),
+    masquer_ = action(this, noms::masquer, QStringLiteral("&Masquer"), QStringLiteral("Masquer"),
                       QStringLiteral("Retirer du jeu une série livrée, ou la remettre"));
-    supprimer_ = action(this, noms::supprimer, QStringLiteral("Supprimer"),
+    supprimer_ = action(this, noms::supprimer, QStringLiteral("&Supprimer…"), QStringLiteral("Supprimer"),
                         QStringLiteral("Mettre la série et son texte à la corbeille"));
-    importer_ = action(this, noms::importer, QStringLiteral("Importer"),
+    supprimer_->setShortcut(QKeySequence::Delete);
+    // Only from the list: in the words, Suppr deletes a letter.
+    supprimer_->setShortcutContext(Qt::WidgetShortcut);
+    importer_ = action(this, noms::importer, QStringLiteral("&Importer…"), QStringLiteral("Importer"),
                        QStringLiteral("Faire une série d'un fichier texte ou d'un vocabulaire KDE (.kvtml)"));
     importer_->setShortcut(QKeySequence::Open);
-    ouvrir_dossier_ = action(this, noms::ouvrir_dossier, QStringLiteral("Ouvrir le dossier"),
-                             QStringLiteral("Montrer le dossier des séries dans le gestionnaire de fichiers"));
-    aide_ = action(this, noms::aide, QStringLiteral("Aide"), QStringLiteral("Le guide du jeu et de ses séries"));
+    ouvrir_dossier_ =
+        action(this, noms::ouvrir_dossier, QStringLiteral("&Ouvrir le dossier"), QStringLiteral("Ouvrir le dossier"),
+               QStringLiteral("Montrer le dossier des séries dans le gestionnaire de fichiers"));
+    quitter_ = action(this, noms::quitter, QStringLiteral("&Quitter"), QStringLiteral("Quitter"),
+                      QStringLiteral("Fermer l'éditeur"));
+    quitter_->setShortcut(QKeySequence::Quit);
+    aide_ = action(this, noms::aide, QStringLiteral("&Guide"), QStringLiteral("Aide"),
+                   QStringLiteral("Le guide du jeu et de ses séries"));
     aide_->setShortcut(QKeySequence::HelpContents);
 
     connect(nouvelle_, &QAction::triggered, this, &fenetre_editeur::nouvelle_serie);
     connect(enregistrer_, &QAction::triggered, this, [this] { enregistrer(); });
+    connect(pourquoi_pas_, &QAction::triggered, this, &fenetre_editeur::dire_pourquoi_pas_enregistrer);
+    connect(reprendre_, &QAction::triggered, this, [this] { proposer_les_brouillons(true); });
     connect(renommer_, &QAction::triggered, this, &fenetre_editeur::renommer);
     connect(copier_, &QAction::triggered, this, &fenetre_editeur::copier);
     connect(corriger_, &QAction::triggered, this, &fenetre_editeur::corriger_nom);
@@ -104,8 +170,10 @@ void fenetre_editeur::construire_actions() {
     connect(supprimer_, &QAction::triggered, this, &fenetre_editeur::supprimer);
     connect(importer_, &QAction::triggered, this, &fenetre_editeur::importer);
     connect(ouvrir_dossier_, &QAction::triggered, this, &fenetre_editeur::ouvrir_dossier);
+    connect(quitter_, &QAction::triggered, this, &QWidget::close);
     connect(aide_, &QAction::triggered, this, &fenetre_editeur::montrer_aide);
 
+    // A short-cut for the mouse: every action is in the menus, with its keys.
     auto* barre = addToolBar(QStringLiteral("Actions"));
     barre->setObjectName(QStringLiteral("actions"));
     barre->setMovable(false);
@@ -113,6 +181,25 @@ void fenetre_editeur::construire_actions() {
     barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_});
     barre->addSeparator();
     barre->addActions({importer_, ouvrir_dossier_, aide_});
+}
+
+void fenetre_editeur::construire_menus() {
+    QMenuBar* barre = menuBar();
+    QMenu* fichier = barre->addMenu(QStringLiteral("&Fichier"));
+    fichier->setObjectName(QStringLiteral("menu_fichier"));
+    fichier->addActions({nouvelle_, importer_, enregistrer_});
+    fichier->addSeparator();
+    fichier->addActions({reprendre_, ouvrir_dossier_});
+    fichier->addSeparator();
+    fichier->addAction(quitter_);
+    QMenu* serie = barre->addMenu(QStringLiteral("&Série"));
+    serie->setObjectName(QStringLiteral("menu_serie"));
+    serie->addActions({renommer_, copier_, masquer_, corriger_});
+    serie->addSeparator();
+    serie->addAction(supprimer_);
+    QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
+    aide->setObjectName(QStringLiteral("menu_aide"));
+    aide->addAction(aide_);
 }
 
 void fenetre_editeur::construire() {
@@ -125,6 +212,7 @@ void fenetre_editeur::construire() {
     liste_->header()->setStretchLastSection(true);
     liste_->header()->setSectionResizeMode(colonne_nom, QHeaderView::ResizeToContents);
     liste_->header()->setSectionResizeMode(colonne_mots, QHeaderView::ResizeToContents);
+    liste_->addAction(supprimer_);
     connect(liste_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { choisir(item); });
 
     titre_ = new QLabel;
@@ -134,51 +222,29 @@ void fenetre_editeur::construire() {
     grand.setPointSizeF(grand.pointSizeF() * 1.3);
     grand.setBold(true);
     titre_->setFont(grand);
+    // The labels' own text is what a screen reader reads of them: no fixed name hides it.
     remarque_ = new QLabel;
     remarque_->setObjectName(noms::remarque);
     remarque_->setTextFormat(Qt::PlainText);
     remarque_->setWordWrap(true);
-    remarque_->setAccessibleName(QStringLiteral("Remarque sur la série"));
 
-    const QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    texte_ = new QPlainTextEdit;
+    texte_ = new zone_des_mots;
     texte_->setObjectName(noms::texte);
     texte_->setAccessibleName(QStringLiteral("Mots de la série, un par ligne"));
-    texte_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    texte_->setFont(fixe);
+    texte_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     texte_->setTabChangesFocus(true);
     connect(texte_, &QPlainTextEdit::textChanged, this, &fenetre_editeur::texte_change);
-    connect(texte_->document(), &QTextDocument::modificationChanged, this, [this] {
-        montrer_titre();
-        mettre_a_jour_actions();
-    });
-
-    apercu_ = new QPlainTextEdit;
-    apercu_->setObjectName(noms::apercu);
-    apercu_->setAccessibleName(QStringLiteral("Ce que devient chaque ligne dans le jeu"));
-    apercu_->setReadOnly(true);
-    // Rewritten at each keystroke, it has nothing to undo.
-    apercu_->setUndoRedoEnabled(false);
-    apercu_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    apercu_->setFont(fixe);
-    apercu_->setTabChangesFocus(true);
-    // Line for line beside the text, whichever is scrolled.
-    connect(texte_->verticalScrollBar(), &QScrollBar::valueChanged, apercu_->verticalScrollBar(),
-            &QScrollBar::setValue);
-    connect(apercu_->verticalScrollBar(), &QScrollBar::valueChanged, texte_->verticalScrollBar(),
-            &QScrollBar::setValue);
-
-    auto* colonnes = new QSplitter(Qt::Horizontal);
-    colonnes->addWidget(avec_etiquette(texte_, QStringLiteral("&Mots, un par ligne :")));
-    colonnes->addWidget(avec_etiquette(apercu_, QStringLiteral("Dans le &jeu :")));
+    auto* etiquette_texte =
+        new QLabel(QStringLiteral("&Mots, un par ligne, et à droite ce que chacun devient dans le jeu :"));
+    etiquette_texte->setBuddy(texte_);
 
     compteur_ = new QLabel;
     compteur_->setObjectName(noms::compteur);
-    compteur_->setAccessibleName(QStringLiteral("Nombre de mots"));
     problemes_ = new QListWidget;
     problemes_->setObjectName(noms::problemes);
     problemes_->setAccessibleName(QStringLiteral("Problèmes du texte"));
     problemes_->setMaximumHeight(150);
+    problemes_->setWordWrap(true);
     connect(problemes_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { aller_au_probleme(problemes_->row(item)); });
     connect(problemes_, &QListWidget::itemClicked, this,
@@ -188,7 +254,8 @@ void fenetre_editeur::construire() {
     auto* disposition = new QVBoxLayout(edition);
     disposition->addWidget(titre_);
     disposition->addWidget(remarque_);
-    disposition->addWidget(colonnes, 1);
+    disposition->addWidget(etiquette_texte);
+    disposition->addWidget(texte_, 1);
     disposition->addWidget(compteur_);
     etiquette_problemes_ = new QLabel;
     etiquette_problemes_->setBuddy(problemes_);
@@ -211,7 +278,9 @@ void fenetre_editeur::rafraichir() {
         return;
     }
     series_ = dossier_.inventaire();
-    const QString choisie = en_cours_ && !en_cours_->nouvelle ? en_cours_->nom : QString();
+    chercher_les_noms_confondus();
+    const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
+    const QString choisie = ouverte && !ouverte->nouvelle ? depuis_utf8(ouverte->nom) : QString();
     remplissage_ = true;
     liste_->clear();
     for (const serie_du_dossier& serie : series_) {
@@ -222,8 +291,10 @@ void fenetre_editeur::rafraichir() {
             item->setText(colonne_mots, QString::number(serie.nombre_mots));
         }
         item->setTextAlignment(colonne_mots, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(colonne_etat, serie.etat_dit());
-        item->setToolTip(colonne_etat, serie.conseil());
+        const auto confondu = noms_confondus_.constFind(serie.nom);
+        item->setText(colonne_etat,
+                      confondu != noms_confondus_.cend() ? QStringLiteral("nom à corriger") : serie.etat_dit());
+        item->setToolTip(colonne_etat, confondu != noms_confondus_.cend() ? confondu->pourquoi : serie.conseil());
         if (serie.etat == etat_serie::livree) {
             QFont penche = item->font(colonne_nom);
             penche.setItalic(true);
@@ -236,16 +307,99 @@ void fenetre_editeur::rafraichir() {
     remplissage_ = false;
     mettre_a_jour_actions();
     // A shipped series' state or the remark may have changed with the folder.
-    if (const serie_du_dossier* serie = serie_choisie(); serie != nullptr && en_cours_) {
-        if (!texte_->document()->isModified()) {
-            remarque_->setText(serie->conseil());
+    if (const serie_du_dossier* serie = serie_choisie(); serie != nullptr && modele_.serie() && !modele_.modifiee()) {
+        const auto confondu = noms_confondus_.constFind(serie->nom);
+        remarque_->setText(confondu != noms_confondus_.cend() ? confondu->pourquoi : serie->conseil());
+    }
+}
+
+void fenetre_editeur::chercher_les_noms_confondus() {
+    noms_confondus_.clear();
+    QStringList noms;
+    std::vector<const serie_du_dossier*> series;
+    for (const serie_du_dossier& serie : series_) {
+        // A file to rename has its own mend; it is no series' name yet.
+        if (serie.etat != etat_serie::nom_a_corriger) {
+            noms.append(serie.nom);
+            series.push_back(&serie);
         }
     }
+    std::vector<bool> dans_un_groupe(series.size(), false);
+    for (const std::vector<qsizetype>& groupe : commun::groupes_confondus(noms)) {
+        // One keeps its name: a shipped series, else the first with no space around it.
+        qsizetype garde = -1;
+        for (const qsizetype i : groupe) {
+            if (est_livree(*series[static_cast<std::size_t>(i)])) {
+                garde = i;
+                break;
+            }
+        }
+        for (const qsizetype i : groupe) {
+            if (garde < 0 && noms[i] == noms[i].trimmed()) {
+                garde = i;
+            }
+        }
+        if (garde < 0) {
+            garde = groupe.front();
+        }
+        for (const qsizetype i : groupe) {
+            dans_un_groupe[static_cast<std::size_t>(i)] = true;
+            if (i == garde || est_livree(*series[static_cast<std::size_t>(i)])) {
+                continue;
+            }
+            const QString nouveau = nom_libre(noms[i].trimmed(), noms[i]);
+            noms_confondus_.insert(
+                noms[i], {QStringLiteral("Le nom %1 ne se distingue de %2 que par des majuscules, des accents ou des "
+                                         "espaces : dans le jeu, on les prendrait l'une pour l'autre. « Corriger le "
+                                         "nom » la renomme %3 d'un clic.")
+                              .arg(guillemets(noms[i]), guillemets(noms[garde]), guillemets(nouveau)),
+                          nouveau});
+        }
+    }
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const QString& nom = noms[static_cast<qsizetype>(i)];
+        if (!dans_un_groupe[i] && nom != nom.trimmed() && !est_livree(*series[i])) {
+            const QString nouveau = nom_libre(nom.trimmed(), nom);
+            noms_confondus_.insert(nom, {QStringLiteral("Le nom %1 a des espaces au début ou à la fin, qu'on ne voit "
+                                                        "pas dans le jeu. « Corriger le nom » la renomme %2 d'un clic.")
+                                             .arg(guillemets(nom), guillemets(nouveau)),
+                                         nouveau});
+        }
+    }
+}
+
+QString fenetre_editeur::nom_refuse(const QString& nom, const QString& sauf) const {
+    if (QString refus = dossier_.nom_refuse(nom); !refus.isEmpty()) {
+        return refus;
+    }
+    for (const serie_du_dossier& serie : series_) {
+        if (serie.nom != sauf && serie.etat != etat_serie::nom_a_corriger && commun::noms_confondus(nom, serie.nom)) {
+            return QStringLiteral(
+                       "%1 ne se distingue de la série %2 que par des majuscules, des accents ou des "
+                       "espaces : dans le jeu, on les prendrait l'une pour l'autre. Choisissez un autre nom.")
+                .arg(guillemets(nom), guillemets(serie.nom));
+        }
+    }
+    return {};
+}
+
+QString fenetre_editeur::nom_libre(const QString& nom, const QString& sauf) const {
+    if (nom_refuse(nom, sauf).isEmpty()) {
+        return nom;
+    }
+    for (int n = 2; n < 1000; ++n) {
+        const QString essai = QStringLiteral("%1 %2").arg(nom).arg(n);
+        if (nom_refuse(essai, sauf).isEmpty()) {
+            return essai;
+        }
+    }
+    return nom;
 }
 
 void fenetre_editeur::selectionner(const QString& nom) {
     const bool avant = remplissage_;
     remplissage_ = true;
+    liste_->setCurrentItem(nullptr);
     for (int i = 0; i < liste_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = liste_->topLevelItem(i);
         if (item->data(colonne_nom, Qt::UserRole).toString() == nom) {
@@ -275,17 +429,16 @@ void fenetre_editeur::choisir(QTreeWidgetItem* item) {
         return;
     }
     const QString nom = item->data(colonne_nom, Qt::UserRole).toString();
-    if (en_cours_ && !en_cours_->nouvelle && en_cours_->nom == nom) {
+    const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
+    if (ouverte && !ouverte->nouvelle && depuis_utf8(ouverte->nom) == nom) {
         return;
     }
     if (!quitter_le_texte()) {
         // Back on the series being edited, without asking again.
-        if (en_cours_ && !en_cours_->nouvelle) {
-            selectionner(en_cours_->nom);
+        if (ouverte && !ouverte->nouvelle) {
+            selectionner(depuis_utf8(ouverte->nom));
         } else {
-            remplissage_ = true;
-            liste_->setCurrentItem(nullptr);
-            remplissage_ = false;
+            selectionner({});
         }
         return;
     }
@@ -311,101 +464,135 @@ void fenetre_editeur::ouvrir_serie(const QString& nom) {
         return;
     }
     QString remarque = ouvert.remarque;
-    if (const QString conseil = serie->conseil(); !conseil.isEmpty()) {
+    const auto confondu = noms_confondus_.constFind(nom);
+    if (const QString conseil = confondu != noms_confondus_.cend() ? confondu->pourquoi : serie->conseil();
+        !conseil.isEmpty()) {
         remarque = remarque.isEmpty() ? conseil : remarque + u' ' + conseil;
     }
     // Converted from another encoding, the text is offered to be saved again, in UTF-8.
-    commencer({nom, false, ouvert.livree, ouvert.octets}, ouvert.texte, ouvert.converti, remarque);
+    commencer({en_utf8(nom), false, ouvert.livree, ouvert.octets}, ouvert.texte,
+              ouvert.converti ? edition::origine::converti : edition::origine::fichier, remarque);
 }
 
-void fenetre_editeur::commencer(en_cours serie, const QString& texte, bool modifiee, const QString& remarque) {
-    en_cours_ = std::move(serie);
+void fenetre_editeur::commencer(edition::serie_ouverte serie, const QString& texte, edition::origine d_ou,
+                                const QString& remarque) {
+    minuterie_brouillon_->stop();
     texte_->setEnabled(true);
-    apercu_->setEnabled(true);
-    texte_->setReadOnly(en_cours_->livree);
+    texte_->setReadOnly(serie.livree);
+    texte_en_place_ = true;
     texte_->setPlainText(texte);
-    texte_->document()->setModified(modifiee);
+    texte_en_place_ = false;
+    // What the widget holds, to the byte: the changes are measured from it.
+    modele_.ouvrir(std::move(serie), en_utf8(texte_->toPlainText()), d_ou);
+    dernier_changement_ = QDateTime::currentSecsSinceEpoch();
     remarque_->setText(remarque);
-    montrer_titre();
-    mettre_a_jour_actions();
+    montrer_analyse();
+    if (modele_.brouillon_voulu()) {
+        ecrire_le_brouillon();
+    }
 }
 
 void fenetre_editeur::vider() {
-    en_cours_.reset();
-    {
-        const QSignalBlocker silence(texte_);
-        texte_->clear();
-    }
-    texte_->document()->setModified(false);
+    minuterie_brouillon_->stop();
+    modele_.fermer();
+    texte_en_place_ = true;
+    texte_->clear();
+    texte_en_place_ = false;
     texte_->setEnabled(false);
     texte_->setPlaceholderText(QStringLiteral("Choisissez une série à gauche, ou « Nouvelle série »."));
-    apercu_->clear();
-    apercu_->setEnabled(false);
+    texte_->montrer({});
     problemes_->clear();
     problemes_montres_.clear();
     etiquette_problemes_->setText(QStringLiteral("&Problèmes :"));
     compteur_->clear();
     titre_->clear();
     remarque_->clear();
-    analyse_ = {};
+    setWindowModified(false);
     mettre_a_jour_actions();
 }
 
 void fenetre_editeur::texte_change() {
-    if (!en_cours_) {
+    if (texte_en_place_ || !modele_.serie()) {
         return;
     }
-    const QStringList apercu_avant = std::move(analyse_.apercu);
-    analyse_ = analyser(texte_->toPlainText());
-    montrer_apercu(apercu_avant);
-    compteur_->setText(compteur(analyse_.nombre_mots));
-
-    QStringList problemes;
-    const QString nom_texte = en_cours_->nom + QStringLiteral(".txt");
-    for (const listes::probleme& p : analyse_.problemes) {
-        problemes.append(probleme_situe(nom_texte, p));
+    modele_.changer_texte(en_utf8(texte_->toPlainText()));
+    dernier_changement_ = QDateTime::currentSecsSinceEpoch();
+    montrer_analyse();
+    if (brouillons_ && !minuterie_brouillon_->isActive()) {
+        minuterie_brouillon_->start();
     }
-    if (analyse_.nombre_problemes > static_cast<long>(analyse_.problemes.size())) {
-        problemes.append(QString::fromStdString(
-            listes::autres_problemes(analyse_.nombre_problemes - static_cast<long>(analyse_.problemes.size()))));
-    }
-    // Most keystrokes change no problem: the list keeps its place and its selection.
-    if (problemes != problemes_montres_) {
-        problemes_->clear();
-        problemes_->addItems(problemes);
-        problemes_montres_ = std::move(problemes);
-    }
-    etiquette_problemes_->setText(analyse_.nombre_problemes == 0
-                                      ? QStringLiteral("&Problèmes : aucun, la série peut être enregistrée")
-                                      : QStringLiteral("&Problèmes (%1) : tant qu'il en reste, la série ne peut pas "
-                                                       "être enregistrée")
-                                            .arg(analyse_.nombre_problemes));
-    mettre_a_jour_actions();
 }
 
-void fenetre_editeur::montrer_apercu(const QStringList& avant) {
-    const QStringList& apres = analyse_.apercu;
-    if (avant.size() != apres.size() || apercu_->document()->blockCount() != apres.size()) {
-        const int defilement = texte_->verticalScrollBar()->value();
-        apercu_->setPlainText(apres.join(u'\n'));
-        apercu_->verticalScrollBar()->setValue(defilement);
+void fenetre_editeur::ecrire_le_brouillon() {
+    minuterie_brouillon_->stop();
+    if (!brouillons_) {
         return;
     }
-    // A keystroke changes one line: the others stay laid out as they are.
-    for (qsizetype i = 0; i < apres.size(); ++i) {
-        if (avant[i] != apres[i]) {
-            QTextCursor curseur(apercu_->document()->findBlockByNumber(static_cast<int>(i)));
-            curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            curseur.insertText(apres[i]);
+    if (!modele_.brouillon_voulu()) {
+        brouillons_->retirer();
+        return;
+    }
+    const std::optional<std::string> echec = brouillons_->ecrire(modele_.brouillon_du_moment(dernier_changement_));
+    const QString dit = echec ? QStringLiteral(
+                                    "Le brouillon ne peut pas être écrit (%1) : enregistrez dès que "
+                                    "possible.")
+                                    .arg(depuis_utf8(*echec))
+                              : QString();
+    if (dit != echec_du_brouillon_) {
+        echec_du_brouillon_ = dit;
+        if (dit.isEmpty()) {
+            statusBar()->clearMessage();
+        } else {
+            statusBar()->showMessage(dit);
         }
     }
 }
 
+void fenetre_editeur::montrer_analyse() {
+    const edition::analyse_du_texte& analyse = modele_.analyse();
+    QStringList resultats;
+    resultats.reserve(static_cast<qsizetype>(analyse.apercu.size()));
+    for (const std::string& r : analyse.apercu) {
+        resultats.append(depuis_utf8(r));
+    }
+    texte_->montrer(std::move(resultats));
+    compteur_->setText(modele_.serie() ? depuis_utf8(edition::compteur(analyse.nombre_mots)) : QString());
+
+    QStringList problemes;
+    const std::string nom_texte = modele_.serie() ? modele_.serie()->nom + ".txt" : std::string();
+    for (const listes::probleme& p : analyse.problemes) {
+        problemes.append(depuis_utf8(edition::probleme_situe(nom_texte, p)));
+    }
+    if (analyse.nombre_problemes > static_cast<long>(analyse.problemes.size())) {
+        problemes.append(QString::fromStdString(
+            listes::autres_problemes(analyse.nombre_problemes - static_cast<long>(analyse.problemes.size()))));
+    }
+    // Most keystrokes change no problem: the list keeps its place and its selection.
+    if (problemes != problemes_montres_) {
+        problemes_->clear();
+        for (const QString& p : problemes) {
+            auto* item = new QListWidgetItem(p, problemes_);
+            item->setToolTip(p);
+        }
+        problemes_montres_ = std::move(problemes);
+    }
+    etiquette_problemes_->setText(!modele_.serie() ? QStringLiteral("&Problèmes :")
+                                  : analyse.nombre_problemes == 0
+                                      ? QStringLiteral("&Problèmes : aucun, la série peut être enregistrée")
+                                      : QStringLiteral("&Problèmes (%1) : tant qu'il en reste, la série ne peut pas "
+                                                       "être enregistrée")
+                                            .arg(analyse.nombre_problemes));
+    texte_->document()->setModified(modele_.modifiee());
+    montrer_titre();
+    mettre_a_jour_actions();
+}
+
 void fenetre_editeur::aller_au_probleme(int rang) {
-    if (rang < 0 || rang >= static_cast<int>(analyse_.problemes.size())) {
+    const edition::analyse_du_texte& analyse = modele_.analyse();
+    if (rang < 0 || rang >= static_cast<int>(analyse.problemes.size())) {
         return;
     }
-    const int ligne = analyse_.problemes[static_cast<std::size_t>(rang)].ligne;
+    const int ligne = analyse.problemes[static_cast<std::size_t>(rang)].ligne;
     if (ligne <= 0) {
         return;
     }
@@ -416,63 +603,223 @@ void fenetre_editeur::aller_au_probleme(int rang) {
 }
 
 void fenetre_editeur::montrer_titre() {
-    if (!en_cours_) {
+    const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
+    if (!ouverte) {
         return;
     }
-    QString titre = nom_montre(en_cours_->nom);
-    if (en_cours_->livree) {
+    QString titre = nom_montre(depuis_utf8(ouverte->nom));
+    if (ouverte->livree) {
         titre += QStringLiteral(" (livrée, en lecture seule)");
-    } else if (en_cours_->nouvelle) {
+    } else if (ouverte->nouvelle) {
         titre += QStringLiteral(" (nouvelle, pas encore enregistrée)");
-    } else if (texte_->document()->isModified()) {
+    } else if (modele_.modifiee()) {
         titre += QStringLiteral(" (modifiée)");
     }
     titre_->setText(titre);
-    setWindowModified(texte_->document()->isModified());
+    setWindowModified(modele_.modifiee());
 }
 
 void fenetre_editeur::mettre_a_jour_actions() {
     const serie_du_dossier* serie = serie_choisie();
-    const bool propre = en_cours_ && !en_cours_->livree;
-    const bool enregistree = propre && !en_cours_->nouvelle;
-    enregistrer_->setEnabled(propre && analyse_.nombre_problemes == 0 &&
-                             (texte_->document()->isModified() || en_cours_->nouvelle ||
-                              (serie != nullptr && serie->etat == etat_serie::texte_a_faire)));
-    renommer_->setEnabled(enregistree);
-    supprimer_->setEnabled(enregistree || (serie != nullptr && serie->etat == etat_serie::pas_une_serie));
-    copier_->setEnabled(en_cours_ && en_cours_->livree);
-    corriger_->setEnabled(serie != nullptr && !serie->nom_corrige.isEmpty());
-    const bool masquee = serie != nullptr && serie->etat == etat_serie::livree_masquee;
-    masquer_->setEnabled(serie != nullptr && (serie->etat == etat_serie::livree || masquee));
-    masquer_->setText(masquee ? QStringLiteral("Remettre") : QStringLiteral("Masquer"));
+    modele_.choisir(choix_de(serie),
+                    serie != nullptr && (!serie->nom_corrige.isEmpty() || noms_confondus_.contains(serie->nom)));
+    const edition::actions_permises permises = modele_.permises();
+    if (montrees_ == permises) {
+        return;
+    }
+    montrees_ = permises;
+    enregistrer_->setEnabled(permises.enregistrer);
+    pourquoi_pas_->setEnabled(!permises.enregistrer);
+    renommer_->setEnabled(permises.renommer);
+    supprimer_->setEnabled(permises.supprimer);
+    copier_->setEnabled(permises.copier);
+    corriger_->setEnabled(permises.corriger_nom);
+    masquer_->setEnabled(permises.masquer != edition::masquage::aucun);
+    const bool remettre = permises.masquer == edition::masquage::remettre;
+    masquer_->setText(remettre ? QStringLiteral("Re&mettre") : QStringLiteral("&Masquer"));
+    masquer_->setIconText(remettre ? QStringLiteral("Remettre") : QStringLiteral("Masquer"));
+    texte_->setReadOnly(!permises.ecrire);
+}
+
+void fenetre_editeur::dire_pourquoi_pas_enregistrer() {
+    const QString pourquoi = depuis_utf8(modele_.pourquoi_pas_enregistrer());
+    if (pourquoi.isEmpty()) {
+        return;
+    }
+    statusBar()->showMessage(pourquoi);
+    avertir(this, QStringLiteral("Enregistrer"), pourquoi, QMessageBox::Information);
 }
 
 bool fenetre_editeur::quitter_le_texte() {
-    if (!en_cours_ || (!texte_->document()->isModified() && !en_cours_->nouvelle) || en_cours_->livree) {
+    if (!modele_.serie() || !modele_.modifiee()) {
+        if (brouillons_) {
+            brouillons_->retirer();
+        }
         return true;
     }
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Modifications non enregistrées"),
-                         QStringLiteral("La série %1 a des modifications qui ne sont pas enregistrées.")
-                             .arg(QStringLiteral("« %1 »").arg(nom_montre(en_cours_->nom))),
-                         QMessageBox::NoButton, this);
-    question.setTextFormat(Qt::PlainText);
-    if (analyse_.nombre_problemes == 0) {
-        question.setInformativeText(QStringLiteral("Les enregistrer ?"));
-        question.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    const long problemes = modele_.analyse().nombre_problemes;
+    const QString message = QStringLiteral("La série %1 a des modifications qui ne sont pas enregistrées.")
+                                .arg(guillemets(depuis_utf8(modele_.serie()->nom)));
+    QString informatif;
+    if (problemes == 0) {
+        informatif = QStringLiteral("Les enregistrer ?");
+    } else if (brouillons_) {
+        informatif = QStringLiteral(
+                         "Elles ne peuvent pas être enregistrées tant qu'il reste %1. Gardez-les en "
+                         "brouillon : l'éditeur vous les rendra à son prochain démarrage, ou par « Fichier, "
+                         "Reprendre un brouillon ».")
+                         .arg(QString::fromStdString(listes::compter(problemes, "problème", "problèmes")));
     } else {
-        question.setInformativeText(
-            QStringLiteral("Elles ne peuvent pas être enregistrées tant qu'il reste %1. Les abandonner ?")
-                .arg(QString::fromStdString(listes::compter(analyse_.nombre_problemes, "problème", "problèmes"))));
-        question.setStandardButtons(QMessageBox::Discard | QMessageBox::Cancel);
+        informatif = QStringLiteral(
+                         "Elles ne peuvent pas être enregistrées tant qu'il reste %1, ni gardées en "
+                         "brouillon. Les abandonner ?")
+                         .arg(QString::fromStdString(listes::compter(problemes, "problème", "problèmes")));
     }
-    question.setDefaultButton(QMessageBox::Cancel);
-    switch (question.exec()) {
+    boite question(this, QMessageBox::Question, QStringLiteral("Modifications non enregistrées"), message, informatif);
+    QPushButton* garder = nullptr;
+    if (problemes == 0) {
+        question.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        question.setDefaultButton(QMessageBox::Cancel);
+    } else {
+        if (brouillons_) {
+            garder = question.addButton(QStringLiteral("&Garder le brouillon"), QMessageBox::AcceptRole);
+            garder->setObjectName(noms::garder_le_brouillon);
+        }
+        question.addButton(QMessageBox::Discard);
+        QPushButton* annuler = question.addButton(QMessageBox::Cancel);
+        question.setDefaultButton(garder != nullptr ? garder : annuler);
+    }
+    question.exec();
+    if (garder != nullptr && question.clickedButton() == garder) {
+        ecrire_le_brouillon();
+        if (!echec_du_brouillon_.isEmpty()) {
+            dire_echec(QStringLiteral("Brouillon impossible"), echec_du_brouillon_);
+            return false;
+        }
+        brouillons_->laisser();
+        return true;
+    }
+    switch (question.standardButton(question.clickedButton())) {
         case QMessageBox::Save:
             return enregistrer();
         case QMessageBox::Discard:
+            // Dropped on purpose: the draft goes with the words.
+            minuterie_brouillon_->stop();
+            if (brouillons_) {
+                brouillons_->retirer();
+            }
             return true;
         default:
             return false;
+    }
+}
+
+void fenetre_editeur::proposer_les_brouillons(bool depuis_le_menu) {
+    if (!brouillons_) {
+        return;
+    }
+    const std::vector<edition::brouillons::trouve> offerts = brouillons_->a_reprendre();
+    if (offerts.empty() && depuis_le_menu) {
+        statusBar()->showMessage(QStringLiteral("Aucun brouillon à reprendre."));
+    }
+    for (std::size_t i = 0; i < offerts.size(); ++i) {
+        const edition::brouillons::trouve& trouve = offerts[i];
+        const QString nom = depuis_utf8(trouve.contenu.nom);
+        QString message = QStringLiteral(
+                              "Des mots de la série %1 n'ont pas été enregistrés : un brouillon en a été "
+                              "gardé le %2.")
+                              .arg(guillemets(nom), date_dite(trouve.contenu.quand));
+        if (const reprise r = preparer_la_reprise(trouve.contenu); r.a_cote) {
+            message += u' ' + QStringLiteral(
+                                  "%1 a changé depuis : le brouillon s'ouvrira à côté, comme nouvelle série "
+                                  "%2, sans rien remplacer.")
+                                  .arg(guillemets(nom), guillemets(r.nom));
+        }
+        QString informatif = QStringLiteral("Le reprendre maintenant ?");
+        if (offerts.size() > 1) {
+            informatif += QStringLiteral(" (Brouillon %1 sur %2.)").arg(i + 1).arg(offerts.size());
+        }
+        boite question(this, QMessageBox::Question, QStringLiteral("Brouillon à reprendre"), message, informatif);
+        QPushButton* reprendre_le = question.addButton(QStringLiteral("&Reprendre"), QMessageBox::AcceptRole);
+        reprendre_le->setObjectName(noms::reprendre_le_brouillon);
+        QPushButton* jeter = question.addButton(QStringLiteral("&Jeter le brouillon"), QMessageBox::DestructiveRole);
+        jeter->setObjectName(noms::jeter_le_brouillon);
+        QPushButton* plus_tard = question.addButton(QStringLiteral("&Plus tard"), QMessageBox::RejectRole);
+        plus_tard->setObjectName(noms::plus_tard);
+        question.setDefaultButton(reprendre_le);
+        question.setEscapeButton(plus_tard);
+        question.exec();
+        if (question.clickedButton() == reprendre_le) {
+            if (!quitter_le_texte()) {
+                return;
+            }
+            reprendre(trouve);
+            if (i + 1 < offerts.size()) {
+                statusBar()->showMessage(
+                    QStringLiteral("D'autres brouillons attendent : « Fichier, Reprendre un "
+                                   "brouillon » les propose."));
+            }
+            return;
+        }
+        if (question.clickedButton() == jeter) {
+            boite confirmation(this, QMessageBox::Warning, QStringLiteral("Jeter le brouillon"),
+                               QStringLiteral("Jeter le brouillon de %1 ?").arg(guillemets(nom)),
+                               QStringLiteral("Ses mots seront perdus."), QMessageBox::Yes | QMessageBox::Cancel);
+            confirmation.setDefaultButton(QMessageBox::Cancel);
+            if (confirmation.exec() == QMessageBox::Yes) {
+                brouillons_->jeter(trouve);
+            }
+        }
+    }
+}
+
+fenetre_editeur::reprise fenetre_editeur::preparer_la_reprise(const edition::brouillon& b) const {
+    const QString nom = depuis_utf8(b.nom);
+    if (b.nouvelle) {
+        if (nom_refuse(nom).isEmpty()) {
+            return {nom, false, std::nullopt};
+        }
+    } else {
+        const auto serie =
+            std::find_if(series_.begin(), series_.end(), [&nom](const serie_du_dossier& s) { return s.nom == nom; });
+        if (serie != series_.end() && !est_livree(*serie) && serie->etat != etat_serie::pas_une_serie &&
+            serie->etat != etat_serie::nom_a_corriger) {
+            const texte_ouvert ouvert = dossier_.ouvrir(nom);
+            const std::optional<std::uint64_t> maintenant =
+                ouvert.octets ? std::optional<std::uint64_t>(edition::empreinte(*ouvert.octets)) : std::nullopt;
+            if (ouvert.echec.isEmpty() && !ouvert.livree && maintenant == b.base) {
+                return {nom, false, ouvert.octets};
+            }
+        }
+    }
+    return {nom_libre(nom + QStringLiteral(" (brouillon)")), true, std::nullopt};
+}
+
+void fenetre_editeur::reprendre(const edition::brouillons::trouve& trouve) {
+    if (!brouillons_->reprendre(trouve)) {
+        dire_echec(QStringLiteral("Brouillon"),
+                   QStringLiteral("Ce brouillon vient d'être repris par un autre éditeur ouvert."));
+        return;
+    }
+    const edition::brouillon& b = trouve.contenu;
+    const QString nom = depuis_utf8(b.nom);
+    const QString texte = depuis_utf8(b.texte);
+    const QString quand = date_dite(b.quand);
+    const reprise r = preparer_la_reprise(b);
+    if (r.a_cote) {
+        selectionner({});
+        commencer({en_utf8(r.nom), true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
+                  QStringLiteral("%1 a changé depuis ce brouillon du %2 : le brouillon est ouvert à côté, comme "
+                                 "nouvelle série %3, sans rien remplacer. Gardez celle que vous voulez.")
+                      .arg(guillemets(nom), quand, guillemets(r.nom)));
+    } else if (b.nouvelle) {
+        selectionner({});
+        commencer({b.nom, true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
+                  QStringLiteral("Brouillon du %1, repris : enregistrez-le pour le jouer.").arg(quand));
+    } else {
+        selectionner(nom);
+        commencer({b.nom, false, false, r.attendu}, texte, edition::origine::hors_du_dossier,
+                  QStringLiteral("Brouillon du %1, repris : enregistrez pour garder ces mots.").arg(quand));
     }
 }
 
@@ -484,10 +831,6 @@ void fenetre_editeur::closeEvent(QCloseEvent* evenement) {
     }
 }
 
-void fenetre_editeur::dire_echec(const QString& titre, const QString& message) {
-    QMessageBox boite(QMessageBox::Warning, titre, message, QMessageBox::Ok, this);
-    boite.setTextFormat(Qt::PlainText);
-    boite.exec();
-}
+void fenetre_editeur::dire_echec(const QString& titre, const QString& message) { avertir(this, titre, message); }
 
 }  // namespace tagrol::editeur

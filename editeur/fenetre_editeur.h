@@ -1,29 +1,39 @@
 // The editor's window: the folder's series on the left, the chosen one's words and what they become.
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "analyse.h"
+#include "brouillons.h"
 #include "dossier_du_joueur.h"
+#include "modele_edition.h"
 
 class QAction;
 class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
+class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace tagrol::editeur {
 
+class zone_des_mots;
+
+// How long the words may wait after a change before their draft is on disk.
+inline constexpr int delai_du_brouillon_ms = 1000;
+
 class fenetre_editeur final : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The drafts kept in the player's state folder.
     explicit fenetre_editeur(dossier_du_joueur dossier, QWidget* parent = nullptr);
+    // The drafts as given: opened elsewhere, or not to be had, and why.
+    fenetre_editeur(dossier_du_joueur dossier, edition::brouillons::ouverture brouillons, QWidget* parent = nullptr);
 
     // What the actions do once their file is chosen; the menu's dialogs lead here.
     void importer_fichier(const QString& chemin);
@@ -31,29 +41,27 @@ public:
     // Lists the folder afresh, keeping the series chosen.
     void rafraichir();
 
+    // Offers to take back, one after the other, the drafts no open editor is writing, saying
+    // which series and when; stops at the first taken back. From the menu, says when there is none.
+    void proposer_les_brouillons(bool depuis_le_menu = false);
+
+    // The draft of the words as they are, written now rather than at the next tick.
+    void ecrire_le_brouillon();
+
 protected:
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
-    // The series being edited: saved under nom, or to be made under it.
-    struct en_cours {
-        QString nom;
-        bool nouvelle = false;
-        bool livree = false;
-        // The text file as it was read or last written; none when there was none.
-        std::optional<std::string> attendu;
-    };
-
     void construire_actions();
+    void construire_menus();
     void construire();
 
     void choisir(QTreeWidgetItem* item);
     void ouvrir_serie(const QString& nom);
-    void commencer(en_cours serie, const QString& texte, bool modifiee, const QString& remarque);
+    void commencer(edition::serie_ouverte serie, const QString& texte, edition::origine d_ou, const QString& remarque);
     void vider();
     void texte_change();
-    // Shows the new analysis' preview; avant is the one shown until now.
-    void montrer_apercu(const QStringList& avant);
+    void montrer_analyse();
     void aller_au_probleme(int rang);
     void mettre_a_jour_actions();
     void montrer_titre();
@@ -61,9 +69,27 @@ private:
     bool quitter_le_texte();
     void selectionner(const QString& nom);
     const serie_du_dossier* serie_choisie() const;
+    // How a draft would be taken back: over its series when the series is as the draft found it
+    // (or, for a new one, its name still free), else beside it under a new name.
+    struct reprise {
+        QString nom;
+        bool a_cote = false;
+        std::optional<std::string> attendu;
+    };
+    reprise preparer_la_reprise(const edition::brouillon& b) const;
+    void reprendre(const edition::brouillons::trouve& trouve);
+
+    // Why nom cannot name a new series, in French; empty when it can. sauf: the series renamed.
+    QString nom_refuse(const QString& nom, const QString& sauf = {}) const;
+    // nom, or the first of "nom 2", "nom 3"… that can name a new series.
+    QString nom_libre(const QString& nom, const QString& sauf = {}) const;
+    // The own series whose names the chooser would show as another's, or with spaces around,
+    // with what to say of each; none is renamed but by the player's click.
+    void chercher_les_noms_confondus();
 
     void nouvelle_serie();
     bool enregistrer();
+    void dire_pourquoi_pas_enregistrer();
     void renommer();
     void copier();
     void corriger_nom();
@@ -77,23 +103,36 @@ private:
 
     dossier_du_joueur dossier_;
     std::vector<serie_du_dossier> series_;
-    std::optional<en_cours> en_cours_;
-    analyse analyse_;
+    edition::modele_edition modele_;
+    std::optional<edition::brouillons> brouillons_;
+    // When the words last changed, in seconds since 1970: the draft's date.
+    qint64 dernier_changement_ = 0;
+    QString echec_du_brouillon_;
+    // By name: the series whose names are to mend, with why and the name a click gives.
+    struct nom_a_reprendre {
+        QString pourquoi;
+        QString nouveau;
+    };
+    QHash<QString, nom_a_reprendre> noms_confondus_;
     bool remplissage_ = false;
+    bool texte_en_place_ = false;
+    std::optional<edition::actions_permises> montrees_;
 
     QTreeWidget* liste_ = nullptr;
     QLabel* titre_ = nullptr;
     QLabel* remarque_ = nullptr;
-    QPlainTextEdit* texte_ = nullptr;
-    QPlainTextEdit* apercu_ = nullptr;
+    zone_des_mots* texte_ = nullptr;
     QLabel* compteur_ = nullptr;
     QListWidget* problemes_ = nullptr;
     QLabel* etiquette_problemes_ = nullptr;
     QStringList problemes_montres_;
     QFileSystemWatcher* surveillance_ = nullptr;
+    QTimer* minuterie_brouillon_ = nullptr;
 
     QAction* nouvelle_ = nullptr;
     QAction* enregistrer_ = nullptr;
+    QAction* pourquoi_pas_ = nullptr;
+    QAction* reprendre_ = nullptr;
     QAction* renommer_ = nullptr;
     QAction* copier_ = nullptr;
     QAction* corriger_ = nullptr;
@@ -101,6 +140,7 @@ private:
     QAction* supprimer_ = nullptr;
     QAction* importer_ = nullptr;
     QAction* ouvrir_dossier_ = nullptr;
+    QAction* quitter_ = nullptr;
     QAction* aide_ = nullptr;
 };
 

@@ -1,10 +1,11 @@
 // Starts the series editor on the player's series folder.
 #include <QApplication>
-#include <QMessageBox>
+#include <QTimer>
 #include <iostream>
 #include <string_view>
 
 #include "application.h"
+#include "boites.h"
 #include "dossier_du_joueur.h"
 #include "fenetre_editeur.h"
 #include "installation.h"
@@ -41,12 +42,12 @@ int main(int argc, char* argv[]) {
     QString echec;
     std::optional<tagrol::editeur::dossier_du_joueur> dossier = tagrol::editeur::dossier_du_joueur::preparer(echec);
     if (!dossier) {
-        QMessageBox boite(QMessageBox::Critical, QStringLiteral("Séries du Jeu du tagrol"), echec, QMessageBox::Ok);
-        boite.setTextFormat(Qt::PlainText);
-        boite.exec();
+        tagrol::editeur::avertir(nullptr, QStringLiteral("Séries du Jeu du tagrol"), echec, QMessageBox::Critical);
         return 1;
     }
     tagrol::editeur::fenetre_editeur fenetre(std::move(*dossier));
     fenetre.show();
+    // Once the window is up, so the question stands over it.
+    QTimer::singleShot(0, &fenetre, [&fenetre] { fenetre.proposer_les_brouillons(); });
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@ inline constexpr const char* liste = "liste_des_series";
 inline constexpr const char* titre = "titre";
 inline constexpr const char* remarque = "remarque";
 inline constexpr const char* texte = "texte";
+// The side of the words where what each line becomes is painted.
 inline constexpr const char* apercu = "apercu";
 inline constexpr const char* compteur = "compteur";
 inline constexpr const char* problemes = "problemes";
@@ -22,6 +23,16 @@ inline constexpr const char* supprimer = "supprimer";
 inline constexpr const char* importer = "importer";
 inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";
 inline constexpr const char* aide = "aide";
+inline constexpr const char* quitter = "quitter";
+inline constexpr const char* reprendre = "reprendre";
+// Ctrl+S while Enregistrer cannot be done.
+inline constexpr const char* pourquoi_pas_enregistrer = "pourquoi_pas_enregistrer";
+
+// In the questions about drafts.
+inline constexpr const char* garder_le_brouillon = "garder_le_brouillon";
+inline constexpr const char* reprendre_le_brouillon = "reprendre_le_brouillon";
+inline constexpr const char* jeter_le_brouillon = "jeter_le_brouillon";
+inline constexpr const char* plus_tard = "plus_tard";
 
 // In the name dialog.
 inline constexpr const char* nom = "nom";

@@ -21,6 +21,7 @@
 #include "dossier_du_joueur.h"
 #include "fichiers.h"
 #include "installation.h"
+#include "zone_des_mots.h"
 
 namespace tagrol::essais {
 
@@ -87,6 +88,8 @@ void editeur_test::SetUp() {
     dossier_ = donnees / "jeu-du-tagrol" / "series";
     fs::remove_all(dossier_);
     fs::remove_all(donnees / "Trash");
+    brouillons_ = fs::path(qEnvironmentVariable("XDG_STATE_HOME").toStdString()) / "jeu-du-tagrol" / "brouillons";
+    fs::remove_all(brouillons_);
     fs::remove_all(fs::path(qEnvironmentVariable("HOME").toStdString()) / "usr");
 }
 
@@ -154,7 +157,7 @@ QStringList editeur_test::problemes() const {
     return textes;
 }
 
-QStringList editeur_test::apercu() const { return element<QPlainTextEdit>(noms::apercu).toPlainText().split(u'\n'); }
+QStringList editeur_test::apercu() const { return element<editeur::zone_des_mots>(noms::texte).resultats(); }
 
 QStringList editeur_test::lignes_de_la_liste() const {
     QStringList lignes;

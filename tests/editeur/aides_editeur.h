@@ -82,12 +82,15 @@ protected:
     // Replaces the whole text as typing would: one change of the document.
     void taper(const QString& texte) const;
     QStringList problemes() const;
+    // What the side of the words shows for each line, painted or not.
     QStringList apercu() const;
     // Names and states as the list shows them.
     QStringList lignes_de_la_liste() const;
     void choisir(const QString& nom) const;
 
     fs::path dossier_;
+    // Where the editor keeps its drafts.
+    fs::path brouillons_;
     dossier::series_livrees livrees_;
     std::unique_ptr<editeur::fenetre_editeur> fenetre_;
 };

@@ -10,13 +10,14 @@
 
 int main(int argc, char* argv[]) {
     tagrol::essais::preparer_application_de_test();
-    // The series folder and the desktop's trash both under it, so nothing of the real home is touched.
+    // The series folder, the drafts and the desktop's trash all under it, so nothing of the real home is touched.
     QTemporaryDir maison;
     if (!maison.isValid()) {
         return 1;
     }
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_STATE_HOME", (maison.path() + QStringLiteral("/etat")).toUtf8());
     // Whatever lands in the current directory stays in the scratch one too.
     QDir::setCurrent(maison.path());
     QApplication application(argc, argv);

@@ -76,7 +76,7 @@ TEST_F(Dossier, UneSerieLivreeMasqueeResteMasqueeJusquARemettre) {
     ouvrir();
     EXPECT_FALSE(fs::exists(fs::symlink_status(dossier_ / "plantes")));
     choisir(QStringLiteral("plantes"));
-    EXPECT_EQ(action(noms::masquer).text(), QStringLiteral("Remettre"));
+    EXPECT_EQ(action(noms::masquer).iconText(), QStringLiteral("Remettre"));
     declencher(noms::masquer);
     EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
     EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("plantes|2|livrée, en lecture seule")));

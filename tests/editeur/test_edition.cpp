@@ -172,14 +172,15 @@ TEST_F(Edition, FermerAvecDesModificationsDemande) {
     }
     taper(QStringLiteral("lion\n2 tigres"));
     {
-        // With a problem left, the changes can only be dropped, or kept by staying.
+        // With a problem left, the changes can be kept in a draft, dropped, or kept by staying.
         repondeur r({cliquer_bouton(QMessageBox::Cancel)});
         EXPECT_FALSE(fenetre_->close());
         EXPECT_TRUE(r.tout_repondu());
         ASSERT_EQ(r.messages.size(), 1U);
         EXPECT_EQ(r.messages[0], QStringLiteral("La série « zoo » a des modifications qui ne sont pas enregistrées.\n"
                                                 "Elles ne peuvent pas être enregistrées tant qu'il reste 1 problème. "
-                                                "Les abandonner ?"));
+                                                "Gardez-les en brouillon : l'éditeur vous les rendra à son prochain "
+                                                "démarrage, ou par « Fichier, Reprendre un brouillon »."));
     }
     EXPECT_TRUE(fenetre_->isVisible());
     taper(QStringLiteral("lion\ntigre"));

@@ -34,7 +34,7 @@ TEST_F(Guide, LAideMontreLeGuideEtSesImages) {
         const QVariant chargee = lecteur->loadResource(QTextDocument::ImageResource, QUrl(m.captured(1)));
         EXPECT_TRUE(chargee.isValid() && !chargee.value<QByteArray>().isEmpty()) << m.captured(1).toStdString();
     }
-    EXPECT_EQ(images, 4);
+    EXPECT_EQ(images, 7);
     lecteur->window()->close();
 }
 

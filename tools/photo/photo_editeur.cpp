@@ -1,10 +1,15 @@
 // Takes the guide's pictures of the real series editor, offscreen, on a made-up series folder:
-// photo_editeur DOSSIER writes editeur.png, nouvelle_serie.png and livree.png there.
+// photo_editeur DOSSIER writes editeur.png, cote.png, livree.png, menu.png, brouillon.png and
+// nouvelle_serie.png there.
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "brouillons.h"
 #include "dossier_du_joueur.h"
 #include "fenetre_editeur.h"
 #include "installation.h"
@@ -55,6 +61,16 @@ void remplir(const fs::path& maison, const fs::path& dossier) {
     ecrire(dossier / "fruits.txt", "# Les fruits de la cantine\npomme\npoire\n\nabricot\n2 kiwis\ncerise\nPomme\n");
 }
 
+// Words typed into oiseaux by an editor that did not get to save them: its draft.
+void laisser_un_brouillon(const std::string& avant) {
+    tagrol::edition::brouillons::ouverture ouverts = tagrol::edition::brouillons::ouvrir();
+    if (ouverts.ouverts) {
+        ouverts.ouverts->ecrire({"oiseaux", false, tagrol::edition::empreinte(avant),
+                                 QDateTime::currentSecsSinceEpoch() - 3600 * 17,
+                                 avant + "moineau\npie\ncorneille 2\n"});
+    }
+}
+
 void choisir(QWidget& fenetre, const QString& nom) {
     auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(noms::liste));
     const QList<QTreeWidgetItem*> trouves = liste->findItems(nom, Qt::MatchExactly, 0);
@@ -86,6 +102,7 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
     const fs::path racine = maison.path().toStdString();
     remplir(racine, racine / ".local/share/jeu-du-tagrol/series");
+    laisser_un_brouillon("merle\nmésange\npivert\nrouge-gorge\nhirondelle\n");
 
     QApplication application(argc, argv);
     tagrol::commun::traduire_qt_en_francais();
@@ -103,10 +120,18 @@ int main(int argc, char* argv[]) {
     choisir(fenetre, QStringLiteral("fruits"));
     QApplication::processEvents();
     tout = enregistrer(fenetre, sortie + QStringLiteral("/editeur.png")) && tout;
+    auto* mots = fenetre.findChild<QWidget*>(QString::fromLatin1(noms::texte));
+    tout = enregistrer(*mots, sortie + QStringLiteral("/cote.png")) && tout;
 
     choisir(fenetre, QStringLiteral("plantes"));
     QApplication::processEvents();
     tout = enregistrer(fenetre, sortie + QStringLiteral("/livree.png")) && tout;
+
+    auto* menu = fenetre.findChild<QMenu*>(QStringLiteral("menu_serie"));
+    menu->popup(fenetre.mapToGlobal(QPoint(60, 20)));
+    QApplication::processEvents();
+    tout = enregistrer(*menu, sortie + QStringLiteral("/menu.png")) && tout;
+    menu->hide();
 
     QTimer::singleShot(0, [&] {
         auto* dialogue = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -119,5 +144,17 @@ int main(int argc, char* argv[]) {
         dialogue->reject();
     });
     fenetre.findChild<QAction*>(QString::fromLatin1(noms::nouvelle))->trigger();
+
+    QTimer::singleShot(0, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (question == nullptr) {
+            tout = false;
+            return;
+        }
+        tout = enregistrer(*question, sortie + QStringLiteral("/brouillon.png")) && tout;
+        question->findChild<QPushButton*>(QString::fromLatin1(noms::reprendre_le_brouillon))->click();
+    });
+    fenetre.proposer_les_brouillons();
+    QApplication::processEvents();
     return tout ? 0 : 1;
 }

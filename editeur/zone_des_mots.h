@@ -1,0 +1,51 @@
+// The text area of the words, with what each line becomes painted beside it in the same widget.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <map>
+
+namespace tagrol::editeur {
+
+class zone_des_mots final : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit zone_des_mots(QWidget* parent = nullptr);
+
+    // One entry per line: what it becomes in the game, its first problem after the mark, or
+    // nothing for a line the game skips.
+    void montrer(QStringList resultats);
+    const QStringList& resultats() const { return resultats_; }
+
+    // The side area, for the pictures and the tests.
+    QWidget* cote() const { return cote_; }
+    // What the side area shows now, as its paintings left it: each mark's line and height in the
+    // viewport's coordinates. Only marks with something written.
+    struct marque {
+        int ligne;
+        int haut;
+        QString texte;
+    };
+    std::vector<marque> marques_peintes() const;
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
+
+private:
+    friend class cote_des_mots;
+    void peindre_cote(QPaintEvent* evenement);
+    void placer_cote();
+    void suivre_defilement(const QRect& rectangle, int dy);
+    // The current line's result, for a screen reader: the side area is only paint.
+    void decrire_la_ligne();
+    int largeur_du_cote() const;
+
+    QWidget* cote_;
+    QStringList resultats_;
+    // By height: the marks painted and still on screen.
+    std::map<int, marque> peintes_;
+};
+
+}  // namespace tagrol::editeur

@@ -1,0 +1,120 @@
+// The series being edited: which one, its text, what has changed, and which actions are allowed now.
+#include "modele_edition.h"
+
+#include "affichage_liste.h"
+
+namespace tagrol::edition {
+
+void modele_edition::choisir(choix c, bool nom_corrigeable) {
+    choix_ = c;
+    nom_corrigeable_ = nom_corrigeable;
+}
+
+void modele_edition::ouvrir(serie_ouverte serie, std::string texte, origine d_ou) {
+    base_ = serie.attendu;
+    serie_ = std::move(serie);
+    texte_de_depart_ = texte;
+    origine_ = d_ou;
+    changer_texte(std::move(texte));
+}
+
+void modele_edition::fermer() {
+    serie_.reset();
+    texte_.clear();
+    texte_de_depart_.clear();
+    base_.reset();
+    origine_ = origine::fichier;
+    analyse_ = analyser({});
+}
+
+void modele_edition::changer_texte(std::string texte) {
+    texte_ = std::move(texte);
+    analyse_ = analyser(texte_);
+}
+
+void modele_edition::enregistree(std::optional<std::string> attendu) {
+    if (!serie_) {
+        return;
+    }
+    serie_->nouvelle = false;
+    serie_->attendu = attendu;
+    base_ = std::move(attendu);
+    texte_de_depart_ = texte_;
+    origine_ = origine::fichier;
+    // Saving made the series: the list says so at its next reading.
+    if (choix_ == choix::texte_a_faire) {
+        choix_ = choix::a_soi;
+    }
+}
+
+void modele_edition::renommee(std::string nom) {
+    if (serie_) {
+        serie_->nom = std::move(nom);
+    }
+}
+
+bool modele_edition::modifiee() const {
+    return serie_ && !serie_->livree &&
+           (serie_->nouvelle || origine_ != origine::fichier || texte_ != texte_de_depart_);
+}
+
+actions_permises modele_edition::permises() const {
+    actions_permises p;
+    const bool a_soi = serie_ && !serie_->livree;
+    const bool enregistree = a_soi && !serie_->nouvelle;
+    p.ecrire = a_soi;
+    p.enregistrer = a_soi && analyse_.nombre_problemes == 0 && (modifiee() || choix_ == choix::texte_a_faire);
+    p.renommer = enregistree;
+    p.supprimer = enregistree || choix_ == choix::pas_une_serie;
+    p.copier = serie_ && serie_->livree;
+    p.corriger_nom = nom_corrigeable_;
+    p.masquer = choix_ == choix::livree           ? masquage::masquer
+                : choix_ == choix::livree_masquee ? masquage::remettre
+                                                  : masquage::aucun;
+    return p;
+}
+
+std::string modele_edition::pourquoi_pas_enregistrer() const {
+    if (permises().enregistrer) {
+        return {};
+    }
+    if (!serie_) {
+        return "Aucune série n'est ouverte : choisissez-en une dans la liste, ou « Nouvelle série ».";
+    }
+    if (serie_->livree) {
+        return "Une série livrée avec le jeu ne se modifie pas : « Copier une série livrée » en fait une série à "
+               "vous.";
+    }
+    if (analyse_.nombre_problemes > 0) {
+        return "Pas encore : il reste " + listes::compter(analyse_.nombre_problemes, "problème", "problèmes") +
+               " (voyez la liste des problèmes, sous les mots). Une fois corrigés, la série s'enregistre.";
+    }
+    return "Rien à enregistrer : la série est telle qu'elle a été enregistrée.";
+}
+
+bool modele_edition::brouillon_voulu() const {
+    if (!serie_ || serie_->livree) {
+        return false;
+    }
+    if (origine_ == origine::hors_du_dossier) {
+        return true;
+    }
+    // A new series' name alone is not worth a question at the next start.
+    return serie_->nouvelle ? !texte_.empty() : texte_ != texte_de_depart_;
+}
+
+brouillon modele_edition::brouillon_du_moment(std::int64_t quand) const {
+    brouillon b;
+    if (serie_) {
+        b.nom = serie_->nom;
+        b.nouvelle = serie_->nouvelle;
+    }
+    if (base_) {
+        b.base = empreinte(*base_);
+    }
+    b.quand = quand;
+    b.texte = texte_;
+    return b;
+}
+
+}  // namespace tagrol::edition

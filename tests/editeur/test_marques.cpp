@@ -1,0 +1,162 @@
+// What each line becomes stands beside that line, however the words are scrolled, typed or reached.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QWheelEvent>
+
+#include "aides_editeur.h"
+#include "fichiers.h"
+#include "zone_des_mots.h"
+
+namespace tagrol::essais {
+namespace {
+
+class Marques : public editeur_test {
+protected:
+    // A series of many lines, some with a problem, one long enough to wrap, open in the window.
+    editeur::zone_des_mots& ouvrir_longue() {
+        QStringList lignes;
+        for (int i = 0; i < 80; ++i) {
+            QString mot = QStringLiteral("mot");
+            for (int n = i; n > 0 || mot.size() == 3; n /= 26) {
+                mot.append(QChar(u'a' + n % 26));
+            }
+            lignes.append(i % 7 == 3 ? mot + QStringLiteral(" 2") : mot);
+        }
+        lignes[20] = QStringLiteral("une expression bien trop longue pour une seule ligne du jeu, et qui se replie");
+        ecrire("long.txt", (lignes.join(u'\n') + u'\n').toStdString());
+        ouvrir();
+        fenetre_->resize(900, 500);
+        choisir(QStringLiteral("long"));
+        auto& zone = element<editeur::zone_des_mots>(noms::texte);
+        QApplication::processEvents();
+        return zone;
+    }
+
+    // Every mark the side shows now stands at the height of its own line, and says what that line
+    // becomes; the line at the top has its mark too.
+    void verifier_marques(editeur::zone_des_mots& zone, const char* comment) {
+        QApplication::processEvents();
+        const std::vector<editeur::zone_des_mots::marque> marques = zone.marques_peintes();
+        ASSERT_GE(marques.size(), 5U) << comment;
+        for (const editeur::zone_des_mots::marque& m : marques) {
+            const int ligne = zone.cursorForPosition(QPoint(4, m.haut + 2)).blockNumber();
+            EXPECT_EQ(ligne, m.ligne) << comment << " : « " << m.texte.toStdString() << " »";
+            EXPECT_EQ(m.texte, zone.resultats().value(ligne)) << comment << ", ligne " << ligne + 1;
+        }
+        const int en_haut = zone.cursorForPosition(QPoint(4, 2)).blockNumber();
+        if (!zone.resultats().value(en_haut).isEmpty()) {
+            EXPECT_TRUE(
+                std::any_of(marques.begin(), marques.end(), [en_haut](const auto& m) { return m.ligne == en_haut; }))
+                << comment << " : rien à côté de la ligne " << en_haut + 1;
+        }
+    }
+    static int ligne_en_haut(const editeur::zone_des_mots& zone) {
+        return zone.cursorForPosition(QPoint(4, 2)).blockNumber();
+    }
+};
+
+TEST_F(Marques, ChaqueMarqueResteACoteDeSaLigneQuoiQuOnFasse) {
+    editeur::zone_des_mots& zone = ouvrir_longue();
+    zone.setFocus();
+    verifier_marques(zone, "à l'ouverture");
+
+    QWheelEvent roulette(QPointF(50, 50), zone.viewport()->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -360),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(zone.viewport(), &roulette);
+    EXPECT_GT(ligne_en_haut(zone), 0);
+    verifier_marques(zone, "après la molette");
+
+    QTest::keyClick(&zone, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(ligne_en_haut(zone), 40);
+    verifier_marques(zone, "après Ctrl+Fin");
+
+    QTest::keyClick(&zone, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&zone, Qt::Key_PageDown);
+    QTest::keyClick(&zone, Qt::Key_PageDown);
+    EXPECT_GT(ligne_en_haut(zone), 10);
+    verifier_marques(zone, "après Page suivante");
+
+    // Typed past the bottom of the screen, a problem and all.
+    QTest::keyClick(&zone, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(&zone, Qt::Key_Return);
+        QTest::keyClicks(&zone, i % 5 == 0 ? QStringLiteral("loup 3") : QStringLiteral("loup"));
+    }
+    EXPECT_EQ(zone.resultats().size(), 111);
+    verifier_marques(zone, "après une frappe passée au-delà de l'écran");
+
+    // Pasted at the top: every line below moves down, and its mark with it.
+    QTest::keyClick(&zone, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("chat\nchien\n4 souris\n"));
+    zone.paste();
+    EXPECT_EQ(zone.resultats().value(2), QStringLiteral("✗ le caractère « 4 » (U+0034) n'a pas de tuile"));
+    verifier_marques(zone, "après un collage");
+
+    // A click on the last problem takes the words to its line.
+    QTest::keyClick(&zone, Qt::Key_Home, Qt::ControlModifier);
+    auto& liste = element<QListWidget>(noms::problemes);
+    QListWidgetItem* dernier = liste.item(liste.count() - 1);
+    liste.scrollToItem(dernier);
+    QTest::mouseClick(liste.viewport(), Qt::LeftButton, {}, liste.visualItemRect(dernier).center());
+    EXPECT_GT(ligne_en_haut(zone), 40);
+    verifier_marques(zone, "après un clic sur un problème");
+}
+
+TEST_F(Marques, UneLigneReplieeALaMarqueASaPremiereRangee) {
+    editeur::zone_des_mots& zone = ouvrir_longue();
+    const QTextBlock longue = zone.document()->findBlockByNumber(20);
+    QTextCursor curseur(longue);
+    zone.setTextCursor(curseur);
+    zone.centerCursor();
+    QApplication::processEvents();
+    ASSERT_GT(longue.layout()->lineCount(), 1) << "la ligne devrait se replier";
+    const std::vector<editeur::zone_des_mots::marque> marques = zone.marques_peintes();
+    const auto marque = std::find_if(marques.begin(), marques.end(), [](const auto& m) { return m.ligne == 20; });
+    ASSERT_NE(marque, marques.end());
+    EXPECT_EQ(marque->haut, zone.cursorRect(curseur).top());
+    EXPECT_TRUE(marque->texte.startsWith(QStringLiteral("✗ ")));
+    verifier_marques(zone, "autour d'une ligne repliée");
+}
+
+TEST_F(Marques, LaLigneDuCurseurEstDiteAuLecteurDEcranEtChaqueProblemeEnEntier) {
+    editeur::zone_des_mots& zone = ouvrir_longue();
+    struct cas {
+        int ligne;
+        QString dit;
+    };
+    for (const cas& c :
+         {cas{0, QStringLiteral("Ligne 1, dans le jeu : MOTA")},
+          cas{3, QStringLiteral("Ligne 4, dans le jeu : ✗ le caractère « 2 » (U+0032) n'a pas de tuile")},
+          cas{80, QStringLiteral("Ligne 81 : le jeu ne la prend pas (vide ou remarque).")}}) {
+        zone.setTextCursor(QTextCursor(zone.document()->findBlockByNumber(c.ligne)));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&zone)->text(QAccessible::Description), c.dit);
+    }
+    // The side may shorten a problem; the list never does.
+    EXPECT_TRUE(problemes().contains(QStringLiteral("long.txt, ligne 21 : 77 caractères : un mot en a 19 au plus")))
+        << problemes().join(u'\n').toStdString();
+}
+
+TEST_F(Marques, AltEtUneLettreNeSeTapePasMaisAltGrOui) {
+    ecrire("zoo.txt", "");
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    QPlainTextEdit& zone = texte();
+    QTest::keyClicks(&zone, QStringLiteral("poule"));
+    for (const Qt::Key touche : {Qt::Key_N, Qt::Key_I, Qt::Key_E, Qt::Key_R, Qt::Key_C}) {
+        QTest::keyClick(&zone, touche, Qt::AltModifier);
+    }
+    EXPECT_EQ(zone.toPlainText(), QStringLiteral("poule"));
+    // AltGr, as X reports it, and as Windows does (Ctrl and Alt together).
+    QTest::sendKeyEvent(QTest::Click, &zone, Qt::Key_unknown, QStringLiteral("œ"), Qt::GroupSwitchModifier);
+    QTest::sendKeyEvent(QTest::Click, &zone, Qt::Key_E, QStringLiteral("€"), Qt::ControlModifier | Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Click, &zone, Qt::Key_unknown, QStringLiteral("æ"), Qt::NoModifier);
+    EXPECT_EQ(zone.toPlainText(), QStringLiteral("pouleœ€æ"));
+}
+
+}  // namespace
+}  // namespace tagrol::essais
