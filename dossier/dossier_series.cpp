@@ -5,6 +5,7 @@
 
 #include "installation.h"
 #include "nom_de_serie.h"
+#include "noms_du_dossier.h"
 
 namespace tagrol::dossier {
 
@@ -25,9 +26,7 @@ std::optional<std::string> dossier_des_series() {
 
 nom_serie nom_depuis_texte(std::string_view chemin_texte) {
     std::string_view nom = chemin_texte.substr(chemin_texte.find_last_of('/') + 1);
-    if (nom.ends_with(".txt")) {
-        nom.remove_suffix(4);
-    }
+    nom = serie_du_texte(nom).value_or(nom);
     nom_serie resultat{std::string(nom), {}};
     const std::optional<systeme::defaut_de_nom> defaut = systeme::defaut_du_nom(nom);
     if (!defaut) {

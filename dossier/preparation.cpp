@@ -208,7 +208,7 @@ private:
         }
         ecrit_ = true;
         preparation_.faites.push_back(systeme::nom_entre_guillemets(serie) + " faite de " +
-                                      systeme::nom_entre_guillemets(serie + std::string(fin_texte)) + " : " +
+                                      systeme::nom_entre_guillemets(nom_du_texte(serie)) + " : " +
                                       listes::compter(faite.nombre_mots, "mot", "mots"));
         return std::nullopt;
     }
@@ -239,7 +239,7 @@ private:
         }
         signaler(nom, nom, systeme::nom_entre_guillemets(nom) + " n'est pas une série :",
                  {"ce sont des mots écrits en texte, que le jeu ne lit pas ; renommez-le " +
-                  systeme::nom_entre_guillemets(nom + std::string(fin_texte)) + " pour en faire la série " +
+                  systeme::nom_entre_guillemets(nom_du_texte(nom)) + " pour en faire la série " +
                   systeme::nom_entre_guillemets(nom) + " au prochain démarrage du jeu"},
                  source);
     }

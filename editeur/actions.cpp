@@ -18,6 +18,7 @@
 #include "fenetre_editeur.h"
 #include "guide.h"
 #include "kvtml.h"
+#include "noms_en_qt.h"
 
 namespace tagrol::editeur {
 
@@ -66,7 +67,7 @@ bool fenetre_editeur::enregistrer() {
         QMessageBox question(QMessageBox::Question, QStringLiteral("Texte changé"),
                              QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
                                             "programme l'a modifié.")
-                                 .arg(guillemets(en_cours_->nom + QStringLiteral(".txt"))),
+                                 .arg(guillemets(nom_du_texte(en_cours_->nom))),
                              QMessageBox::NoButton, this);
         question.setTextFormat(Qt::PlainText);
         question.setInformativeText(QStringLiteral("Le remplacer par celui-ci ?"));
@@ -150,8 +151,7 @@ void fenetre_editeur::corriger_nom() {
         dire_echec(QStringLiteral("Renommage impossible"), faite.message);
         return;
     }
-    QString nom = serie->nom_corrige;
-    nom.chop(4);
+    const QString nom = serie_du_texte(serie->nom_corrige);
     rafraichir();
     selectionner(nom);
     ouvrir_serie(nom);
@@ -280,10 +280,7 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
                 u' ' + QString::fromStdString(listes::note_windows_1252(fichier.fileName().toStdString())) + u'.';
         }
     }
-    QString propose = fichier.completeBaseName();
-    while (propose.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-        propose.chop(4);
-    }
+    const QString propose = sans_les_fins_texte(fichier.completeBaseName());
     const std::optional<QString> nom =
         demander_nom(this, QStringLiteral("Importer une série"), QStringLiteral("&Nom de la série :"), propose,
                      [this](const QString& n) { return dossier_.nom_refuse(n); });

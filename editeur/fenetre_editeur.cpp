@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "noms_de_l_editeur.h"
+#include "noms_en_qt.h"
 #include "texte.h"
 
 namespace tagrol::editeur {
@@ -361,7 +362,7 @@ void fenetre_editeur::texte_change() {
     compteur_->setText(compteur(analyse_.nombre_mots));
 
     QStringList problemes;
-    const QString nom_texte = en_cours_->nom + QStringLiteral(".txt");
+    const QString nom_texte = nom_du_texte(en_cours_->nom);
     for (const listes::probleme& p : analyse_.problemes) {
         problemes.append(probleme_situe(nom_texte, p));
     }

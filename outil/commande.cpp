@@ -389,7 +389,7 @@ private:
     // The series made from NOM.txt beside it: that text's problem file, the tool's, is out of date.
     static void retirer_les_problemes_du_texte(const dossier::dossier_ouvert& d, const std::string& serie,
                                                const std::string& mots) {
-        const std::optional<struct stat> etat_texte = d.etat(serie + std::string(dossier::fin_texte));
+        const std::optional<struct stat> etat_texte = d.etat(dossier::nom_du_texte(serie));
         if (!etat_texte || systeme::identite(*etat_texte) != systeme::identite(mots)) {
             return;
         }
