@@ -31,14 +31,15 @@ std::string conseil_pour(systeme::defaut_de_nom cache, std::string_view nom) {
             return "un texte a besoin d'un nom avant son .txt, celui de sa série : renommez-le, par exemple "
                    "« animaux.txt »";
         case systeme::defaut_de_nom::point:
-            return "le nom de la série aurait un point, et Changer de série ne la proposerait pas : renommez-le "
-                   "sans point avant le .txt final";
+            return systeme::defaut_dit(cache, systeme::porteur_du_defaut::serie_a_venir) +
+                   ", et Changer de série ne la proposerait pas : renommez-le sans point avant le .txt final";
         case systeme::defaut_de_nom::pas_utf8:
-            return "son nom n'est pas de l'UTF-8, et Changer de série ne le proposerait pas : renommez-le " +
-                   systeme::nom_entre_guillemets(nom) + " avec les mêmes lettres, enregistré depuis un logiciel récent";
+            return systeme::defaut_dit(cache, systeme::porteur_du_defaut::ce_fichier) +
+                   ", et Changer de série ne le proposerait pas : renommez-le " + systeme::nom_entre_guillemets(nom) +
+                   " avec les mêmes lettres, enregistré depuis un logiciel récent";
         case systeme::defaut_de_nom::marque_d_ordre:
-            return "son nom commence par une marque d'ordre des octets (U+FEFF), et Changer de série ne le "
-                   "proposerait pas : renommez-le sans elle";
+            return systeme::defaut_dit(cache, systeme::porteur_du_defaut::ce_fichier) +
+                   ", et Changer de série ne le proposerait pas : renommez-le sans elle";
     }
     return {};
 }

@@ -406,19 +406,11 @@ private:
         if (!defaut) {
             return std::nullopt;
         }
-        switch (*defaut) {
-            case systeme::defaut_de_nom::vide:
-                // A name ending in a slash is a directory, refused before this.
-                return std::nullopt;
-            case systeme::defaut_de_nom::point:
-                return systeme::nom_entre_guillemets(serie) + " a un point dans son nom";
-            case systeme::defaut_de_nom::pas_utf8:
-                return "le nom de " + systeme::nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
-            case systeme::defaut_de_nom::marque_d_ordre:
-                return "le nom de " + systeme::nom_entre_guillemets(serie) +
-                       " commence par une marque d'ordre des octets (U+FEFF)";
+        if (*defaut == systeme::defaut_de_nom::vide) {
+            // A name ending in a slash is a directory, refused before this.
+            return std::nullopt;
         }
-        return std::nullopt;
+        return systeme::defaut_dit(*defaut, systeme::porteur_du_defaut::nom_donne, serie);
     }
 
     std::ostream& sortie_;
