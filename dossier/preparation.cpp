@@ -124,7 +124,8 @@ private:
                      {systeme::nom_montre(nom_texte) + " : " + lu.lu.echec}, source);
             return;
         }
-        const listes::fabrication faite = listes::fabriquer(lu.lu.octets, true, problemes_ecrits);
+        const listes::fabrication faite =
+            listes::fabriquer(lu.lu.octets, listes::sans_accents_par_defaut, problemes_ecrits);
         if (faite.nombre_problemes > 0) {
             std::vector<std::string> lignes;
             for (const listes::probleme& p : faite.problemes) {

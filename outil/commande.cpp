@@ -130,7 +130,8 @@ public:
         if (systeme::meme_fichier(mots, cible->montre)) {
             return echec(systeme::nom_entre_guillemets(cible->montre) + " est le fichier de mots lui-même");
         }
-        const listes::fabrication faite = listes::fabriquer(lu.octets, !options->strict, listes::problemes_montres);
+        const listes::fabrication faite = listes::fabriquer(
+            lu.octets, listes::sans_accents_par_defaut && !options->strict, listes::problemes_montres);
         if (faite.nombre_problemes > 0) {
             return dire_les_problemes(mots, cible->montre, faite);
         }
