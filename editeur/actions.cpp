@@ -27,8 +27,6 @@ namespace {
 // A vocabulary of thousands of entries is a few megabytes; past this it is no word list.
 constexpr qint64 taille_vocabulaire_maximale = 16 << 20;
 
-QString guillemets(const QString& nom) { return QStringLiteral("« %1 »").arg(nom); }
-
 // A change of the folder may wait a few seconds for its lock: the pointer says so meanwhile.
 template <typename changement>
 operation en_attendant(const changement& changer) {

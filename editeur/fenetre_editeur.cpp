@@ -452,10 +452,10 @@ bool fenetre_editeur::quitter_le_texte() {
     if (!en_cours_ || (!texte_->document()->isModified() && !en_cours_->nouvelle) || en_cours_->livree) {
         return true;
     }
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Modifications non enregistrées"),
-                         QStringLiteral("La série %1 a des modifications qui ne sont pas enregistrées.")
-                             .arg(QStringLiteral("« %1 »").arg(nom_montre(en_cours_->nom))),
-                         QMessageBox::NoButton, this);
+    QMessageBox question(
+        QMessageBox::Question, QStringLiteral("Modifications non enregistrées"),
+        QStringLiteral("La série %1 a des modifications qui ne sont pas enregistrées.").arg(guillemets(en_cours_->nom)),
+        QMessageBox::NoButton, this);
     question.setTextFormat(Qt::PlainText);
     if (analyse_.nombre_problemes == 0) {
         question.setInformativeText(QStringLiteral("Les enregistrer ?"));

@@ -1,9 +1,10 @@
-// The folder's names for the editor's texts, each the one rule below it made a QString.
+// The folder's names and their quoting for the editor's texts, each the one rule below it made a QString.
 #include "noms_en_qt.h"
 
 #include <string>
 #include <string_view>
 
+#include "citation.h"
 #include "noms_du_dossier.h"
 
 namespace tagrol::editeur {
@@ -16,6 +17,8 @@ QString en_texte(std::string_view octets) {
 }
 
 }  // namespace
+
+QString guillemets(const QString& nom) { return en_texte(systeme::entre_guillemets(nom.toStdU16String())); }
 
 QString nom_du_texte(const QString& serie) { return en_texte(dossier::nom_du_texte(en_octets(serie))); }
 
