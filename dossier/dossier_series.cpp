@@ -5,6 +5,7 @@
 
 #include "installation.h"
 #include "nom_de_serie.h"
+#include "noms_du_dossier.h"
 
 namespace tagrol::dossier {
 
@@ -25,27 +26,10 @@ std::optional<std::string> dossier_des_series() {
 
 nom_serie nom_depuis_texte(std::string_view chemin_texte) {
     std::string_view nom = chemin_texte.substr(chemin_texte.find_last_of('/') + 1);
-    if (nom.ends_with(".txt")) {
-        nom.remove_suffix(4);
-    }
+    nom = serie_du_texte(nom).value_or(nom);
     nom_serie resultat{std::string(nom), {}};
-    const std::optional<systeme::defaut_de_nom> defaut = systeme::defaut_du_nom(nom);
-    if (!defaut) {
-        return resultat;
-    }
-    switch (*defaut) {
-        case systeme::defaut_de_nom::vide:
-            resultat.refus = "le nom de la série serait vide";
-            break;
-        case systeme::defaut_de_nom::point:
-            resultat.refus = "le nom de la série aurait un point";
-            break;
-        case systeme::defaut_de_nom::pas_utf8:
-            resultat.refus = "le nom de la série ne serait pas de l'UTF-8";
-            break;
-        case systeme::defaut_de_nom::marque_d_ordre:
-            resultat.refus = "le nom de la série commencerait par une marque d'ordre des octets";
-            break;
+    if (const std::optional<systeme::defaut_de_nom> defaut = systeme::defaut_du_nom(nom)) {
+        resultat.refus = systeme::defaut_dit(*defaut, systeme::porteur_du_defaut::serie_a_venir);
     }
     return resultat;
 }

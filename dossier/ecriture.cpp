@@ -67,10 +67,10 @@ void garder_proprietes(int descripteur, const struct stat& ancien, const std::st
     }
     struct stat nouveau {};
     if (::fstat(descripteur, &nouveau) == 0 && nouveau.st_gid != ancien.st_gid) {
-        remarques.push_back("attention, " + systeme::nom_entre_guillemets(montre) + " était du groupe « " +
-                            nom_de_groupe(ancien.st_gid) +
-                            " », qui ne peut pas être gardé : la série est du groupe « " +
-                            nom_de_groupe(nouveau.st_gid) + " »");
+        remarques.push_back("attention, " + systeme::nom_entre_guillemets(montre) + " était du groupe " +
+                            systeme::nom_entre_guillemets(nom_de_groupe(ancien.st_gid)) +
+                            ", qui ne peut pas être gardé : la série est du groupe " +
+                            systeme::nom_entre_guillemets(nom_de_groupe(nouveau.st_gid)));
     }
     // After the owner: changing it clears the set-id bits.
     ::fchmod(descripteur, ancien.st_mode & 07777);

@@ -31,27 +31,25 @@ std::string conseil_pour(systeme::defaut_de_nom cache, std::string_view nom) {
             return "un texte a besoin d'un nom avant son .txt, celui de sa série : renommez-le, par exemple "
                    "« animaux.txt »";
         case systeme::defaut_de_nom::point:
-            return "le nom de la série aurait un point, et Changer de série ne la proposerait pas : renommez-le "
-                   "sans point avant le .txt final";
+            return systeme::defaut_dit(cache, systeme::porteur_du_defaut::serie_a_venir) +
+                   ", et Changer de série ne la proposerait pas : renommez-le sans point avant le .txt final";
         case systeme::defaut_de_nom::pas_utf8:
-            return "son nom n'est pas de l'UTF-8, et Changer de série ne le proposerait pas : renommez-le " +
-                   systeme::nom_entre_guillemets(nom) + " avec les mêmes lettres, enregistré depuis un logiciel récent";
+            return systeme::defaut_dit(cache, systeme::porteur_du_defaut::ce_fichier) +
+                   ", et Changer de série ne le proposerait pas : renommez-le " + systeme::nom_entre_guillemets(nom) +
+                   " avec les mêmes lettres, enregistré depuis un logiciel récent";
         case systeme::defaut_de_nom::marque_d_ordre:
-            return "son nom commence par une marque d'ordre des octets (U+FEFF), et Changer de série ne le "
-                   "proposerait pas : renommez-le sans elle";
+            return systeme::defaut_dit(cache, systeme::porteur_du_defaut::ce_fichier) +
+                   ", et Changer de série ne le proposerait pas : renommez-le sans elle";
     }
     return {};
 }
 
 std::string nom_de_texte_voulu(std::string_view nom) {
-    std::string_view base = nom;
-    while (base.size() > fin_texte.size() && finit_par_sans_casse(base, fin_texte)) {
-        base.remove_suffix(fin_texte.size());
-    }
+    const std::string_view base = sans_les_fins_texte(nom);
     if (base.size() == nom.size() || !systeme::est_un_nom_de_serie(base)) {
         return {};
     }
-    return std::string(base) + std::string(fin_texte);
+    return nom_du_texte(base);
 }
 
 nom_du_dossier classer(std::string_view nom) {
@@ -71,7 +69,7 @@ nom_du_dossier classer(std::string_view nom) {
         const std::string montree = systeme::nom_montre(base);
         if (!nom.ends_with(fin_texte)) {
             return douteux(montree, "son .txt final doit être en minuscules : renommez-le " +
-                                        systeme::nom_entre_guillemets(std::string(base) + std::string(fin_texte)));
+                                        systeme::nom_entre_guillemets(nom_du_texte(base)));
         }
         const std::optional<systeme::defaut_de_nom> cache = systeme::defaut_du_nom(base);
         if (!cache) {
@@ -100,6 +98,27 @@ nom_du_dossier classer_nom(std::string_view nom) {
         classe.nom_voulu = nom_de_texte_voulu(nom);
     }
     return classe;
+}
+
+std::string nom_du_texte(std::string_view serie) {
+    std::string nom(serie);
+    nom.append(fin_texte);
+    return nom;
+}
+
+std::optional<std::string_view> serie_du_texte(std::string_view nom) {
+    if (!nom.ends_with(fin_texte)) {
+        return std::nullopt;
+    }
+    nom.remove_suffix(fin_texte.size());
+    return nom;
+}
+
+std::string_view sans_les_fins_texte(std::string_view nom) {
+    while (finit_par_sans_casse(nom, fin_texte)) {
+        nom.remove_suffix(fin_texte.size());
+    }
+    return nom;
 }
 
 std::string nom_des_problemes(std::string_view serie) {

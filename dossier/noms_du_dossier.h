@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,15 @@ struct nom_du_dossier {
     std::string nom_voulu;
 };
 nom_du_dossier classer_nom(std::string_view nom);
+
+// The words text of a series: NOM.txt.
+std::string nom_du_texte(std::string_view serie);
+// Back: the series NOM.txt is the text of; nothing when the name does not end in a lower-case
+// .txt, since NOM.TXT is no text the folder makes a series of.
+std::optional<std::string_view> serie_du_texte(std::string_view nom);
+// The series a file's name puts forward, for a name the player gets to change: the name without
+// every final .txt, whatever its case (Fruits.TXT, mots.txt.txt).
+std::string_view sans_les_fins_texte(std::string_view nom);
 
 // The problem file of a series: NOM.problemes.txt.
 std::string nom_des_problemes(std::string_view serie);

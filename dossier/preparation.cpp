@@ -124,7 +124,8 @@ private:
                      {systeme::nom_montre(nom_texte) + " : " + lu.lu.echec}, source);
             return;
         }
-        const listes::fabrication faite = listes::fabriquer(lu.lu.octets, true, problemes_ecrits);
+        const listes::fabrication faite =
+            listes::fabriquer(lu.lu.octets, listes::sans_accents_par_defaut, problemes_ecrits);
         if (faite.nombre_problemes > 0) {
             std::vector<std::string> lignes;
             for (const listes::probleme& p : faite.problemes) {
@@ -208,7 +209,7 @@ private:
         }
         ecrit_ = true;
         preparation_.faites.push_back(systeme::nom_entre_guillemets(serie) + " faite de " +
-                                      systeme::nom_entre_guillemets(serie + std::string(fin_texte)) + " : " +
+                                      systeme::nom_entre_guillemets(nom_du_texte(serie)) + " : " +
                                       listes::compter(faite.nombre_mots, "mot", "mots"));
         return std::nullopt;
     }
@@ -239,7 +240,7 @@ private:
         }
         signaler(nom, nom, systeme::nom_entre_guillemets(nom) + " n'est pas une série :",
                  {"ce sont des mots écrits en texte, que le jeu ne lit pas ; renommez-le " +
-                  systeme::nom_entre_guillemets(nom + std::string(fin_texte)) + " pour en faire la série " +
+                  systeme::nom_entre_guillemets(nom_du_texte(nom)) + " pour en faire la série " +
                   systeme::nom_entre_guillemets(nom) + " au prochain démarrage du jeu"},
                  source);
     }

@@ -21,6 +21,7 @@
 #include "guide.h"
 #include "kvtml.h"
 #include "noms_de_l_editeur.h"
+#include "noms_en_qt.h"
 #include "zone_des_mots.h"
 
 namespace tagrol::editeur {
@@ -30,7 +31,6 @@ namespace {
 // A vocabulary of thousands of entries is a few megabytes; past this it is no word list.
 constexpr qint64 taille_vocabulaire_maximale = 16 << 20;
 
-QString guillemets(const QString& nom) { return QStringLiteral("« %1 »").arg(nom); }
 QString depuis_utf8(const std::string& octets) {
     return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
@@ -78,7 +78,7 @@ bool fenetre_editeur::enregistrer() {
         boite question(this, QMessageBox::Question, QStringLiteral("Texte changé"),
                        QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
                                       "programme l'a modifié.")
-                           .arg(guillemets(nom + QStringLiteral(".txt"))),
+                           .arg(guillemets(nom_du_texte(nom))),
                        QStringLiteral("Le remplacer par celui-ci ?"), QMessageBox::Save | QMessageBox::Cancel);
         question.setDefaultButton(QMessageBox::Cancel);
         if (question.exec() != QMessageBox::Save) {
@@ -181,8 +181,7 @@ void fenetre_editeur::corriger_nom() {
         dire_echec(QStringLiteral("Renommage impossible"), faite.message);
         return;
     }
-    QString nom = serie->nom_corrige;
-    nom.chop(4);
+    const QString nom = serie_du_texte(serie->nom_corrige);
     rafraichir();
     selectionner(nom);
     ouvrir_serie(nom);
@@ -317,10 +316,7 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
                 u' ' + QString::fromStdString(listes::note_windows_1252(fichier.fileName().toStdString())) + u'.';
         }
     }
-    QString propose = fichier.completeBaseName();
-    while (propose.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-        propose.chop(4);
-    }
+    const QString propose = sans_les_fins_texte(fichier.completeBaseName());
     const std::optional<QString> nom =
         demander_nom(this, QStringLiteral("Importer une série"), QStringLiteral("&Nom de la série :"), propose,
                      [this](const QString& n) { return nom_refuse(n); });

@@ -23,6 +23,8 @@
 
 #include "boites.h"
 #include "noms_de_l_editeur.h"
+#include "noms_du_dossier.h"
+#include "noms_en_qt.h"
 #include "ordre_series.h"
 #include "texte.h"
 #include "zone_des_mots.h"
@@ -35,7 +37,6 @@ enum colonne { colonne_nom, colonne_mots, colonne_etat };
 
 // A name as the list shows it: what could break its line or reorder it made visible.
 QString nom_montre(const QString& nom) { return QString::fromStdU16String(texte::nom_visible(nom.toStdU16String())); }
-QString guillemets(const QString& nom) { return QStringLiteral("« %1 »").arg(nom_montre(nom)); }
 QString depuis_utf8(const std::string& octets) {
     return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
@@ -559,7 +560,7 @@ void fenetre_editeur::montrer_analyse() {
     compteur_->setText(modele_.serie() ? depuis_utf8(edition::compteur(analyse.nombre_mots)) : QString());
 
     QStringList problemes;
-    const std::string nom_texte = modele_.serie() ? modele_.serie()->nom + ".txt" : std::string();
+    const std::string nom_texte = modele_.serie() ? dossier::nom_du_texte(modele_.serie()->nom) : std::string();
     for (const listes::probleme& p : analyse.problemes) {
         problemes.append(depuis_utf8(edition::probleme_situe(nom_texte, p)));
     }

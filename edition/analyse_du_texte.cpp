@@ -11,12 +11,10 @@ namespace tagrol::edition {
 
 namespace {
 
-constexpr bool sans_accents = true;
-
 // The word a line makes on its own, through the tool's own rules: nothing for a line it skips,
 // the mark alone for one whose problem is past those kept.
 std::string mot_de_la_ligne(std::string_view ligne) {
-    const listes::fabrication faite = listes::fabriquer(ligne, sans_accents, 0);
+    const listes::fabrication faite = listes::fabriquer(ligne, listes::sans_accents_par_defaut, 0);
     if (faite.nombre_mots == 0) {
         return {};
     }
@@ -31,7 +29,7 @@ std::string mot_de_la_ligne(std::string_view ligne) {
 }  // namespace
 
 analyse_du_texte analyser(std::string_view texte) {
-    listes::fabrication faite = listes::fabriquer(texte, sans_accents, problemes_montres);
+    listes::fabrication faite = listes::fabriquer(texte, listes::sans_accents_par_defaut, problemes_montres);
     analyse_du_texte resultat;
     resultat.nombre_mots = faite.nombre_mots;
     resultat.nombre_problemes = faite.nombre_problemes;

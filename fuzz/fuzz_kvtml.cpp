@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
             }
         }
         // And the list tool takes whatever came out, right or wrong.
-        const tagrol::listes::fabrication faite = tagrol::listes::fabriquer(mots.texte.toUtf8().toStdString(), true);
+        const tagrol::listes::fabrication faite =
+            tagrol::listes::fabriquer(mots.texte.toUtf8().toStdString(), tagrol::listes::sans_accents_par_defaut);
         EXIGER(faite.nombre_problemes > 0 || !faite.contenu.empty());
     }
     return 0;

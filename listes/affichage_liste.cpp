@@ -1,4 +1,4 @@
-// How the list tool shows names, characters, counts and failures in its French messages.
+// How the list messages show characters, counts and a list that cannot be opened, in French.
 #include "affichage_liste.h"
 
 #include <cstdio>

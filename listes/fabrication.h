@@ -31,6 +31,10 @@ struct fabrication {
     bool windows_1252 = false;
 };
 
+// How every words text becomes a series unless the list tool is told --strict: a teacher writes
+// "élan" as it is spelt, and the game's tiles are A to Z, so the accent goes rather than the word.
+inline constexpr bool sans_accents_par_defaut = true;
+
 // Blank lines and lines starting with # are skipped, spaces, tabs and the carriage returns
 // of Windows line ends around a word are dropped, and each character is normalised.
 // A file of nothing but wrong lines gives a problem a line: only the first problemes_gardes are kept.

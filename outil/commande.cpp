@@ -130,7 +130,8 @@ public:
         if (systeme::meme_fichier(mots, cible->montre)) {
             return echec(systeme::nom_entre_guillemets(cible->montre) + " est le fichier de mots lui-même");
         }
-        const listes::fabrication faite = listes::fabriquer(lu.octets, !options->strict, listes::problemes_montres);
+        const listes::fabrication faite = listes::fabriquer(
+            lu.octets, listes::sans_accents_par_defaut && !options->strict, listes::problemes_montres);
         if (faite.nombre_problemes > 0) {
             return dire_les_problemes(mots, cible->montre, faite);
         }
@@ -389,7 +390,7 @@ private:
     // The series made from NOM.txt beside it: that text's problem file, the tool's, is out of date.
     static void retirer_les_problemes_du_texte(const dossier::dossier_ouvert& d, const std::string& serie,
                                                const std::string& mots) {
-        const std::optional<struct stat> etat_texte = d.etat(serie + std::string(dossier::fin_texte));
+        const std::optional<struct stat> etat_texte = d.etat(dossier::nom_du_texte(serie));
         if (!etat_texte || systeme::identite(*etat_texte) != systeme::identite(mots)) {
             return;
         }
@@ -406,19 +407,11 @@ private:
         if (!defaut) {
             return std::nullopt;
         }
-        switch (*defaut) {
-            case systeme::defaut_de_nom::vide:
-                // A name ending in a slash is a directory, refused before this.
-                return std::nullopt;
-            case systeme::defaut_de_nom::point:
-                return systeme::nom_entre_guillemets(serie) + " a un point dans son nom";
-            case systeme::defaut_de_nom::pas_utf8:
-                return "le nom de " + systeme::nom_entre_guillemets(serie) + " n'est pas de l'UTF-8";
-            case systeme::defaut_de_nom::marque_d_ordre:
-                return "le nom de " + systeme::nom_entre_guillemets(serie) +
-                       " commence par une marque d'ordre des octets (U+FEFF)";
+        if (*defaut == systeme::defaut_de_nom::vide) {
+            // A name ending in a slash is a directory, refused before this.
+            return std::nullopt;
         }
-        return std::nullopt;
+        return systeme::defaut_dit(*defaut, systeme::porteur_du_defaut::nom_donne, serie);
     }
 
     std::ostream& sortie_;

@@ -1,4 +1,4 @@
-// The list tool's file work: reading a words file whole, within a bound, and where a link points.
+// A words file read whole, within a bound, from its path or from a descriptor already open.
 #include "disque.h"
 
 #include <fcntl.h>

@@ -1,9 +1,10 @@
-// Which file names are series.
+// Which file names are series, and why one is not in French.
 #include "nom_de_serie.h"
 
 #include <algorithm>
 #include <string>
 
+#include "citation.h"
 #include "texte.h"
 
 namespace tagrol::systeme {
@@ -29,6 +30,36 @@ std::optional<defaut_de_nom> defaut_du_nom(std::string_view nom) {
         return defaut_de_nom::marque_d_ordre;
     }
     return std::nullopt;
+}
+
+std::string defaut_dit(defaut_de_nom defaut, porteur_du_defaut porteur, std::string_view nom) {
+    if (porteur == porteur_du_defaut::serie_a_venir) {
+        switch (defaut) {
+            case defaut_de_nom::vide:
+                return "le nom de la série serait vide";
+            case defaut_de_nom::point:
+                return "le nom de la série aurait un point";
+            case defaut_de_nom::pas_utf8:
+                return "le nom de la série ne serait pas de l'UTF-8";
+            case defaut_de_nom::marque_d_ordre:
+                return "le nom de la série commencerait par une marque d'ordre des octets";
+        }
+        return {};
+    }
+    const std::string sujet =
+        porteur == porteur_du_defaut::ce_fichier ? "son nom" : "le nom de " + nom_entre_guillemets(nom);
+    switch (defaut) {
+        case defaut_de_nom::vide:
+            return sujet + " est vide";
+        case defaut_de_nom::point:
+            return porteur == porteur_du_defaut::ce_fichier ? sujet + " a un point"
+                                                            : nom_entre_guillemets(nom) + " a un point dans son nom";
+        case defaut_de_nom::pas_utf8:
+            return sujet + " n'est pas de l'UTF-8";
+        case defaut_de_nom::marque_d_ordre:
+            return sujet + " commence par une marque d'ordre des octets (U+FEFF)";
+    }
+    return {};
 }
 
 }  // namespace tagrol::systeme

@@ -64,5 +64,16 @@ TEST_F(Import, UnTexteEnWindows1252EstConvertiEtLeDit) {
     EXPECT_EQ(lire("fruits.txt"), "pêche\nabricot\n");
 }
 
+TEST_F(Import, LeNomDuFichierImporteSeMontreSansSeRetourner) {
+    ouvrir();
+    // A right-to-left override in a file's name would turn the rest of the note around.
+    const fs::path texte = dossier_.parent_path() / "abc\u202Edef.txt";
+    essais::ecrire(texte, "chat\n");
+    repondeur r({donner_nom(QStringLiteral("abc"))});
+    fenetre_->importer_fichier(QString::fromStdString(texte.string()));
+    EXPECT_TRUE(r.tout_repondu());
+    EXPECT_EQ(element<QLabel>(noms::remarque).text(), QStringLiteral("Importée de « abc\uFFFDdef.txt »."));
+}
+
 }  // namespace
 }  // namespace tagrol::essais

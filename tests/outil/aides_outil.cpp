@@ -1,4 +1,5 @@
-// Helpers for the list tool's tests: what a directory holds, as a test states it.
+// Helpers for the tests of the lists, the folder, the launcher and the tool: what a directory holds, as a
+// test states it.
 #include "aides_outil.h"
 
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
-// Helpers for the list tool's tests: running the command as a user would, and reading back a file.
+// Helpers for the tests of the lists, the folder, the launcher and the tool: running the tool as a user
+// would, and reading back a file.
 #pragma once
 
 #include <cstdlib>

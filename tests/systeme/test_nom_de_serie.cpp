@@ -1,4 +1,5 @@
-// Which file names are series, for the chooser that lists them and the tool that warns of the others.
+// Which file names are series, for the chooser that lists them, and why one is not, as the tool, the folder
+// and the editor say it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -41,6 +42,35 @@ INSTANTIATE_TEST_SUITE_P(
                     cas_nom{"\xEF\xBB\xBF"
                             "animaux",
                             defaut_de_nom::marque_d_ordre}));
+
+TEST(DefautDit, ChaqueDefautDitUneFoisSelonQuiLePorte) {
+    struct cas {
+        defaut_de_nom defaut;
+        porteur_du_defaut porteur;
+        std::string nom;
+        std::string dit;
+    };
+    const cas table[] = {
+        {defaut_de_nom::vide, porteur_du_defaut::serie_a_venir, {}, "le nom de la série serait vide"},
+        {defaut_de_nom::point, porteur_du_defaut::serie_a_venir, {}, "le nom de la série aurait un point"},
+        {defaut_de_nom::marque_d_ordre,
+         porteur_du_defaut::serie_a_venir,
+         {},
+         "le nom de la série commencerait par une marque d'ordre des octets"},
+        {defaut_de_nom::pas_utf8, porteur_du_defaut::ce_fichier, {}, "son nom n'est pas de l'UTF-8"},
+        {defaut_de_nom::marque_d_ordre,
+         porteur_du_defaut::ce_fichier,
+         {},
+         "son nom commence par une marque d'ordre des octets (U+FEFF)"},
+        // The name given is quoted with what could break the line made visible.
+        {defaut_de_nom::point, porteur_du_defaut::nom_donne, "a\nb.lst", "« a␊b.lst » a un point dans son nom"},
+        {defaut_de_nom::pas_utf8, porteur_du_defaut::nom_donne, "s\xE9rie",
+         "le nom de « s\xE9rie » n'est pas de l'UTF-8"},
+    };
+    for (const cas& c : table) {
+        EXPECT_EQ(defaut_dit(c.defaut, c.porteur, c.nom), c.dit);
+    }
+}
 
 }  // namespace
 }  // namespace tagrol::systeme
