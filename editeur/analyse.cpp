@@ -1,11 +1,11 @@
 // What a series' text becomes as it is typed: each line's word, the problems, the count, the bytes.
 #include "analyse.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "affichage_liste.h"
 #include "fichier_liste.h"
-#include "texte.h"
 
 namespace tagrol::editeur {
 
@@ -24,9 +24,8 @@ QString mot_de_la_ligne(QStringView ligne) {
     if (faite.nombre_problemes > 0) {
         return marque_probleme.trimmed().toString();
     }
-    std::string mot = faite.contenu.substr(jeu::longueur_enreg, jeu::longueur_enreg);
-    mot.erase(mot.find_last_not_of(' ') + 1);
-    return QString::fromStdU16String(texte::depuis_windows_1252(mot));
+    return QString::fromStdU16String(
+        jeu::mot_de_l_enregistrement(std::string_view(faite.contenu).substr(jeu::longueur_enreg)));
 }
 
 }  // namespace
