@@ -9,7 +9,6 @@
 
 #include "affichage_liste.h"
 #include "demarrage.h"
-#include "dossier_series.h"
 #include "encodage.h"
 #include "ordre_series.h"
 #include "texte.h"
@@ -163,9 +162,8 @@ QString serie_du_dossier::conseil() const {
 std::optional<dossier_du_joueur> dossier_du_joueur::preparer(QString& echec, const dossier::series_livrees& livrees) {
     dossier::edition::preparee faite = dossier::edition::preparer(livrees);
     if (!faite.ouverte) {
-        echec = faite.echec == dossier::pas_de_dossier_des_series
-                    ? phrase(faite.echec)
-                    : QStringLiteral("Le dossier des séries est inutilisable : %1.").arg(en_texte(faite.echec));
+        // The folder library's sentence, said once.
+        echec = phrase(faite.echec);
         return std::nullopt;
     }
     return dossier_du_joueur(std::move(*faite.ouverte));
