@@ -275,6 +275,21 @@ TEST_F(Dossier, UneEcritureRefuseeLeDitEtNePerdRien) {
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("lion\ntigre\n"));
 }
 
+TEST_F(Dossier, UnNomACorrigerAvecUnCaractereDeControleSeCorrige) {
+    // The list shows a stand-in for the control character; the rename takes the file's real name.
+    ecrire("a\x01z.TXT", "fourmi\n");
+    ouvrir();
+    choisir(QStringLiteral("a\u2401z.TXT"));
+    {
+        // No message: a failure's would be one.
+        repondeur r;
+        declencher(noms::corriger);
+    }
+    EXPECT_EQ(lire("a\x01z.txt"), "fourmi\n");
+    EXPECT_FALSE(fs::exists(dossier_ / "a\x01z.TXT"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("fourmi\n"));
+}
+
 TEST_F(Dossier, UnDossierInutilisableLeDitEnUnePhrase) {
     // A file where the game's data folder should be: the series folder cannot be made under it.
     const fs::path donnees = fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "jeu-du-tagrol";
