@@ -37,6 +37,7 @@ public:
         std::string nom;
         // DT_* as the directory gave it; DT_UNKNOWN on file systems that give none.
         unsigned char type;
+        // d_ino: the entry's own, a link's for a link.
         ino_t inode = 0;
     };
     // Every name but . and .., in the directory's own order; nothing when it cannot be read.
