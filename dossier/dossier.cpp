@@ -113,7 +113,7 @@ std::optional<std::vector<dossier_ouvert::entree>> dossier_ouvert::entrees() con
     while (const dirent* e = ::readdir(flux.get())) {
         const std::string_view nom(e->d_name);
         if (nom != "." && nom != "..") {
-            toutes.push_back({std::string(nom), e->d_type});
+            toutes.push_back({std::string(nom), e->d_type, e->d_ino});
         }
         errno = 0;
     }
@@ -132,12 +132,21 @@ std::optional<struct stat> dossier_ouvert::etat(std::string_view nom) const {
 }
 
 dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std::size_t n) const {
-    fichier_lu resultat;
     // Without following a link, and without waiting on a FIFO put there meanwhile.
+    return lire_par(O_NOFOLLOW, nom, n);
+}
+
+dossier_ouvert::fichier_lu dossier_ouvert::lire_debut_en_suivant(std::string_view nom, std::size_t n) const {
+    return lire_par(0, nom, n);
+}
+
+dossier_ouvert::fichier_lu dossier_ouvert::lire_par(int suivi, std::string_view nom, std::size_t n) const {
+    fichier_lu resultat;
     const jeu::descripteur fichier(
-        ::openat(numero(), en_chaine(nom).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        ::openat(numero(), en_chaine(nom).c_str(), O_RDONLY | suivi | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fichier.ouvert()) {
-        resultat.lu.echec = errno == ELOOP ? "c'est un lien symbolique, qui n'est pas suivi" : systeme::raison(errno);
+        resultat.lu.echec = errno == ELOOP && suivi == O_NOFOLLOW ? "c'est un lien symbolique, qui n'est pas suivi"
+                                                                  : systeme::raison(errno);
         return resultat;
     }
     if (::fstat(fichier.numero(), &resultat.etat) != 0) {

@@ -37,6 +37,8 @@ public:
         std::string nom;
         // DT_* as the directory gave it; DT_UNKNOWN on file systems that give none.
         unsigned char type;
+        // d_ino: the entry's own, a link's for a link.
+        ino_t inode = 0;
     };
     // Every name but . and .., in the directory's own order; nothing when it cannot be read.
     std::optional<std::vector<entree>> entrees() const;
@@ -52,6 +54,9 @@ public:
     fichier_lu lire(std::string_view nom) const;
     // At most n first bytes of a regular file, the same way.
     fichier_lu lire_debut(std::string_view nom, std::size_t n) const;
+    // At most n first bytes of a regular file as the game reads a series: a link followed, as the
+    // shipped series are, and still never waiting on a FIFO.
+    fichier_lu lire_debut_en_suivant(std::string_view nom, std::size_t n) const;
     // What a link in the directory holds; nothing when it is none.
     std::optional<std::string> cible_du_lien(std::string_view nom) const;
     // Whether the name, followed, leads anywhere now.
@@ -67,6 +72,8 @@ public:
 
 private:
     dossier_ouvert(jeu::descripteur d, std::string chemin) : descripteur_(std::move(d)), chemin_(std::move(chemin)) {}
+    // suivi: O_NOFOLLOW, or 0 to follow a link.
+    fichier_lu lire_par(int suivi, std::string_view nom, std::size_t n) const;
 
     jeu::descripteur descripteur_;
     std::string chemin_;

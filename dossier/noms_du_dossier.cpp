@@ -7,6 +7,7 @@
 #include "affichage_liste.h"
 #include "encodage.h"
 #include "fichier_liste.h"
+#include "lecture.h"
 #include "nom_de_serie.h"
 #include "texte.h"
 
@@ -128,13 +129,10 @@ std::string nom_des_problemes(std::string_view serie) {
 }
 
 bool ressemble_a_un_texte(std::string_view debut, std::size_t taille) {
-    constexpr std::size_t enreg = jeu::longueur_enreg;
-    if (taille == 0) {
-        // The game's empty list.
-        return false;
-    }
-    if (taille % enreg == 0 && debut.size() >= enreg &&
-        std::any_of(debut.begin(), debut.begin() + enreg, [](char c) { return c >= '0' && c <= '9'; })) {
+    static_assert(debut_qui_dit_un_texte > (jeu::mots_par_liste + 1) * jeu::longueur_enreg);
+    debut = debut.substr(0, debut_qui_dit_un_texte);
+    if (listes::pourquoi_pas_une_serie(taille, debut).empty()) {
+        // A series, or the game's empty list.
         return false;
     }
     // A character cut by the end of what was read is no fault of the file.

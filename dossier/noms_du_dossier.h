@@ -52,8 +52,12 @@ std::string_view sans_les_fins_texte(std::string_view nom);
 // The problem file of a series: NOM.problemes.txt.
 std::string nom_des_problemes(std::string_view serie);
 
-// Whether the first bytes of a file without extension, of this size, are words written as text
-// rather than a series: a series is whole 20-byte records that start with a count.
+// How much of a file without extension tells words written as text from a series; more than a
+// whole series of 200 words.
+inline constexpr std::size_t debut_qui_dit_un_texte = 4096;
+// Whether a file without extension of this size, whose bytes start with debut (its first
+// debut_qui_dit_un_texte bytes are read, the rest left alone), is words written as text rather
+// than a series: a series is whole 20-byte records that start with a count.
 bool ressemble_a_un_texte(std::string_view debut, std::size_t taille);
 
 }  // namespace tagrol::dossier

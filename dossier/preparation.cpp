@@ -24,8 +24,6 @@ namespace {
 
 // A text of a megabyte can hold half a million bad lines; the file shows enough to start with.
 constexpr long problemes_ecrits = 1000;
-// Enough of a file without extension to tell words written as text from a series.
-constexpr std::size_t debut_lu = 4096;
 
 bool plus_ancien(const etat_connu& i, const timespec& t) {
     return i.changement_s < t.tv_sec || (i.changement_s == t.tv_sec && i.changement_ns < t.tv_nsec);
@@ -42,7 +40,7 @@ std::string pas_ordinaire(const struct stat& etat) {
     return "ce n'est pas un fichier ordinaire";
 }
 
-bool est_une_serie(std::string_view octets) { return !ressemble_a_un_texte(octets.substr(0, debut_lu), octets.size()); }
+bool est_une_serie(std::string_view octets) { return !ressemble_a_un_texte(octets, octets.size()); }
 
 class travail_des_textes {
 public:
@@ -93,8 +91,8 @@ public:
             }
         }
         for (const auto& [nom, serie] : fichiers_problemes) {
-            if (!signales_.contains(nom)) {
-                retirer_s_il_est_a_nous(nom);
+            if (!signales_.contains(nom) && retirer_les_problemes(dossier_, serie)) {
+                ecrit_ = true;
             }
         }
         if (ecrit_) {
@@ -229,7 +227,7 @@ private:
         if (!etat || !S_ISREG(etat->st_mode) || deja_fait(nom, etat_connu::de(*etat), nom)) {
             return;
         }
-        const dossier_ouvert::fichier_lu lu = dossier_.lire_debut(nom, debut_lu);
+        const dossier_ouvert::fichier_lu lu = dossier_.lire_debut(nom, debut_qui_dit_un_texte);
         if (!lu.lu.echec.empty()) {
             return;
         }
@@ -327,12 +325,6 @@ private:
         ou = " (tout est dans " + systeme::nom_entre_guillemets(problemes) + ")";
     }
 
-    void retirer_s_il_est_a_nous(const std::string& problemes) {
-        if (problemes_de_l_outil(dossier_, problemes) && dossier_.retirer(problemes)) {
-            ecrit_ = true;
-        }
-    }
-
     const dossier_ouvert& dossier_;
     registre& registre_;
     preparation& preparation_;
@@ -352,12 +344,6 @@ void retirer_les_restes(const dossier_ouvert& d, const std::vector<dossier_ouver
 }
 
 }  // namespace
-
-bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom) {
-    const dossier_ouvert::fichier_lu lu = d.lire_debut(nom, marque_des_problemes.size() + 1);
-    return lu.lu.echec.empty() && lu.lu.octets.size() == marque_des_problemes.size() + 1 &&
-           lu.lu.octets.starts_with(marque_des_problemes) && lu.lu.octets.back() == '\n';
-}
 
 void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p) {
     if (const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dossier.h"
+#include "fichier_des_problemes.h"
 #include "registre.h"
 #include "series_livrees.h"
 
@@ -38,9 +39,6 @@ struct preparation {
 // series, turns texts into series when what they make differs from the series, writes and
 // removes the tool's problem files. A start with nothing changed writes nothing.
 preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees);
-
-// Whether this problem file is one the tool wrote, as its first line says: the only kind it removes.
-bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom);
 
 // The texts of a folder already open and locked made into series, as preparer_dossier does.
 void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p);

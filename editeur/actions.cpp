@@ -304,12 +304,8 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
                            .arg(guillemets(chemin), QString::fromStdString(lu.echec)));
             return;
         }
-        const listes::texte_decode decode = listes::decoder_texte(lu.octets);
+        const listes::texte_decode decode = listes::texte_a_modifier(lu.octets);
         texte = QString::fromStdU16String(decode.texte);
-        if (texte.startsWith(QChar(0xFEFF))) {
-            texte.remove(0, 1);
-        }
-        texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         remarque = QStringLiteral("Importée de %1.").arg(guillemets(fichier.fileName()));
         if (decode.windows_1252) {
             remarque +=

@@ -1,4 +1,4 @@
-// The player's series folder as the editor sees and changes it, through the list tool's library.
+// The player's series folder as the editor shows it: the folder library's work, in the editor's French.
 #pragma once
 
 #include <QString>
@@ -6,28 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "dossier.h"
-#include "registre.h"
+#include "dossier_en_edition.h"
 #include "series_livrees.h"
 
 namespace tagrol::editeur {
 
-enum class etat_serie {
-    // The game plays it as its text says.
-    jouable,
-    // Its text has problems; the series in play, if any, is the one made before.
-    problemes,
-    // Its text is good but not made into the series yet.
-    texte_a_faire,
-    // A series the game ships: read only.
-    livree,
-    // A shipped series the player took out of the folder: Remettre brings it back.
-    livree_masquee,
-    // A file the game offers that holds no series, such as a text saved without ".txt".
-    pas_une_serie,
-    // A text whose name the game does not take (NOM.TXT, NOM.txt.txt).
-    nom_a_corriger,
-};
+using etat_serie = dossier::etat_serie;
 
 struct serie_du_dossier {
     // The series' name; for a name to correct, the file's own.
@@ -41,8 +25,10 @@ struct serie_du_dossier {
     bool a_un_texte = false;
     // The text's name that would make the file a series, when a rename mends it.
     QString nom_corrige;
-    // For a name to correct: what the list tool says to do, in French.
+    // For a name to correct: what the folder says to do, in French.
     QString conseil_de_l_outil;
+    // When nom_corrige is given: the file's real name, which « Corriger le nom » renames.
+    std::string fichier;
 
     // The state in a few French words, for the list.
     QString etat_dit() const;
@@ -78,7 +64,7 @@ public:
     static std::optional<dossier_du_joueur> preparer(QString& echec);
 
     // As it was opened: for messages, the trash and the file manager only.
-    const std::string& chemin() const { return dossier_.chemin(); }
+    const std::string& chemin() const { return edition_.dossier().chemin(); }
     QString chemin_affiche() const;
 
     // Every series, text and near-series of the folder, in the chooser's order.
@@ -107,21 +93,9 @@ public:
     operation remettre(const QString& nom) const;
 
 private:
-    dossier_du_joueur(dossier::dossier_ouvert dossier, dossier::series_livrees livrees)
-        : dossier_(std::move(dossier)), livrees_(std::move(livrees)) {}
+    explicit dossier_du_joueur(dossier::dossier_en_edition edition) : edition_(std::move(edition)) {}
 
-    bool est_livree(const QString& nom) const;
-    void examiner(serie_du_dossier& serie, const std::string& nom_serie, const std::string& nom_texte) const;
-    using changement = dossier::changement_livree (*)(const dossier::dossier_ouvert&, dossier::registre&,
-                                                      const dossier::series_livrees&, std::string_view);
-    operation changer_livree(const QString& nom, changement changer) const;
-    // The name's path through the folder's descriptor, for the readers that take a path.
-    std::string par_le_descripteur(const std::string& nom) const;
-    // The name's path as the desktop knows it, once the folder is checked to be still the one opened.
-    std::optional<std::string> chemin_verifie(const std::string& nom) const;
-
-    dossier::dossier_ouvert dossier_;
-    dossier::series_livrees livrees_;
+    dossier::dossier_en_edition edition_;
 };
 
 }  // namespace tagrol::editeur

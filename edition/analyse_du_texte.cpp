@@ -21,9 +21,7 @@ std::string mot_de_la_ligne(std::string_view ligne) {
     if (faite.nombre_problemes > 0) {
         return std::string(marque_probleme);
     }
-    std::string mot = faite.contenu.substr(jeu::longueur_enreg, jeu::longueur_enreg);
-    mot.erase(mot.find_last_not_of(' ') + 1);
-    return texte::vers_utf8(texte::depuis_windows_1252(mot));
+    return texte::vers_utf8(jeu::mot_de_l_enregistrement(std::string_view(faite.contenu).substr(jeu::longueur_enreg)));
 }
 
 }  // namespace

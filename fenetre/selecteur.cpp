@@ -7,33 +7,16 @@
 
 #include <filesystem>
 #include <optional>
-#include <string_view>
 
 #include "flux_dossier.h"
 #include "identite_fichier.h"
-#include "nom_de_serie.h"
 #include "ordre_series.h"
 #include "programme.h"
+#include "serie_listee.h"
 
 namespace tagrol::fenetre {
 
 namespace {
-
-// The entry's own type and inode serve where they can: a stat per entry is most of the cost in a
-// big directory. Only links, and file systems that do not give the type, need one.
-std::optional<systeme::identite_fichier> fichier_ordinaire(int dossier, dev_t appareil, const dirent& entree) {
-    if (entree.d_type == DT_REG) {
-        return systeme::identite_fichier{appareil, entree.d_ino};
-    }
-    if (entree.d_type != DT_LNK && entree.d_type != DT_UNKNOWN) {
-        return std::nullopt;
-    }
-    struct stat etat {};
-    if (::fstatat(dossier, entree.d_name, &etat, 0) != 0 || !S_ISREG(etat.st_mode)) {
-        return std::nullopt;
-    }
-    return systeme::identite(etat);
-}
 
 // The series names in dossier, in French order; only regular files and links to them, never the
 // file programme.
@@ -49,15 +32,10 @@ QStringList fichiers_listes(const std::filesystem::path& dossier, std::optional<
         return noms;
     }
     while (const dirent* entree = ::readdir(flux.get())) {
-        // The name first: it rules out most entries without a stat.
-        const std::string_view nom(entree->d_name);
-        if (!systeme::est_un_nom_de_serie(nom)) {
-            continue;
-        }
         const std::optional<systeme::identite_fichier> fichier =
-            fichier_ordinaire(descripteur, etat_dossier.st_dev, *entree);
+            systeme::serie_listee(descripteur, etat_dossier.st_dev, entree->d_name, entree->d_type, entree->d_ino);
         if (fichier && fichier != programme) {
-            noms.append(QString::fromUtf8(nom.data(), static_cast<qsizetype>(nom.size())));
+            noms.append(QString::fromUtf8(entree->d_name));
         }
     }
     commun::trier_en_francais(noms);

@@ -44,6 +44,12 @@ int ouvrir_ou_creer(const std::string& chemin) {
     return ouvrir_sans_interruption(chemin, mode_lecture);
 }
 
+// The words a list of taille bytes holds among the count announced: never more than 200.
+int tenus_parmi(int annonce, std::uint64_t taille) {
+    const auto borne = static_cast<std::uint64_t>(std::clamp(annonce, 0, mots_par_liste));
+    return static_cast<int>(std::min(borne, mots_tenus_dans(taille)));
+}
+
 ouverture_liste refusee(std::optional<int> erreur) { return {std::nullopt, {erreur}}; }
 
 // A name that is there but is no regular file: a directory says so, anything else is simply not one.
@@ -114,19 +120,20 @@ nombre_lu fichier_liste::nombre() const { return lire_nombre(premier_); }
 
 std::u16string fichier_liste::texte_nombre() const { return texte::depuis_windows_1252(premier_.substr(0, 4)); }
 
-int fichier_liste::nombre_utilisable() const { return tenus_parmi(nombre().arrondi); }
+int fichier_liste::nombre_utilisable() const { return jeu::nombre_utilisable(premier_, taille_); }
 
-int fichier_liste::nombre_a_montrer() const { return tenus_parmi(nombre().entier); }
+int fichier_liste::nombre_a_montrer() const { return tenus_parmi(nombre().entier, taille_); }
 
-int fichier_liste::tenus_parmi(int annonce) const {
-    const auto borne = static_cast<std::uint64_t>(std::clamp(annonce, 0, mots_par_liste));
-    return static_cast<int>(std::min(borne, mots_tenus()));
+std::u16string fichier_liste::mot(int k) const { return mot_de_l_enregistrement(lire_enreg(k + 1)); }
+
+std::u16string mot_de_l_enregistrement(std::string_view enregistrement) {
+    std::string_view octets = enregistrement.substr(0, longueur_mot);
+    octets = octets.substr(0, octets.find_last_not_of(' ') + 1);
+    return texte::depuis_windows_1252(octets);
 }
 
-std::u16string fichier_liste::mot(int k) const {
-    std::string octets = lire_enreg(k + 1).substr(0, longueur_mot);
-    octets.erase(octets.find_last_not_of(' ') + 1);
-    return texte::depuis_windows_1252(octets);
+int nombre_utilisable(std::string_view premier, std::uint64_t taille) {
+    return tenus_parmi(lire_nombre(premier).arrondi, taille);
 }
 
 }  // namespace tagrol::jeu

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "descripteur.h"
 #include "nombre_mots.h"
@@ -29,6 +30,15 @@ struct refus_liste {
 
 struct ouverture_liste;
 
+// The records a list of taille bytes holds, the count's included; one held only in part counts.
+constexpr std::uint64_t enregistrements_tenus(std::uint64_t taille) {
+    return (taille + longueur_enreg - 1) / longueur_enreg;
+}
+// The word records among them: all but the count's.
+constexpr std::uint64_t mots_tenus_dans(std::uint64_t taille) {
+    return enregistrements_tenus(taille) > 0 ? enregistrements_tenus(taille) - 1 : 0;
+}
+
 class fichier_liste {
 public:
     // None when the name is not a regular file that can be read, a link to nothing
@@ -44,9 +54,9 @@ public:
     // The file's length in bytes, as it was when opened.
     std::uint64_t taille() const { return taille_; }
     // The records the file holds, the count's included; one held only in part counts.
-    std::uint64_t enregistrements() const { return (taille_ + longueur_enreg - 1) / longueur_enreg; }
+    std::uint64_t enregistrements() const { return enregistrements_tenus(taille_); }
     // The word records among them: all but the count's.
-    std::uint64_t mots_tenus() const { return enregistrements() > 0 ? enregistrements() - 1 : 0; }
+    std::uint64_t mots_tenus() const { return mots_tenus_dans(taille_); }
 
     nombre_lu nombre() const;
     // The first four characters of record 1, as stored.
@@ -60,13 +70,19 @@ public:
 
 private:
     fichier_liste(descripteur fichier, std::uint64_t taille);
-    int tenus_parmi(int annonce) const;
 
     descripteur fichier_;
     std::uint64_t taille_ = 0;
     // The count record, read once: the count and its text both come from it.
     std::string premier_;
 };
+
+// The word a word record holds, however the record was read: its first longueur_mot bytes without
+// their trailing spaces, in the list's code page.
+std::u16string mot_de_l_enregistrement(std::string_view enregistrement);
+// The words the game may draw from a list of taille bytes whose count record is premier (its
+// first 20 bytes, fewer for a shorter list), as nombre_utilisable reads them from the file.
+int nombre_utilisable(std::string_view premier, std::uint64_t taille);
 
 // Either a list or why there is none.
 struct ouverture_liste {

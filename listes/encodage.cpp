@@ -40,6 +40,25 @@ texte_decode decoder_texte(std::string_view octets) {
     return {texte::depuis_windows_1252(octets), true};
 }
 
+texte_decode texte_a_modifier(std::string_view octets) {
+    texte_decode decode = decoder_texte(octets);
+    std::u16string_view reste = decode.texte;
+    if (reste.starts_with(u'\uFEFF')) {
+        reste.remove_prefix(1);
+    }
+    std::u16string texte;
+    texte.reserve(reste.size());
+    for (std::size_t i = 0; i < reste.size(); ++i) {
+        // Left to right, each pair once: "\r\r\n" keeps its first carriage return.
+        if (reste[i] == u'\r' && i + 1 < reste.size() && reste[i + 1] == u'\n') {
+            continue;
+        }
+        texte += reste[i];
+    }
+    decode.texte = std::move(texte);
+    return decode;
+}
+
 std::string note_windows_1252(std::string_view nom) {
     return systeme::nom_montre(nom) +
            " n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; enregistrez-le en UTF-8 pour "

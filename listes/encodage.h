@@ -16,6 +16,10 @@ struct texte_decode {
 // holds only Windows-1252 letters, signs, spaces, tabs and line ends is read in that code page.
 texte_decode decoder_texte(std::string_view octets);
 
+// A words file's bytes as text to edit, as the tool reads them: decoded as decoder_texte does, the
+// byte order mark dropped, Windows line ends made plain ones.
+texte_decode texte_a_modifier(std::string_view octets);
+
 // The note a words file read as Windows-1252 gets, in French.
 std::string note_windows_1252(std::string_view nom);
 

@@ -13,19 +13,23 @@ namespace {
 // Sent raw to a terminal, such a character could start an escape sequence.
 bool est_de_controle(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-std::string pourquoi_pas_une_serie(const jeu::fichier_liste& liste) {
-    if (liste.taille() % jeu::longueur_enreg != 0) {
-        return "ce n'est pas une série : sa taille, " + compter(static_cast<long>(liste.taille()), "octet", "octets") +
+}  // namespace
+
+std::string pourquoi_pas_une_serie(std::uint64_t taille, std::string_view premier) {
+    if (taille == 0) {
+        // The game's empty list.
+        return {};
+    }
+    if (taille % jeu::longueur_enreg != 0) {
+        return "ce n'est pas une série : sa taille, " + compter(static_cast<long>(taille), "octet", "octets") +
                ", n'est pas un multiple de " + std::to_string(jeu::longueur_enreg);
     }
-    const std::string premier = liste.lire_enreg(1);
+    premier = premier.substr(0, jeu::longueur_enreg);
     if (std::none_of(premier.begin(), premier.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return "ce n'est pas une série : son premier enregistrement ne tient aucun chiffre";
     }
     return {};
 }
-
-}  // namespace
 
 mots_lus lire_mots(const std::string& chemin) {
     const jeu::ouverture_liste ouverture =
@@ -41,7 +45,7 @@ mots_lus lire_mots(const std::string& chemin) {
         lus.vide = true;
         return lus;
     }
-    lus.pas_une_serie = pourquoi_pas_une_serie(liste);
+    lus.pas_une_serie = pourquoi_pas_une_serie(liste.taille(), liste.lire_enreg(1));
     if (!lus.pas_une_serie.empty()) {
         return lus;
     }

@@ -1,8 +1,10 @@
 // A list's words as the game sees them, as text that the tool can make the same list from.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fichier_liste.h"
@@ -21,5 +23,9 @@ struct mots_lus {
     bool vide = false;
 };
 mots_lus lire_mots(const std::string& chemin);
+
+// Why a list of taille bytes whose first record is premier is no series at all, in French: a
+// series is whole records, the first holding its count. Empty when it is one, or empty itself.
+std::string pourquoi_pas_une_serie(std::uint64_t taille, std::string_view premier);
 
 }  // namespace tagrol::listes

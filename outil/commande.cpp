@@ -13,6 +13,7 @@
 #include "ecriture.h"
 #include "encodage.h"
 #include "fabrication.h"
+#include "fichier_des_problemes.h"
 #include "identite_fichier.h"
 #include "installation.h"
 #include "lecture.h"
@@ -391,12 +392,8 @@ private:
     static void retirer_les_problemes_du_texte(const dossier::dossier_ouvert& d, const std::string& serie,
                                                const std::string& mots) {
         const std::optional<struct stat> etat_texte = d.etat(dossier::nom_du_texte(serie));
-        if (!etat_texte || systeme::identite(*etat_texte) != systeme::identite(mots)) {
-            return;
-        }
-        if (const std::string problemes = dossier::nom_des_problemes(serie);
-            dossier::problemes_de_l_outil(d, problemes)) {
-            d.retirer(problemes);
+        if (etat_texte && systeme::identite(*etat_texte) == systeme::identite(mots)) {
+            dossier::retirer_les_problemes(d, serie);
         }
     }
 

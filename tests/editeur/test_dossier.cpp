@@ -275,5 +275,33 @@ TEST_F(Dossier, UneEcritureRefuseeLeDitEtNePerdRien) {
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("lion\ntigre\n"));
 }
 
+TEST_F(Dossier, UnNomACorrigerAvecUnCaractereDeControleSeCorrige) {
+    // The list shows a stand-in for the control character; the rename takes the file's real name.
+    ecrire("a\x01z.TXT", "fourmi\n");
+    ouvrir();
+    choisir(QStringLiteral("a\u2401z.TXT"));
+    {
+        // No message: a failure's would be one.
+        repondeur r;
+        declencher(noms::corriger);
+    }
+    EXPECT_EQ(lire("a\x01z.txt"), "fourmi\n");
+    EXPECT_FALSE(fs::exists(dossier_ / "a\x01z.TXT"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("fourmi\n"));
+}
+
+TEST_F(Dossier, UnDossierInutilisableLeDitEnUnePhrase) {
+    // A file where the game's data folder should be: the series folder cannot be made under it.
+    const fs::path donnees = fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "jeu-du-tagrol";
+    fs::remove_all(donnees);
+    fs::create_directories(donnees.parent_path());
+    essais::ecrire(donnees, "");
+    QString echec;
+    EXPECT_FALSE(editeur::dossier_du_joueur::preparer(echec, livrees_));
+    EXPECT_EQ(echec, QStringLiteral("Le dossier des séries « %1 » est inutilisable : « %2 » n'est pas un dossier.")
+                         .arg(QString::fromStdString(dossier_.string()), QString::fromStdString(donnees.string())));
+    fs::remove(donnees);
+}
+
 }  // namespace
 }  // namespace tagrol::essais

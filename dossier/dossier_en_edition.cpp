@@ -1,0 +1,258 @@
+// The player's series folder as an editor changes it: each change whole or not at all, under the
+// folder's lock, through its descriptor.
+#include "dossier_en_edition.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "affichage_liste.h"
+#include "dossier_series.h"
+#include "ecriture.h"
+#include "encodage.h"
+#include "fichier_des_problemes.h"
+#include "identite_fichier.h"
+#include "lecture.h"
+#include "noms_du_dossier.h"
+#include "preparation.h"
+#include "texte.h"
+
+namespace tagrol::dossier {
+
+namespace {
+
+// The longest file name Linux takes, less the text's ".txt".
+constexpr std::size_t nom_le_plus_long = 255 - fin_texte.size();
+
+// The files that make a series, whatever is done to it: the series, then its text.
+std::array<std::string, 2> fichiers_de_la_serie(std::string_view nom) { return {std::string(nom), nom_du_texte(nom)}; }
+
+issue_d_edition issue(issue_d_edition::sorte quoi, std::string raison = {}, int erreur = 0) {
+    issue_d_edition faite;
+    faite.quoi = quoi;
+    faite.raison = std::move(raison);
+    faite.erreur = erreur;
+    return faite;
+}
+
+issue_d_edition occupe(const verrouillage& verrou) { return issue(issue_d_edition::sorte::occupe, verrou.echec); }
+
+// The text written or not, and its series not: what the player must know is which text.
+issue_d_edition au_texte(issue_d_edition::sorte quoi, std::string raison, std::string nom_du_texte) {
+    issue_d_edition faite = issue(quoi, std::move(raison));
+    faite.nom_du_texte = std::move(nom_du_texte);
+    return faite;
+}
+
+}  // namespace
+
+dossier_en_edition::preparee dossier_en_edition::preparer(const series_livrees& livrees) {
+    const std::optional<std::string> chemin = dossier_des_series();
+    if (!chemin) {
+        return {std::nullopt, std::string(pas_de_dossier_des_series)};
+    }
+    preparation faite = preparer_dossier(*chemin, livrees);
+    if (!faite.ouvert) {
+        return {std::nullopt, std::move(faite.sans_travail)};
+    }
+    return {dossier_en_edition(std::move(*faite.ouvert), livrees), {}};
+}
+
+bool dossier_en_edition::est_livree(std::string_view nom) const {
+    const std::optional<std::string> cible = dossier_.cible_du_lien(nom);
+    return cible && lien_du_lanceur(*cible, nom);
+}
+
+std::optional<refus_de_nom> dossier_en_edition::nom_refuse(std::string_view nom) const {
+    using sorte = refus_de_nom::sorte;
+    if (nom.empty()) {
+        return refus_de_nom{sorte::vide, {}};
+    }
+    if (nom.find('/') != std::string_view::npos) {
+        return refus_de_nom{sorte::barre, {}};
+    }
+    if (nom_serie serie = nom_depuis_texte(nom_du_texte(nom)); !serie.refus.empty()) {
+        return refus_de_nom{sorte::defaut, std::move(serie.refus)};
+    }
+    if (nom.size() > nom_le_plus_long) {
+        return refus_de_nom{sorte::trop_long, {}};
+    }
+    const std::array<std::string, 2> fichiers = fichiers_de_la_serie(nom);
+    if (std::any_of(fichiers.begin(), fichiers.end(), [this](const std::string& f) { return dossier_.etat(f); })) {
+        return refus_de_nom{sorte::pris, {}};
+    }
+    if (std::find(livrees_.noms.begin(), livrees_.noms.end(), nom) != livrees_.noms.end()) {
+        return refus_de_nom{sorte::livree, {}};
+    }
+    return std::nullopt;
+}
+
+serie_ouverte dossier_en_edition::ouvrir(std::string_view nom) const {
+    serie_ouverte ouverte;
+    const std::string texte = nom_du_texte(nom);
+    ouverte.livree = est_livree(nom);
+    if (!ouverte.livree && dossier_.etat(texte)) {
+        ouverte.fichier = texte;
+        dossier_ouvert::fichier_lu lu = dossier_.lire(texte);
+        if (!lu.lu.echec.empty()) {
+            ouverte.quoi = serie_ouverte::sorte::illisible;
+            ouverte.raison = std::move(lu.lu.echec);
+            return ouverte;
+        }
+        listes::texte_decode decode = listes::texte_a_modifier(lu.lu.octets);
+        ouverte.octets = std::move(lu.lu.octets);
+        ouverte.windows_1252 = decode.windows_1252;
+        ouverte.texte = std::move(decode.texte);
+        return ouverte;
+    }
+    ouverte.fichier = std::string(nom);
+    // The game's reader follows the shipped series' links; it is given the name through the
+    // folder's descriptor, never its path.
+    const listes::mots_lus mots =
+        listes::lire_mots("/proc/self/fd/" + std::to_string(dossier_.numero()) + "/" + std::string(nom));
+    if (!mots.texte) {
+        ouverte.quoi = serie_ouverte::sorte::illisible;
+        ouverte.raison = listes::raison(mots.refus);
+    } else if (!mots.pas_une_serie.empty()) {
+        ouverte.quoi = serie_ouverte::sorte::pas_une_serie;
+        ouverte.raison = mots.pas_une_serie;
+    } else {
+        ouverte.quoi = serie_ouverte::sorte::mots_relus;
+        ouverte.texte = texte::depuis_utf8(*mots.texte);
+    }
+    return ouverte;
+}
+
+issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::string_view texte, std::string_view contenu,
+                                                const std::optional<std::string>& attendu, bool nouvelle,
+                                                bool malgre_changement) const {
+    using sorte = issue_d_edition::sorte;
+    const verrouillage verrou = verrouiller(dossier_);
+    if (!verrou.tenu) {
+        return occupe(verrou);
+    }
+    const std::string nom_texte = nom_du_texte(nom);
+    if (est_livree(nom)) {
+        return issue(sorte::livree);
+    }
+    if (nouvelle && (dossier_.etat(nom) || dossier_.etat(nom_texte))) {
+        return issue(sorte::nom_pris);
+    }
+    if (!malgre_changement) {
+        std::optional<std::string> sur_disque;
+        if (dossier_.etat(nom_texte)) {
+            sur_disque = dossier_.lire(nom_texte).lu.octets;
+        }
+        if (sur_disque != attendu) {
+            return issue(sorte::texte_change);
+        }
+    }
+    const si_existante existante = nouvelle ? si_existante::refuser : si_existante::remplacer;
+    std::string octets(texte);
+    if (!octets.empty() && !octets.ends_with('\n')) {
+        octets += '\n';
+    }
+    if (ecriture ecrite = ecrire_liste(dossier_, nom_texte, octets, existante); ecrite.echec) {
+        return au_texte(sorte::texte_non_ecrit, std::move(*ecrite.echec), nom_texte);
+    }
+    if (ecriture ecrite = ecrire_liste(dossier_, nom, contenu, existante); ecrite.echec) {
+        return au_texte(sorte::serie_non_ecrite, std::move(*ecrite.echec), nom_texte);
+    }
+    // The text is fixed: the tool's note of its problems goes, as with any other route.
+    retirer_les_problemes(dossier_, nom);
+    return {};
+}
+
+issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::string_view nouveau) const {
+    const verrouillage verrou = verrouiller(dossier_);
+    if (!verrou.tenu) {
+        return occupe(verrou);
+    }
+    if (std::optional<refus_de_nom> refus = nom_refuse(nouveau)) {
+        issue_d_edition refusee = issue(issue_d_edition::sorte::nom_refuse);
+        refusee.refus = std::move(refus);
+        return refusee;
+    }
+    const std::array<std::string, 2> de = fichiers_de_la_serie(ancien);
+    const std::array<std::string, 2> vers = fichiers_de_la_serie(nouveau);
+    for (std::size_t i = 0; i < de.size(); ++i) {
+        if (!dossier_.etat(de[i])) {
+            continue;
+        }
+        if (!dossier_.renommer_sans_remplacer(de[i], vers[i])) {
+            const int erreur = errno;
+            // Both or neither: what went first comes back.
+            for (std::size_t j = 0; j < i; ++j) {
+                dossier_.renommer_sans_remplacer(vers[j], de[j]);
+            }
+            return issue(issue_d_edition::sorte::non_renommee, {}, erreur);
+        }
+    }
+    return {};
+}
+
+issue_d_edition dossier_en_edition::corriger_nom(std::string_view fichier, std::string_view nom_corrige) const {
+    const verrouillage verrou = verrouiller(dossier_);
+    if (!verrou.tenu) {
+        return occupe(verrou);
+    }
+    if (!dossier_.renommer_sans_remplacer(fichier, nom_corrige)) {
+        return issue(issue_d_edition::sorte::non_renommee, {}, errno);
+    }
+    return {};
+}
+
+issue_d_edition dossier_en_edition::masquer(std::string_view nom) const {
+    return changer_livree(nom, cacher_serie_livree);
+}
+
+issue_d_edition dossier_en_edition::remettre(std::string_view nom) const {
+    return changer_livree(nom, remettre_serie_livree);
+}
+
+issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changement changer) const {
+    const verrouillage verrou = verrouiller(dossier_);
+    if (!verrou.tenu) {
+        return occupe(verrou);
+    }
+    registre r = registre::charger(dossier_);
+    changement_livree fait = changer(dossier_, r, livrees_, nom);
+    if (fait.fait && !r.enregistrer(dossier_)) {
+        return issue(issue_d_edition::sorte::livree_non_retenue, std::move(fait.message));
+    }
+    return issue(fait.fait ? issue_d_edition::sorte::faite : issue_d_edition::sorte::livree_refusee,
+                 std::move(fait.message));
+}
+
+suppression dossier_en_edition::preparer_la_suppression(std::string_view nom) const {
+    suppression s;
+    verrouillage verrou = verrouiller(dossier_);
+    if (!verrou.tenu) {
+        s.refus = occupe(verrou);
+        return s;
+    }
+    s.tenu = std::move(verrou.tenu);
+    if (est_livree(nom)) {
+        s.refus = issue(issue_d_edition::sorte::livree);
+        return s;
+    }
+    for (std::string& fichier : fichiers_de_la_serie(nom)) {
+        if (dossier_.etat(fichier)) {
+            s.noms.push_back(std::move(fichier));
+        }
+    }
+    return s;
+}
+
+std::optional<std::string> dossier_en_edition::chemin_verifie(std::string_view nom) const {
+    struct stat ouvert {};
+    if (::fstat(dossier_.numero(), &ouvert) != 0 || systeme::identite(dossier_.chemin()) != systeme::identite(ouvert)) {
+        return std::nullopt;
+    }
+    return dossier_.chemin() + "/" + std::string(nom);
+}
+
+}  // namespace tagrol::dossier

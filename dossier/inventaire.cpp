@@ -1,0 +1,139 @@
+// Every series of the player's folder with its state, as an editor lists them: each file read once.
+#include "inventaire.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "citation.h"
+#include "fabrication.h"
+#include "fichier_liste.h"
+#include "lecture.h"
+#include "noms_du_dossier.h"
+#include "registre.h"
+#include "serie_listee.h"
+
+namespace tagrol::dossier {
+
+namespace {
+
+// What the folder holds under one series' name: its series file, its text, or a file to rename.
+struct trouve {
+    serie_inventoriee serie;
+    std::string nom_serie;
+    std::string nom_texte;
+    // The series file is a link: its bytes are not its own, and a start replaces the launcher's.
+    bool lien = false;
+};
+
+void examiner(const dossier_ouvert& d, trouve& t) {
+    serie_inventoriee& serie = t.serie;
+    // The series' own bytes, to tell whether its text would make it anew; a link's are not its own.
+    std::string octets_serie;
+    if (!t.nom_serie.empty()) {
+        serie.a_une_serie = true;
+        // Enough for the first record, and for every byte of a series the tool makes.
+        const dossier_ouvert::fichier_lu lu = d.lire_debut_en_suivant(t.nom_serie, debut_qui_dit_un_texte);
+        const auto taille = static_cast<std::uint64_t>(lu.etat.st_size);
+        if (!lu.lu.echec.empty()) {
+            // Unreadable: the game would find no word in it either.
+        } else if (!listes::pourquoi_pas_une_serie(taille, lu.lu.octets).empty()) {
+            serie.etat = etat_serie::pas_une_serie;
+            if (t.nom_texte.empty()) {
+                serie.nom_corrige = t.nom_serie + std::string(fin_texte);
+                serie.fichier = t.nom_serie;
+            }
+        } else {
+            serie.nombre_mots =
+                jeu::nombre_utilisable(std::string_view(lu.lu.octets).substr(0, jeu::longueur_enreg), taille);
+            if (!t.lien && lu.lu.octets.size() == taille) {
+                octets_serie = lu.lu.octets;
+            }
+        }
+    }
+    if (t.nom_texte.empty()) {
+        return;
+    }
+    serie.a_un_texte = true;
+    const dossier_ouvert::fichier_lu lu = d.lire(t.nom_texte);
+    const listes::fabrication faite = listes::fabriquer(lu.lu.octets, listes::sans_accents_par_defaut, 0);
+    serie.nombre_problemes = lu.lu.echec.empty() ? faite.nombre_problemes : 1;
+    if (!serie.a_une_serie) {
+        serie.nombre_mots = faite.nombre_mots;
+    }
+    // A series made without a problem holds two records at least: no bytes of its own never match it.
+    if (serie.nombre_problemes > 0) {
+        serie.etat = etat_serie::problemes;
+    } else if (!serie.a_une_serie || serie.etat == etat_serie::pas_une_serie || octets_serie != faite.contenu) {
+        serie.etat = etat_serie::texte_a_faire;
+    } else {
+        serie.etat = etat_serie::jouable;
+    }
+}
+
+}  // namespace
+
+std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees) {
+    std::map<std::string, trouve> trouves;
+    const auto prendre = [&trouves](const std::string& nom) -> trouve& {
+        trouve& t = trouves[nom];
+        t.serie.nom = nom;
+        return t;
+    };
+    for (const dossier_ouvert::entree& entree : d.entrees().value_or(std::vector<dossier_ouvert::entree>())) {
+        const nom_du_dossier classe = classer_nom(entree.nom);
+        switch (classe.genre) {
+            case nom_du_dossier::sorte::texte:
+                if (const std::optional<struct stat> etat = d.etat(entree.nom); etat && S_ISREG(etat->st_mode)) {
+                    prendre(classe.serie).nom_texte = entree.nom;
+                }
+                break;
+            case nom_du_dossier::sorte::sans_extension:
+                // What the chooser offers; the file's identity is not wanted here.
+                if (systeme::serie_listee(d.numero(), 0, entree.nom.c_str(), entree.type, entree.inode)) {
+                    trouve& t = prendre(entree.nom);
+                    t.nom_serie = entree.nom;
+                    const std::optional<std::string> cible =
+                        entree.type == DT_REG ? std::nullopt : d.cible_du_lien(entree.nom);
+                    t.lien = cible.has_value();
+                    if (cible && lien_du_lanceur(*cible, entree.nom)) {
+                        t.serie.etat = etat_serie::livree;
+                    }
+                }
+                break;
+            case nom_du_dossier::sorte::douteux: {
+                trouve& t = prendre(systeme::nom_montre(entree.nom));
+                t.serie.etat = etat_serie::nom_a_corriger;
+                t.serie.conseil_de_l_outil = classe.conseil;
+                t.serie.nom_corrige = classe.nom_voulu;
+                t.serie.fichier = entree.nom;
+                break;
+            }
+            case nom_du_dossier::sorte::problemes:
+            case nom_du_dossier::sorte::autre:
+                break;
+        }
+    }
+    const registre r = registre::charger(d);
+    for (const std::string& livree : livrees.noms) {
+        if (r.livree_connue(livree) && !d.etat(livree) && !trouves.contains(livree)) {
+            prendre(livree).serie.etat = etat_serie::livree_masquee;
+        }
+    }
+
+    std::vector<serie_inventoriee> series;
+    series.reserve(trouves.size());
+    for (auto& [nom, t] : trouves) {
+        if (t.serie.etat != etat_serie::nom_a_corriger && t.serie.etat != etat_serie::livree_masquee) {
+            examiner(d, t);
+        }
+        series.push_back(std::move(t.serie));
+    }
+    return series;
+}
+
+}  // namespace tagrol::dossier

@@ -1,0 +1,52 @@
+// Every series of the player's folder with its state, as an editor lists them: each file read once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dossier.h"
+#include "series_livrees.h"
+
+namespace tagrol::dossier {
+
+enum class etat_serie {
+    // The game plays it as its text says.
+    jouable,
+    // Its text has problems; the series in play, if any, is the one made before.
+    problemes,
+    // Its text is good but not made into the series yet.
+    texte_a_faire,
+    // A series the game ships: read only.
+    livree,
+    // A shipped series the player took out of the folder: it can be brought back.
+    livree_masquee,
+    // A file the chooser offers that holds no series, such as a text saved without ".txt".
+    pas_une_serie,
+    // A text whose name the game does not take (NOM.TXT, NOM.txt.txt).
+    nom_a_corriger,
+};
+
+struct serie_inventoriee {
+    // The series' name; for a name to correct, the file's own, with stand-ins for what is not
+    // UTF-8 or would break a line.
+    std::string nom;
+    etat_serie etat = etat_serie::jouable;
+    // Of the series file, as the game will play it.
+    int nombre_mots = 0;
+    // Of its text.
+    long nombre_problemes = 0;
+    bool a_une_serie = false;
+    bool a_un_texte = false;
+    // The text's name that would make the file a series, when a rename mends it.
+    std::string nom_corrige;
+    // For a name to correct: what the list tool says to do, in French.
+    std::string conseil_de_l_outil;
+    // When nom_corrige is given: the file's real name, the one the rename takes.
+    std::string fichier;
+};
+
+// Every series, text and near-series of the folder, in the order of their names' bytes; nothing
+// when the folder cannot be listed. Each text and each series file is opened once.
+std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees);
+
+}  // namespace tagrol::dossier

@@ -1,0 +1,161 @@
+// The folder's inventory: every series with the state the editor shows, each file opened once.
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <map>
+
+#include "aides_dossier.h"
+#include "inventaire.h"
+#include "registre.h"
+
+namespace tagrol::dossier {
+namespace {
+
+using essais::liste;
+
+std::string etat_dit(etat_serie etat) {
+    switch (etat) {
+        case etat_serie::jouable:
+            return "jouable";
+        case etat_serie::problemes:
+            return "problemes";
+        case etat_serie::texte_a_faire:
+            return "texte_a_faire";
+        case etat_serie::livree:
+            return "livree";
+        case etat_serie::livree_masquee:
+            return "livree_masquee";
+        case etat_serie::pas_une_serie:
+            return "pas_une_serie";
+        case etat_serie::nom_a_corriger:
+            return "nom_a_corriger";
+    }
+    return "?";
+}
+
+// One line a series: its name, state, words, problems, series (S) and text (T), the name a
+// rename would give it and the file it would rename.
+std::vector<std::string> decrire(const std::vector<serie_inventoriee>& series) {
+    std::vector<std::string> lignes;
+    for (const serie_inventoriee& s : series) {
+        lignes.push_back(s.nom + "|" + etat_dit(s.etat) + "|" + std::to_string(s.nombre_mots) + "|" +
+                         std::to_string(s.nombre_problemes) + "|" + (s.a_une_serie ? "S" : "") +
+                         (s.a_un_texte ? "T" : "") + "|" + s.nom_corrige + "|" + s.fichier);
+    }
+    return lignes;
+}
+
+class Inventaire : public dossier_essai {
+protected:
+    std::vector<serie_inventoriee> inventaire() const {
+        const std::optional<dossier_ouvert> d = dossier_ouvert::ouvrir(series().string());
+        EXPECT_TRUE(d);
+        return d ? inventorier(*d, livrees) : std::vector<serie_inventoriee>();
+    }
+    // A shipped series linked as a start links it.
+    void lier(const std::string& nom) const { fs::create_symlink(fs::path(livrees.dossier_jeu) / nom, ici(nom)); }
+};
+
+TEST_F(Inventaire, ChaqueSerieASonEtat) {
+    ecrire("arbres.txt", "chêne\n");
+    ecrire("arbres", liste({"CHENE"}));
+    ecrire("fleurs.txt", "rose\n2 tulipes\n");
+    ecrire("fleurs", liste({"ROSE"}));
+    ecrire("fruits.txt", "pomme\npoire\n");
+    ecrire("legumes.txt", "chou\n");
+    ecrire("legumes", liste({"CAROTTE"}));
+    // Words saved without their .txt: the chooser offers the file, and it is no series.
+    ecrire("poissons", "carpe\nbrochet\n");
+    ecrire("insectes.TXT", "fourmi\n");
+    // A control character in a name to correct: shown with a stand-in, renamed by its real name.
+    ecrire("a\x01z.TXT", "fourmi\n");
+    // The game's empty list, and a count above the words held: the game plays the words held.
+    ecrire("vide", "");
+    ecrire("court", liste("5", {"UN", "DEUX"}));
+    livrer("plantes", {"ROSE", "TULIPE"});
+    lier("plantes");
+    livrer("general", {"MOT"});
+    {
+        // Linked once, since taken out: masked.
+        const std::optional<dossier_ouvert> d = dossier_ouvert::ouvrir(series().string());
+        registre r = registre::charger(*d);
+        r.connaitre_livree("general");
+        ASSERT_TRUE(r.enregistrer(*d));
+    }
+    // What the chooser never offers.
+    fs::create_directory(ici("dossier"));
+    ASSERT_EQ(::mkfifo(ici("tube").c_str(), 0600), 0);
+    fs::create_symlink(ici("nulle-part"), ici("mort"));
+    ecrire("oiseaux.problemes.txt", "x\n");
+    ecrire(".cache", "x\n");
+
+    EXPECT_EQ(decrire(inventaire()), (std::vector<std::string>{
+                                         "arbres|jouable|1|0|ST||",
+                                         "a\u2401z.TXT|nom_a_corriger|0|0||a\x01z.txt|a\x01z.TXT",
+                                         "court|jouable|2|0|S||",
+                                         "fleurs|problemes|1|1|ST||",
+                                         "fruits|texte_a_faire|2|0|T||",
+                                         "general|livree_masquee|0|0|||",
+                                         "insectes.TXT|nom_a_corriger|0|0||insectes.txt|insectes.TXT",
+                                         "legumes|texte_a_faire|1|0|ST||",
+                                         "plantes|livree|2|0|S||",
+                                         "poissons|pas_une_serie|0|0|S|poissons.txt|poissons",
+                                         "vide|jouable|0|0|S||",
+                                     }));
+}
+
+TEST_F(Inventaire, UnLienDuLanceurAvecUnTexteEstAEnregistrer) {
+    // The start replaces the launcher's link by the series the text makes, whatever it holds.
+    livrer("plantes", {"ROSE"});
+    lier("plantes");
+    ecrire("plantes.txt", "rose\n");
+    EXPECT_EQ(decrire(inventaire()), std::vector<std::string>{"plantes|texte_a_faire|1|0|ST||"});
+}
+
+// The editor lists the folder each time it changes: each file is opened once, however many rules
+// it is read for.
+TEST_F(Inventaire, ChaqueFichierEstOuvertUneFois) {
+    ecrire("arbres.txt", "chêne\n");
+    ecrire("arbres", liste({"CHENE"}));
+    ecrire("fruits.txt", "pomme\n");
+    ecrire("court", liste({"UN"}));
+    ecrire("poissons", "carpe\nbrochet\n");
+    ecrire("fleurs.txt", "2 tulipes\n");
+    ecrire("fleurs", liste({"ROSE"}));
+    livrer("plantes", {"ROSE"});
+    lier("plantes");
+
+    const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(veille, 0);
+    // Closes watched too: two opens in a row would otherwise come as one event.
+    ASSERT_GE(::inotify_add_watch(veille, series().c_str(), IN_OPEN | IN_CLOSE), 0);
+    ASSERT_GE(::inotify_add_watch(veille, livrees.dossier_jeu.c_str(), IN_OPEN | IN_CLOSE), 0);
+    EXPECT_EQ(inventaire().size(), 6U);
+
+    std::map<std::string, int> ouvertures;
+    alignas(inotify_event) std::array<char, 65536> tampon{};
+    for (ssize_t lus = 0; (lus = ::read(veille, tampon.data(), tampon.size())) > 0;) {
+        for (ssize_t i = 0; i < lus;) {
+            const auto* evenement = reinterpret_cast<const inotify_event*>(tampon.data() + i);
+            // The directory's own listing comes without a name.
+            if (evenement->len > 0 && (evenement->mask & IN_OPEN) != 0) {
+                ++ouvertures[evenement->name];
+            }
+            i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+        }
+    }
+    ::close(veille);
+    EXPECT_EQ(ouvertures, (std::map<std::string, int>{{"arbres", 1},
+                                                      {"arbres.txt", 1},
+                                                      {"court", 1},
+                                                      {"fleurs", 1},
+                                                      {"fleurs.txt", 1},
+                                                      {"fruits.txt", 1},
+                                                      {"plantes", 1},
+                                                      {"poissons", 1}}));
+}
+
+}  // namespace
+}  // namespace tagrol::dossier
