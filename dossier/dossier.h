@@ -24,10 +24,14 @@ public:
     static std::optional<dossier_ouvert> ouvrir_parent(const std::string& chemin_fichier);
 
     struct ouverture;
-    // The directory, made first with its missing parents, each 0700 whatever the umask. A part
-    // that exists is entered as it is (a link among them followed); one this call makes is
-    // entered without following a link put there meanwhile.
+    // The series folder at an absolute path, made first with its missing parents, each 0700:
+    // walked from / by descriptors, and used only when the path is this process's user's or
+    // root's alone (ouvrir_chemin_du_joueur in chemin_du_joueur.h).
     static ouverture ouvrir_ou_creer(const std::string& chemin);
+    // A directory the caller opened for reading; chemin names it in messages.
+    static dossier_ouvert prendre(jeu::descripteur d, std::string chemin) {
+        return dossier_ouvert(std::move(d), std::move(chemin));
+    }
 
     int numero() const { return descripteur_.numero(); }
     // As given, for messages: nothing is ever opened through it again.
@@ -76,6 +80,8 @@ struct dossier_ouvert::ouverture {
     std::optional<dossier_ouvert> ouvert;
     // Why it could not be made or opened, in French, naming the part of the path at fault.
     std::string echec;
+    // Refused because someone else could change what the path leads to: nothing was touched.
+    bool pas_sur = false;
 };
 
 }  // namespace tagrol::dossier
