@@ -37,22 +37,22 @@ bool chercher(appel&& chercher_r, copie&& copier) {
 
 std::optional<std::string> utilisateur_du_systeme(uid_t uid) {
     std::string nom;
-    const bool trouve = chercher<passwd>(
-        [uid](passwd* e, char* t, std::size_t n, passwd** r) { return ::getpwuid_r(uid, e, t, n, r); },
-        [&](const passwd& e) { nom = e.pw_name; });
+    const bool trouve =
+        chercher<passwd>([uid](passwd* e, char* t, std::size_t n, passwd** r) { return ::getpwuid_r(uid, e, t, n, r); },
+                         [&](const passwd& e) { nom = e.pw_name; });
     return trouve ? std::optional<std::string>(nom) : std::nullopt;
 }
 
 std::optional<groupe_connu> groupe_du_systeme(gid_t gid) {
     groupe_connu connu;
-    const bool trouve = chercher<group>(
-        [gid](group* e, char* t, std::size_t n, group** r) { return ::getgrgid_r(gid, e, t, n, r); },
-        [&](const group& e) {
-            connu.nom = e.gr_name;
-            for (char** membre = e.gr_mem; membre != nullptr && *membre != nullptr; ++membre) {
-                connu.membres.emplace_back(*membre);
-            }
-        });
+    const bool trouve =
+        chercher<group>([gid](group* e, char* t, std::size_t n, group** r) { return ::getgrgid_r(gid, e, t, n, r); },
+                        [&](const group& e) {
+                            connu.nom = e.gr_name;
+                            for (char** membre = e.gr_mem; membre != nullptr && *membre != nullptr; ++membre) {
+                                connu.membres.emplace_back(*membre);
+                            }
+                        });
     return trouve ? std::optional<groupe_connu>(connu) : std::nullopt;
 }
 
@@ -85,8 +85,7 @@ std::optional<std::string> refus_du_groupe(const pas_du_chemin& pas, const joueu
     }
     const std::optional<bool> etendus = systeme::a_des_droits_etendus(pas.descripteur);
     if (!etendus) {
-        return "les droits d'accès étendus (ACL) de " + montre + " ne peuvent pas être lus : " +
-               systeme::raison(errno);
+        return "les droits d'accès étendus (ACL) de " + montre + " ne peuvent pas être lus : " + systeme::raison(errno);
     }
     if (*etendus) {
         return montre + " a des droits d'accès étendus (ACL), qui peuvent permettre à d'autres d'y écrire";

@@ -81,8 +81,9 @@ public:
         }
         resultat_.dossier = jeu::descripteur(::openat(fin.d.numero(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!resultat_.dossier.ouvert()) {
-            return echouer(errno == EACCES ? "on ne peut pas lire le dossier " + systeme::nom_entre_guillemets(fin.chemin)
-                                           : systeme::nom_entre_guillemets(fin.chemin) + " : " + systeme::raison(errno));
+            return echouer(errno == EACCES
+                               ? "on ne peut pas lire le dossier " + systeme::nom_entre_guillemets(fin.chemin)
+                               : systeme::nom_entre_guillemets(fin.chemin) + " : " + systeme::raison(errno));
         }
         return std::move(resultat_);
     }

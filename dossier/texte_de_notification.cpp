@@ -53,8 +53,8 @@ notification notification_de_probleme(const std::string& dossier, const std::str
 
 notification notification_de_dossier_pas_sur(const std::string& dossier, const std::string& pourquoi) {
     return {"Jeu du tagrol : le dossier des séries n'est pas sûr",
-            pourquoi + ".\nLe jeu démarre sans vos séries et n'écrit rien dans ce dossier.\nDossier des séries : " +
-                dossier};
+            pourquoi +
+                ".\nLe jeu démarre sans vos séries et n'écrit rien dans ce dossier.\nDossier des séries : " + dossier};
 }
 
 }  // namespace tagrol::dossier
