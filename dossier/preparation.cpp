@@ -42,8 +42,6 @@ std::string pas_ordinaire(const struct stat& etat) {
     return "ce n'est pas un fichier ordinaire";
 }
 
-bool est_une_serie(std::string_view octets) { return !ressemble_a_un_texte(octets.substr(0, debut_lu), octets.size()); }
-
 class travail_des_textes {
 public:
     travail_des_textes(const dossier_ouvert& d, registre& r, preparation& p)
@@ -193,10 +191,21 @@ private:
                 if (actuelle.lu.echec.empty() && actuelle.lu.octets == faite.contenu) {
                     return std::nullopt;
                 }
-                if (actuelle.lu.echec.empty() && !est_une_serie(actuelle.lu.octets)) {
-                    return systeme::nom_entre_guillemets(serie) +
-                           " n'est pas une série mais du texte : il n'est pas remplacé ; renommez-le s'il faut le "
-                           "garder";
+                // Only a series is remade: what cannot be read as one is the player's, whatever it holds.
+                std::string pourquoi;
+                if (!actuelle.lu.echec.empty()) {
+                    pourquoi = " ne peut pas être lu (" + actuelle.lu.echec + ")";
+                } else if (!est_une_serie(actuelle.lu.octets)) {
+                    pourquoi = ressemble_a_un_texte(std::string_view(actuelle.lu.octets).substr(0, debut_lu),
+                                                    actuelle.lu.octets.size())
+                                   ? " n'est pas une série mais du texte"
+                                   : " n'est pas une série";
+                }
+                if (!pourquoi.empty()) {
+                    return systeme::nom_entre_guillemets(serie) + pourquoi +
+                           " : il n'est pas remplacé ; renommez-le, ou renommez " +
+                           systeme::nom_entre_guillemets(serie + std::string(fin_texte)) +
+                           ", pour que la série soit faite";
                 }
             }
             existante = si_existante::remplacer;

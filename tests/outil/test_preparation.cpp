@@ -313,6 +313,13 @@ TEST_F(Preparation, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {
 
 TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
     const fs::path ailleurs = maison.ecrire("ailleurs", liste({"ROSE"}));
+    const auto binaire = [](int taille) {
+        std::string octets;
+        for (int i = 0; i < taille; ++i) {
+            octets += static_cast<char>((i * 37) % 251);
+        }
+        return octets;
+    };
     struct cas {
         const char* nom;
         std::function<void(const fs::path&)> preparer;
@@ -330,8 +337,24 @@ TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
          "(tout est dans « un_dossier.problemes.txt »)"},
         {"un_texte", [](const fs::path& s) { essais::ecrire(s, "des notes\n"); }, false,
          "la série « un_texte » n'est pas faite : « un_texte » n'est pas une série mais du texte : il n'est pas "
-         "remplacé ; renommez-le s'il faut le garder ; celle d'avant reste en jeu (tout est dans « "
-         "un_texte.problemes.txt »)"},
+         "remplacé ; renommez-le, ou renommez « un_texte.txt », pour que la série soit faite ; celle d'avant reste "
+         "en jeu (tout est dans « un_texte.problemes.txt »)"},
+        // A report saved without its extension: binary, so it does not look like text either.
+        {"rapport", [&](const fs::path& s) { essais::ecrire(s, binaire(2048)); }, false,
+         "la série « rapport » n'est pas faite : « rapport » n'est pas une série : il n'est pas remplacé ; "
+         "renommez-le, ou renommez « rapport.txt », pour que la série soit faite ; celle d'avant reste en jeu (tout "
+         "est dans « rapport.problemes.txt »)"},
+        // Whole records and a digit first, but bytes no list holds.
+        {"des_enregistrements", [&](const fs::path& s) { essais::ecrire(s, "2" + binaire(39)); }, false,
+         "la série « des_enregistrements » n'est pas faite : « des_enregistrements » n'est pas une série : il n'est "
+         "pas remplacé ; renommez-le, ou renommez « des_enregistrements.txt », pour que la série soit faite ; celle "
+         "d'avant reste en jeu (tout est dans « des_enregistrements.problemes.txt »)"},
+        {"une_serie",
+         [](const fs::path& s) {
+             essais::ecrire(s, liste({"ROSE", "TULIPE"}));
+         },
+         true, ""},
+        {"une_serie_vide", [](const fs::path& s) { essais::ecrire(s, ""); }, true, ""},
     };
     for (const cas& c : table) {
         const fs::path serie = ici(c.nom);
@@ -345,6 +368,7 @@ TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
     }
     EXPECT_EQ(outil::contenu(ailleurs), liste({"ROSE"}));
     EXPECT_EQ(outil::contenu(ici("un_texte")), "des notes\n");
+    EXPECT_EQ(outil::contenu(ici("rapport")), binaire(2048));
 }
 
 TEST_F(Preparation, UnTexteQuiNEstPasUnFichierOrdinaireOuTropGrandEstLaisseAvecSesProblemes) {
