@@ -74,7 +74,8 @@ nouvelle_maison
 rm -rf "$partage" && mkdir "$partage" && chown "$intrus:$intrus" "$partage"
 en "$intrus" sh -c "mkdir '$partage/jeu-du-tagrol' && chmod 777 '$partage/jeu-du-tagrol'"
 # setpriv itself in the background, not a function's subshell: $! is the loop's own process; perl
-# (essential in Debian) swaps without a process a step.
+# (essential in Debian) swaps without a process a step. Its $ are perl's own.
+# shellcheck disable=SC2016
 setpriv --reuid="$intrus" --regid="$intrus" --clear-groups -- perl -e '
     my ($partage, $maison) = @ARGV;
     chdir $partage or die;
