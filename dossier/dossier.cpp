@@ -75,7 +75,7 @@ std::optional<struct stat> dossier_ouvert::etat(std::string_view nom) const {
     return etat;
 }
 
-dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std::size_t n) const {
+dossier_ouvert::fichier_lu dossier_ouvert::lire_ici(std::string_view nom, std::size_t n, std::size_t maximum) const {
     fichier_lu resultat;
     // Without following a link, and without waiting on a FIFO put there meanwhile.
     const jeu::descripteur fichier(
@@ -90,8 +90,8 @@ dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std:
         resultat.lu.echec = systeme::raison(EISDIR);
     } else if (!S_ISREG(resultat.etat.st_mode)) {
         resultat.lu.echec = "ce n'est pas un fichier ordinaire";
-    } else if (n >= systeme::taille_texte_maximale) {
-        resultat.lu = systeme::lire_texte(fichier.numero());
+    } else if (n >= maximum) {
+        resultat.lu = systeme::lire_texte(fichier.numero(), maximum);
     } else {
         resultat.lu.octets.resize(n);
         const ssize_t lus = ::pread(fichier.numero(), resultat.lu.octets.data(), n, 0);
@@ -105,8 +105,16 @@ dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std:
     return resultat;
 }
 
+dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std::size_t n) const {
+    return lire_ici(nom, n, systeme::taille_texte_maximale);
+}
+
 dossier_ouvert::fichier_lu dossier_ouvert::lire(std::string_view nom) const {
-    return lire_debut(nom, systeme::taille_texte_maximale);
+    return lire_ici(nom, systeme::taille_texte_maximale, systeme::taille_texte_maximale);
+}
+
+dossier_ouvert::fichier_lu dossier_ouvert::lire_au_plus(std::string_view nom, std::size_t maximum) const {
+    return lire_ici(nom, maximum, maximum);
 }
 
 std::optional<std::string> dossier_ouvert::cible_du_lien(std::string_view nom) const {
@@ -124,6 +132,10 @@ bool dossier_ouvert::retirer(std::string_view nom) const {
 
 bool dossier_ouvert::lier(std::string_view cible, std::string_view nom) const {
     return ::symlinkat(en_chaine(cible).c_str(), numero(), en_chaine(nom).c_str()) == 0;
+}
+
+bool dossier_ouvert::lier_en_dur(std::string_view de, std::string_view vers) const {
+    return ::linkat(numero(), en_chaine(de).c_str(), numero(), en_chaine(vers).c_str(), 0) == 0;
 }
 
 bool dossier_ouvert::renommer_sans_remplacer(std::string_view de, std::string_view vers) const {

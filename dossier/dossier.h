@@ -56,20 +56,26 @@ public:
     fichier_lu lire(std::string_view nom) const;
     // At most n first bytes of a regular file, the same way.
     fichier_lu lire_debut(std::string_view nom, std::size_t n) const;
+    // A regular file of the tool's own, whole, within another bound, the same way.
+    fichier_lu lire_au_plus(std::string_view nom, std::size_t maximum) const;
     // What a link in the directory holds; nothing when it is none.
     std::optional<std::string> cible_du_lien(std::string_view nom) const;
     // Whether the name, followed, leads anywhere now.
     bool mene_quelque_part(std::string_view nom) const;
 
-    // unlinkat, symlinkat, and renameat2 that never takes an existing name: false with errno set.
+    // unlinkat, symlinkat, linkat, and renameat2 that never takes an existing name: false with
+    // errno set.
     bool retirer(std::string_view nom) const;
     bool lier(std::string_view cible, std::string_view nom) const;
+    bool lier_en_dur(std::string_view de, std::string_view vers) const;
     bool renommer_sans_remplacer(std::string_view de, std::string_view vers) const;
 
     // Hurries the directory's new names to the disk.
     void synchroniser() const;
 
 private:
+    // n first bytes, the whole file within maximum when n is at least that.
+    fichier_lu lire_ici(std::string_view nom, std::size_t n, std::size_t maximum) const;
     dossier_ouvert(jeu::descripteur d, std::string chemin) : descripteur_(std::move(d)), chemin_(std::move(chemin)) {}
 
     jeu::descripteur descripteur_;

@@ -359,6 +359,14 @@ void retirer_les_restes(const dossier_ouvert& d, const std::vector<dossier_ouver
     }
 }
 
+// Once: the record is written whole again by the same run.
+void dire_le_dommage(const dossier_ouvert& d, const registre& r, preparation& p) {
+    if (!r.dommage().empty()) {
+        p.problemes.push_back(r.dommage());
+        p.a_notifier.push_back(notification_de_registre_abime(d.chemin(), r.dommage()));
+    }
+}
+
 }  // namespace
 
 bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom) {
@@ -368,6 +376,7 @@ bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom) {
 }
 
 void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p) {
+    dire_le_dommage(d, r, p);
     if (const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees()) {
         travail_des_textes(d, r, p).faire(*entrees);
     } else {
@@ -395,6 +404,7 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         return p;
     }
     registre r = registre::charger(d);
+    dire_le_dommage(d, r, p);
     // Listed once: what the tidying removes is of no concern to the texts.
     const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees();
     if (!entrees) {

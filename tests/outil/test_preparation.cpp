@@ -43,7 +43,7 @@ protected:
     std::vector<std::string> noms() const {
         std::vector<std::string> tous;
         for (const std::string& nom : essais::noms_dans(series())) {
-            if (nom != ".tagrol-registre" && nom != ".tagrol-verrou") {
+            if (!nom.starts_with(".tagrol-registre") && nom != ".tagrol-verrou") {
                 tous.push_back(nom);
             }
         }
@@ -124,17 +124,66 @@ TEST_F(Preparation, CeQueLeTexteFaitDecideEtNonLesDates) {
     EXPECT_EQ(outil::contenu(ici("meme_date")), liste({"LILA"}));
 }
 
-TEST_F(Preparation, UnRegistrePerduOuAbimeNeCouteQuUneRelecture) {
+// A damaged record costs a reading, is told once, and brings back no shipped series the player
+// removed: its previous version stands in, and without one no shipped series absent comes back.
+TEST_F(Preparation, UnRegistreAbimeEstDitUneFoisEtNeRemetPasCeQuiEtaitRetire) {
     essais::ecrire(ici("animaux.txt"), "chat\n");
     preparer();
-    for (const std::string& abime :
-         {std::string(), std::string("tagrol-registre 1\ns n'importe quoi\n"), std::string("autre chose")}) {
-        essais::ecrire(ici(".tagrol-registre"), abime);
-        const std::vector<std::string> avant = empreinte_du_dossier();
+    fs::remove(ici("plantes"));
+    attendre_un_tic();
+    preparer();
+    const std::string sain = outil::contenu(ici(".tagrol-registre"));
+    ASSERT_TRUE(sain.starts_with("tagrol-registre 2\nl general\nl plantes\ns animaux.txt ")) << sain;
+    std::string change = sain;
+    change[change.size() / 2] ^= 0x01;
+    const std::string abime = "le registre du dossier des séries (« .tagrol-registre ») était abîmé";
+    const std::string repris = abime + " : sa version précédente le remplace";
+    const std::string perdu = abime +
+                              ", sans version précédente saine : aucune série livrée absente n'est remise, puisque "
+                              "vous pouvez l'avoir retirée (tagrol-liste remettre NOM en remet une)";
+    struct cas {
+        std::string nom;
+        std::string octets;
+        bool sans_precedent;
+        std::string dit;
+    };
+    const cas table[] = {
+        {"vide", "", false, repris},
+        {"coupé", sain.substr(0, sain.size() / 2), false, repris},
+        {"coupé sur une fin de ligne", sain.substr(0, sain.find('\n', sain.size() / 2) + 1), false, repris},
+        {"un octet changé", change, false, repris},
+        {"d'une autre version", "tagrol-registre 3\n", false, repris},
+        {"autre chose", "autre chose", false, repris},
+        {"ligne fausse sans somme", "tagrol-registre 1\ns n'importe quoi\n", false, repris},
+        {"sans version précédente", sain.substr(0, sain.size() / 2), true, perdu},
+        {"de la version sans somme", "tagrol-registre 1\nl general\nl plantes\n", true, ""},
+    };
+    for (const cas& c : table) {
+        essais::ecrire(ici(".tagrol-registre"), c.octets);
+        if (c.sans_precedent) {
+            fs::remove(ici(".tagrol-registre-precedent"));
+        }
         const preparation p = preparer();
-        EXPECT_TRUE(p.faites.empty() && p.problemes.empty()) << abime;
-        EXPECT_EQ(outil::contenu(ici("animaux")), liste({"CHAT"}));
+        EXPECT_TRUE(p.faites.empty()) << c.nom;
+        EXPECT_EQ(p.problemes, c.dit.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dit}) << c.nom;
+        ASSERT_EQ(p.a_notifier.size(), c.dit.empty() ? 0U : 1U) << c.nom;
+        if (!c.dit.empty()) {
+            EXPECT_EQ(p.a_notifier[0].corps, c.dit + ".\nDossier des séries : " + series().string()) << c.nom;
+        }
+        EXPECT_EQ(outil::contenu(ici("animaux")), liste({"CHAT"})) << c.nom;
+        EXPECT_EQ(noms(), (std::vector<std::string>{"animaux", "animaux.txt", "general"})) << c.nom;
+        // Told once: the record is whole again, and the next start has nothing to say or write.
+        attendre_un_tic();
+        const std::vector<std::string> avant = empreinte_du_dossier();
+        const preparation encore = preparer();
+        EXPECT_TRUE(encore.problemes.empty() && encore.a_notifier.empty()) << c.nom;
+        EXPECT_EQ(empreinte_du_dossier(), avant) << c.nom;
     }
+    // After a loss, a series new in a later version still appears once.
+    essais::ecrire(fs::path(livrees.dossier_jeu) / "mer", liste({"VAGUE"}));
+    livrees.noms.push_back("mer");
+    preparer();
+    EXPECT_EQ(noms(), (std::vector<std::string>{"animaux", "animaux.txt", "general", "mer"}));
 }
 
 TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
@@ -164,7 +213,8 @@ TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
     EXPECT_TRUE(encore.a_notifier.empty());
     EXPECT_EQ(empreinte_du_dossier(), avant);
     // The text read again, the problems the same: still nothing written or told.
-    essais::ecrire(ici(".tagrol-registre"), "");
+    fs::remove(ici(".tagrol-registre"));
+    fs::remove(ici(".tagrol-registre-precedent"));
     EXPECT_TRUE(preparer().a_notifier.empty());
     EXPECT_EQ(outil::contenu(ici("animaux.problemes.txt")).size(), fs::file_size(ici("animaux.problemes.txt")));
 
