@@ -186,6 +186,24 @@ TEST_F(Preparation, UnRegistreAbimeEstDitUneFoisEtNeRemetPasCeQuiEtaitRetire) {
     EXPECT_EQ(noms(), (std::vector<std::string>{"animaux", "animaux.txt", "general", "mer"}));
 }
 
+// Ten thousand texts make a record of more than the megabyte a words file may hold: it is read
+// back all the same, or every start would read every text again and rewrite the record.
+TEST_F(Preparation, UnGrandRegistreEstRelu) {
+    const std::optional<dossier_ouvert> d = dossier_ouvert::ouvrir(series().string());
+    ASSERT_TRUE(d);
+    registre r = registre::charger(*d);
+    const etat_connu source{65024, 1056806, 5, 1799093690, 828549045};
+    for (int i = 0; i < 12000; ++i) {
+        r.noter("texte_" + std::to_string(i) + ".txt",
+                {source, suivi::issue::problemes, source, 0x7dad4ba967947bddULL, true});
+    }
+    ASSERT_TRUE(r.enregistrer(*d));
+    ASSERT_GT(fs::file_size(ici(".tagrol-registre")), systeme::taille_texte_maximale);
+    const registre relu = registre::charger(*d);
+    EXPECT_EQ(relu.dommage(), "");
+    EXPECT_NE(relu.a_jour("texte_11999.txt", source), nullptr);
+}
+
 TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
     essais::ecrire(ici("animaux.txt"), "chat\nch@t\nun mot bien trop long pour une case\n");
     attendre_un_tic();
