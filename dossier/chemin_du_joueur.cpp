@@ -69,6 +69,15 @@ std::string groupe_montre(gid_t gid, const std::optional<groupe_connu>& g) {
 // Why a directory the player's group may write is not the player's alone.
 std::optional<std::string> refus_du_groupe(const pas_du_chemin& pas, const joueur& j, const annuaire& a) {
     const std::string montre = systeme::nom_entre_guillemets(pas.chemin);
+    // With an access ACL, the group's bits are its mask: the named users and groups it holds may
+    // write, not only the owning group.
+    const std::optional<bool> etendus = systeme::a_des_droits_etendus(pas.descripteur);
+    if (!etendus) {
+        return "les droits d'accès étendus (ACL) de " + montre + " ne peuvent pas être lus : " + systeme::raison(errno);
+    }
+    if (*etendus) {
+        return montre + " a des droits d'accès étendus (ACL), qui peuvent permettre à d'autres d'y écrire";
+    }
     const std::optional<groupe_connu> g = a.groupe(pas.etat.st_gid);
     const std::string modifiable = montre + " est modifiable par " + groupe_montre(pas.etat.st_gid, g);
     if (pas.etat.st_gid != j.gid) {
@@ -82,13 +91,6 @@ std::optional<std::string> refus_du_groupe(const pas_du_chemin& pas, const joueu
         if (membre != *nom) {
             return modifiable + ", dont " + systeme::nom_entre_guillemets(membre) + " est aussi membre";
         }
-    }
-    const std::optional<bool> etendus = systeme::a_des_droits_etendus(pas.descripteur);
-    if (!etendus) {
-        return "les droits d'accès étendus (ACL) de " + montre + " ne peuvent pas être lus : " + systeme::raison(errno);
-    }
-    if (*etendus) {
-        return montre + " a des droits d'accès étendus (ACL), qui peuvent permettre à d'autres d'y écrire";
     }
     return std::nullopt;
 }

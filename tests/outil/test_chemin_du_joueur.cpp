@@ -235,6 +235,12 @@ TEST_F(RegleDuChemin, LesDossiersDUneJoueuseSontPrisEtRienDAutreNEstTouche) {
              donner_une_acl(m, intrus);
          },
          series, "« " + a_elle + " » a des droits d'accès étendus (ACL), qui peuvent permettre à d'autres d'y écrire"},
+        {"0775 par une ACL qui nomme l'intrus, un autre groupe",
+         [&] {
+             maison(0755, classe);
+             donner_une_acl(m, intrus);
+         },
+         series, "« " + a_elle + " » a des droits d'accès étendus (ACL), qui peuvent permettre à d'autres d'y écrire"},
         {"une boucle de liens",
          [&] {
              maison(0700);
