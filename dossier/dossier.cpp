@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "affichage_liste.h"
+#include "chemin_du_joueur.h"
 #include "cible_du_lien.h"
 #include "flux_dossier.h"
 
@@ -17,20 +18,6 @@ namespace tagrol::dossier {
 namespace {
 
 std::string en_chaine(std::string_view nom) { return std::string(nom); }
-
-// Why the part of the path at fault stops the folder, in the words the player reads.
-std::string pourquoi_pas(const std::string& partie, const std::string& parent, int erreur, bool en_creant) {
-    if (erreur == ENOTDIR || erreur == ELOOP) {
-        return systeme::nom_entre_guillemets(partie) + " n'est pas un dossier";
-    }
-    if (en_creant && (erreur == EACCES || erreur == EPERM || erreur == EROFS)) {
-        return "on ne peut pas écrire dans " + systeme::nom_entre_guillemets(parent.empty() ? "/" : parent);
-    }
-    if (erreur == EACCES || erreur == EPERM) {
-        return "on ne peut pas entrer dans " + systeme::nom_entre_guillemets(partie);
-    }
-    return systeme::nom_entre_guillemets(partie) + " : " + systeme::raison(erreur);
-}
 
 }  // namespace
 
@@ -51,50 +38,7 @@ std::optional<dossier_ouvert> dossier_ouvert::ouvrir_parent(const std::string& c
 }
 
 dossier_ouvert::ouverture dossier_ouvert::ouvrir_ou_creer(const std::string& chemin) {
-    ouverture resultat;
-    // The parts above are only passed through: a search right is enough there.
-    jeu::descripteur courant(::open(chemin.starts_with('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    std::string fait = chemin.starts_with('/') ? "" : ".";
-    std::size_t debut = 0;
-    while (debut < chemin.size()) {
-        std::size_t fin = chemin.find('/', debut);
-        if (fin == std::string::npos) {
-            fin = chemin.size();
-        }
-        const std::string partie = chemin.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (partie.empty() || partie == ".") {
-            continue;
-        }
-        const bool derniere = chemin.find_first_not_of('/', debut) == std::string::npos;
-        const int mode = (derniere ? O_RDONLY : O_PATH) | O_DIRECTORY | O_CLOEXEC;
-        const std::string parent = fait;
-        fait += "/" + partie;
-        jeu::descripteur suivant(::openat(courant.numero(), partie.c_str(), mode));
-        if (!suivant.ouvert() && errno == ENOENT) {
-            // 0700 whatever the umask: a folder others may write into could be swapped under the player.
-            if (::mkdirat(courant.numero(), partie.c_str(), 0700) != 0 && errno != EEXIST) {
-                resultat.echec = pourquoi_pas(fait, parent, errno, true);
-                return resultat;
-            }
-            suivant = jeu::descripteur(::openat(courant.numero(), partie.c_str(), mode | O_NOFOLLOW));
-        }
-        if (!suivant.ouvert()) {
-            resultat.echec = pourquoi_pas(fait, parent, errno, false);
-            return resultat;
-        }
-        courant = std::move(suivant);
-    }
-    if (fait.empty() || fait == ".") {
-        // The root itself, or ".": opened for reading, not only passed through.
-        courant = jeu::descripteur(::open(chemin.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!courant.ouvert()) {
-            resultat.echec = pourquoi_pas(chemin, chemin, errno, false);
-            return resultat;
-        }
-    }
-    resultat.ouvert = dossier_ouvert(std::move(courant), chemin);
-    return resultat;
+    return ouvrir_chemin_du_joueur(chemin, joueur_de_ce_processus(), si_manquant::creer);
 }
 
 std::optional<std::vector<dossier_ouvert::entree>> dossier_ouvert::entrees() const {
@@ -131,17 +75,10 @@ std::optional<struct stat> dossier_ouvert::etat(std::string_view nom) const {
     return etat;
 }
 
-dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std::size_t n) const {
-    // Without following a link, and without waiting on a FIFO put there meanwhile.
-    return lire_par(O_NOFOLLOW, nom, n);
-}
-
-dossier_ouvert::fichier_lu dossier_ouvert::lire_debut_en_suivant(std::string_view nom, std::size_t n) const {
-    return lire_par(0, nom, n);
-}
-
-dossier_ouvert::fichier_lu dossier_ouvert::lire_par(int suivi, std::string_view nom, std::size_t n) const {
+dossier_ouvert::fichier_lu dossier_ouvert::lire_par(int suivi, std::string_view nom, std::size_t n,
+                                                    std::size_t maximum) const {
     fichier_lu resultat;
+    // Never waiting on a FIFO put there meanwhile; without following a link unless asked.
     const jeu::descripteur fichier(
         ::openat(numero(), en_chaine(nom).c_str(), O_RDONLY | suivi | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (!fichier.ouvert()) {
@@ -155,8 +92,8 @@ dossier_ouvert::fichier_lu dossier_ouvert::lire_par(int suivi, std::string_view 
         resultat.lu.echec = systeme::raison(EISDIR);
     } else if (!S_ISREG(resultat.etat.st_mode)) {
         resultat.lu.echec = "ce n'est pas un fichier ordinaire";
-    } else if (n >= systeme::taille_texte_maximale) {
-        resultat.lu = systeme::lire_texte(fichier.numero());
+    } else if (n >= maximum) {
+        resultat.lu = systeme::lire_texte(fichier.numero(), maximum);
     } else {
         resultat.lu.octets.resize(n);
         const ssize_t lus = ::pread(fichier.numero(), resultat.lu.octets.data(), n, 0);
@@ -170,8 +107,20 @@ dossier_ouvert::fichier_lu dossier_ouvert::lire_par(int suivi, std::string_view 
     return resultat;
 }
 
+dossier_ouvert::fichier_lu dossier_ouvert::lire_debut(std::string_view nom, std::size_t n) const {
+    return lire_par(O_NOFOLLOW, nom, n, systeme::taille_texte_maximale);
+}
+
+dossier_ouvert::fichier_lu dossier_ouvert::lire_debut_en_suivant(std::string_view nom, std::size_t n) const {
+    return lire_par(0, nom, n, systeme::taille_texte_maximale);
+}
+
 dossier_ouvert::fichier_lu dossier_ouvert::lire(std::string_view nom) const {
-    return lire_debut(nom, systeme::taille_texte_maximale);
+    return lire_par(O_NOFOLLOW, nom, systeme::taille_texte_maximale, systeme::taille_texte_maximale);
+}
+
+dossier_ouvert::fichier_lu dossier_ouvert::lire_au_plus(std::string_view nom, std::size_t maximum) const {
+    return lire_par(O_NOFOLLOW, nom, maximum, maximum);
 }
 
 std::optional<std::string> dossier_ouvert::cible_du_lien(std::string_view nom) const {
@@ -189,6 +138,10 @@ bool dossier_ouvert::retirer(std::string_view nom) const {
 
 bool dossier_ouvert::lier(std::string_view cible, std::string_view nom) const {
     return ::symlinkat(en_chaine(cible).c_str(), numero(), en_chaine(nom).c_str()) == 0;
+}
+
+bool dossier_ouvert::lier_en_dur(std::string_view de, std::string_view vers) const {
+    return ::linkat(numero(), en_chaine(de).c_str(), numero(), en_chaine(vers).c_str(), 0) == 0;
 }
 
 bool dossier_ouvert::renommer_sans_remplacer(std::string_view de, std::string_view vers) const {

@@ -24,10 +24,14 @@ public:
     static std::optional<dossier_ouvert> ouvrir_parent(const std::string& chemin_fichier);
 
     struct ouverture;
-    // The directory, made first with its missing parents, each 0700 whatever the umask. A part
-    // that exists is entered as it is (a link among them followed); one this call makes is
-    // entered without following a link put there meanwhile.
+    // The series folder at an absolute path, made first with its missing parents, each 0700:
+    // walked from / by descriptors, and used only when the path is this process's user's or
+    // root's alone (ouvrir_chemin_du_joueur in chemin_du_joueur.h).
     static ouverture ouvrir_ou_creer(const std::string& chemin);
+    // A directory the caller opened for reading; chemin names it in messages.
+    static dossier_ouvert prendre(jeu::descripteur d, std::string chemin) {
+        return dossier_ouvert(std::move(d), std::move(chemin));
+    }
 
     int numero() const { return descripteur_.numero(); }
     // As given, for messages: nothing is ever opened through it again.
@@ -57,14 +61,18 @@ public:
     // At most n first bytes of a regular file as the game reads a series: a link followed, as the
     // shipped series are, and still never waiting on a FIFO.
     fichier_lu lire_debut_en_suivant(std::string_view nom, std::size_t n) const;
+    // A regular file of the tool's own, whole, within another bound, the same way.
+    fichier_lu lire_au_plus(std::string_view nom, std::size_t maximum) const;
     // What a link in the directory holds; nothing when it is none.
     std::optional<std::string> cible_du_lien(std::string_view nom) const;
     // Whether the name, followed, leads anywhere now.
     bool mene_quelque_part(std::string_view nom) const;
 
-    // unlinkat, symlinkat, and renameat2 that never takes an existing name: false with errno set.
+    // unlinkat, symlinkat, linkat, and renameat2 that never takes an existing name: false with
+    // errno set.
     bool retirer(std::string_view nom) const;
     bool lier(std::string_view cible, std::string_view nom) const;
+    bool lier_en_dur(std::string_view de, std::string_view vers) const;
     bool renommer_sans_remplacer(std::string_view de, std::string_view vers) const;
 
     // Hurries the directory's new names to the disk.
@@ -72,8 +80,9 @@ public:
 
 private:
     dossier_ouvert(jeu::descripteur d, std::string chemin) : descripteur_(std::move(d)), chemin_(std::move(chemin)) {}
-    // suivi: O_NOFOLLOW, or 0 to follow a link.
-    fichier_lu lire_par(int suivi, std::string_view nom, std::size_t n) const;
+    // n first bytes, the whole file within maximum when n is at least that; suivi: O_NOFOLLOW, or 0
+    // to follow a link.
+    fichier_lu lire_par(int suivi, std::string_view nom, std::size_t n, std::size_t maximum) const;
 
     jeu::descripteur descripteur_;
     std::string chemin_;
@@ -83,6 +92,8 @@ struct dossier_ouvert::ouverture {
     std::optional<dossier_ouvert> ouvert;
     // Why it could not be made or opened, in French, naming the part of the path at fault.
     std::string echec;
+    // Refused because someone else could change what the path leads to: nothing was touched.
+    bool pas_sur = false;
 };
 
 }  // namespace tagrol::dossier

@@ -57,7 +57,8 @@ std::string nom_de_groupe(gid_t groupe) {
     return std::to_string(groupe);
 }
 
-// The new list is the old one's successor: same owner where allowed, same group, same mode.
+// The new list is the old one's successor: same owner where allowed, same group, the same read
+// and write rights; never a set-id, sticky or execute bit, which a list has no use for.
 void garder_proprietes(int descripteur, const struct stat& ancien, const std::string& montre,
                        std::vector<std::string>& remarques) {
     if (::fchown(descripteur, ancien.st_uid, ancien.st_gid) != 0) {
@@ -72,8 +73,8 @@ void garder_proprietes(int descripteur, const struct stat& ancien, const std::st
                             ", qui ne peut pas être gardé : la série est du groupe " +
                             systeme::nom_entre_guillemets(nom_de_groupe(nouveau.st_gid)));
     }
-    // After the owner: changing it clears the set-id bits.
-    ::fchmod(descripteur, ancien.st_mode & 07777);
+    // After the owner, which the mode must not outlive.
+    ::fchmod(descripteur, ancien.st_mode & 0666);
 }
 
 // A new list is read like any file the user makes, but nobody else may change it: in a folder

@@ -23,8 +23,9 @@ struct ecriture {
 
 // The list reaches the disk under no name, or under a hidden temporary one where the file
 // system cannot do that, and only then takes the target's name: a failure or a signal
-// leaves whatever was there untouched and no stray file. A replaced file's mode and group
-// are kept.
+// leaves whatever was there untouched and no stray file. A replaced file's group and read and
+// write bits are kept, never its execute, set-id or sticky bits; a new file is 0666 less the
+// umask, and never writable by others.
 ecriture ecrire_liste(const std::string& chemin, std::string_view contenu, si_existante existante);
 
 // What reaches the disk before the call returns: the file and its new name (apres_chaque); the

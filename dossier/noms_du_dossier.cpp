@@ -147,4 +147,34 @@ bool ressemble_a_un_texte(std::string_view debut, std::size_t taille) {
                         [](char16_t c) { return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0x7F; });
 }
 
+bool est_une_serie(std::string_view octets) {
+    constexpr std::size_t enreg = jeu::longueur_enreg;
+    if (octets.empty()) {
+        return true;
+    }
+    if (octets.size() % enreg != 0) {
+        return false;
+    }
+    const std::string_view nombre = octets.substr(0, enreg);
+    if (std::none_of(nombre.begin(), nombre.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    // As the tool's reading sees a character: a control character, there, is no list's.
+    const auto de_controle = [](char octet) {
+        const char16_t c = texte::depuis_windows_1252(static_cast<unsigned char>(octet));
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    };
+    if (std::any_of(nombre.begin(), nombre.end(),
+                    [&](char c) { return c != '\t' && c != '\n' && c != '\r' && de_controle(c); })) {
+        return false;
+    }
+    for (std::size_t debut = enreg; debut < octets.size(); debut += enreg) {
+        const std::string_view mot = octets.substr(debut, jeu::longueur_mot);
+        if (std::any_of(mot.begin(), mot.end(), de_controle)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace tagrol::dossier

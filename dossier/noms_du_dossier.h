@@ -60,4 +60,11 @@ inline constexpr std::size_t debut_qui_dit_un_texte = 4096;
 // than a series: a series is whole 20-byte records that start with a count.
 bool ressemble_a_un_texte(std::string_view debut, std::size_t taille);
 
+// Whether a whole file is a series in the list format: empty (the game's empty list), or whole
+// 20-byte records, the first holding a digit, none holding a control character (the 20th byte
+// of a word aside, which is padding; the count may hold the tabs and line ends its reading
+// skips). Only such a file is ever replaced by the series its text makes: a binary file, a
+// document or anything else under that name is the player's.
+bool est_une_serie(std::string_view octets);
+
 }  // namespace tagrol::dossier

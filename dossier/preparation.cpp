@@ -40,8 +40,6 @@ std::string pas_ordinaire(const struct stat& etat) {
     return "ce n'est pas un fichier ordinaire";
 }
 
-bool est_une_serie(std::string_view octets) { return !ressemble_a_un_texte(octets, octets.size()); }
-
 class travail_des_textes {
 public:
     travail_des_textes(const dossier_ouvert& d, registre& r, preparation& p)
@@ -192,10 +190,20 @@ private:
                 if (actuelle.lu.echec.empty() && actuelle.lu.octets == faite.contenu) {
                     return std::nullopt;
                 }
-                if (actuelle.lu.echec.empty() && !est_une_serie(actuelle.lu.octets)) {
-                    return systeme::nom_entre_guillemets(serie) +
-                           " n'est pas une série mais du texte : il n'est pas remplacé ; renommez-le s'il faut le "
-                           "garder";
+                // Only a series is remade: what cannot be read as one is the player's, whatever it holds.
+                std::string pourquoi;
+                if (!actuelle.lu.echec.empty()) {
+                    pourquoi = " ne peut pas être lu (" + actuelle.lu.echec + ")";
+                } else if (!est_une_serie(actuelle.lu.octets)) {
+                    pourquoi = ressemble_a_un_texte(actuelle.lu.octets, actuelle.lu.octets.size())
+                                   ? " n'est pas une série mais du texte"
+                                   : " n'est pas une série";
+                }
+                if (!pourquoi.empty()) {
+                    return systeme::nom_entre_guillemets(serie) + pourquoi +
+                           " : il n'est pas remplacé ; renommez-le, ou renommez " +
+                           systeme::nom_entre_guillemets(serie + std::string(fin_texte)) +
+                           ", pour que la série soit faite";
                 }
             }
             existante = si_existante::remplacer;
@@ -343,9 +351,18 @@ void retirer_les_restes(const dossier_ouvert& d, const std::vector<dossier_ouver
     }
 }
 
+// Once: the record is written whole again by the same run.
+void dire_le_dommage(const dossier_ouvert& d, const registre& r, preparation& p) {
+    if (!r.dommage().empty()) {
+        p.problemes.push_back(r.dommage());
+        p.a_notifier.push_back(notification_de_registre_abime(d.chemin(), r.dommage()));
+    }
+}
+
 }  // namespace
 
 void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p) {
+    dire_le_dommage(d, r, p);
     if (const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees()) {
         travail_des_textes(d, r, p).faire(*entrees);
     } else {
@@ -358,8 +375,11 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
     preparation p;
     dossier_ouvert::ouverture ouverture = dossier_ouvert::ouvrir_ou_creer(chemin);
     if (!ouverture.ouvert) {
-        p.sans_travail =
-            "le dossier des séries " + systeme::nom_entre_guillemets(chemin) + " est inutilisable : " + ouverture.echec;
+        p.sans_travail = "le dossier des séries " + systeme::nom_entre_guillemets(chemin) +
+                         (ouverture.pas_sur ? " n'est pas sûr : " : " est inutilisable : ") + ouverture.echec;
+        if (ouverture.pas_sur) {
+            p.a_notifier.push_back(notification_de_dossier_pas_sur(chemin, ouverture.echec));
+        }
         return p;
     }
     p.ouvert = std::move(ouverture.ouvert);
@@ -370,6 +390,7 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         return p;
     }
     registre r = registre::charger(d);
+    dire_le_dommage(d, r, p);
     // Listed once: what the tidying removes is of no concern to the texts.
     const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees();
     if (!entrees) {

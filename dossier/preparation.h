@@ -34,7 +34,8 @@ struct preparation {
     std::vector<notification> a_notifier;
 };
 
-// Everything a start does in the folder, under its lock, relative to its descriptor: makes it
+// Everything a start does in the folder, under its lock, relative to its descriptor: leaves it
+// alone, and notifies why, when someone else could change its path (chemin_du_joueur.h); makes it
 // (0700) when missing, removes the tool's own leftovers and dead links, links the shipped
 // series, turns texts into series when what they make differs from the series, writes and
 // removes the tool's problem files. A start with nothing changed writes nothing.

@@ -6,14 +6,20 @@
 #include <cstdio>
 #include <vector>
 
+#include "citation.h"
 #include "ecriture.h"
 
 namespace tagrol::dossier {
 
 namespace {
 
-// The first line: a record of another version is read as none.
-constexpr std::string_view en_tete = "tagrol-registre 1\n";
+// The first line: a record of another version is read as none. Version 1 had no checksum.
+constexpr std::string_view en_tete = "tagrol-registre 2\n";
+constexpr std::string_view en_tete_sans_somme = "tagrol-registre 1\n";
+// The last line: the digest of every byte before it, so a record cut or changed is told apart.
+constexpr std::string_view debut_somme = "somme ";
+constexpr std::size_t chiffres_somme = 16;
+constexpr std::string_view ligne_livrees_perdues = "livrees-perdues";
 
 // A name as one word of a line: spaces, controls and % written as %XX.
 std::string coder(std::string_view nom) {
@@ -140,20 +146,39 @@ std::uint64_t empreinte(std::string_view texte) {
     return h;
 }
 
-registre registre::depuis_texte(std::string_view texte) {
+std::optional<registre> registre::depuis_texte(std::string_view texte) {
     registre r;
-    if (!texte.starts_with(en_tete)) {
-        return r;
+    if (texte.starts_with(en_tete)) {
+        const std::size_t fin_avant = texte.size() >= 2 ? texte.rfind('\n', texte.size() - 2) : std::string_view::npos;
+        if (!texte.ends_with('\n') || fin_avant == std::string_view::npos || fin_avant + 1 < en_tete.size()) {
+            return std::nullopt;
+        }
+        const std::string_view somme = texte.substr(fin_avant + 1, texte.size() - fin_avant - 2);
+        std::uint64_t attendue = 0;
+        if (!somme.starts_with(debut_somme) || somme.size() != debut_somme.size() + chiffres_somme ||
+            !lire_nombre(somme.substr(debut_somme.size()), attendue, 16) ||
+            attendue != empreinte(texte.substr(0, fin_avant + 1))) {
+            return std::nullopt;
+        }
+        texte = texte.substr(en_tete.size(), fin_avant + 1 - en_tete.size());
+    } else if (texte.starts_with(en_tete_sans_somme)) {
+        texte.remove_prefix(en_tete_sans_somme.size());
+    } else {
+        return std::nullopt;
     }
-    texte.remove_prefix(en_tete.size());
     while (!texte.empty()) {
         const std::size_t fin = texte.find('\n');
         if (fin == std::string_view::npos) {
             // Cut short: not written whole by this tool.
-            return registre();
+            return std::nullopt;
         }
-        const mots_de_ligne m = mots(texte.substr(0, fin));
+        const std::string_view ligne = texte.substr(0, fin);
+        const mots_de_ligne m = mots(ligne);
         texte.remove_prefix(fin + 1);
+        if (ligne == ligne_livrees_perdues) {
+            r.livrees_perdues_ = true;
+            continue;
+        }
         const std::optional<std::string> nom = m.size() >= 2 ? decoder(m[1]) : std::nullopt;
         if (nom && m.size() == 2 && m[0] == "l") {
             r.livrees_.insert(*nom);
@@ -165,7 +190,7 @@ registre registre::depuis_texte(std::string_view texte) {
         if (!nom || m.size() != 16 || m[0] != "s" || !lire_etat(m, 2, s.source) || m[7].size() != 1 ||
             (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_etat(m, 10, sortie) ||
             !lire_nombre(m[15], s.empreinte, 16)) {
-            return registre();
+            return std::nullopt;
         }
         switch (m[7][0]) {
             case 'S':
@@ -178,7 +203,7 @@ registre registre::depuis_texte(std::string_view texte) {
                 s.resultat = suivi::issue::serie_a_soi;
                 break;
             default:
-                return registre();
+                return std::nullopt;
         }
         s.fiable = m[8] == "1";
         if (m[9] == "1") {
@@ -192,6 +217,13 @@ registre registre::depuis_texte(std::string_view texte) {
 
 std::string registre::en_texte() const {
     std::string texte(en_tete);
+    // First: what a cut record should lose last.
+    for (const std::string& nom : livrees_) {
+        texte += "l " + coder(nom) + "\n";
+    }
+    if (livrees_perdues_) {
+        texte += std::string(ligne_livrees_perdues) + "\n";
+    }
     for (const auto& [nom, e] : suivis_) {
         const suivi& s = e.s;
         texte += "s ";
@@ -206,31 +238,81 @@ std::string registre::en_texte() const {
         ajouter_nombre(texte, s.empreinte, 16);
         texte += '\n';
     }
-    for (const std::string& nom : livrees_) {
-        texte += "l " + coder(nom) + "\n";
-    }
+    char somme[chiffres_somme + 1];
+    std::snprintf(somme, sizeof somme, "%016llx", static_cast<unsigned long long>(empreinte(texte)));
+    texte += std::string(debut_somme) + somme + "\n";
     return texte;
 }
 
 registre registre::charger(const dossier_ouvert& d) {
-    const dossier_ouvert::fichier_lu lu = d.lire(nom_du_registre);
-    if (!lu.lu.echec.empty()) {
-        return registre();
+    const bool present = d.etat(nom_du_registre).has_value();
+    const dossier_ouvert::fichier_lu lu =
+        present ? d.lire_au_plus(nom_du_registre, taille_du_registre_maximale) : dossier_ouvert::fichier_lu{};
+    if (present && lu.lu.echec.empty()) {
+        if (std::optional<registre> courant = depuis_texte(lu.lu.octets)) {
+            courant->sain_sur_le_disque_ = true;
+            return std::move(*courant);
+        }
     }
-    return depuis_texte(lu.lu.octets);
+    const dossier_ouvert::fichier_lu avant = d.lire_au_plus(nom_du_registre_precedent, taille_du_registre_maximale);
+    std::optional<registre> precedent = avant.lu.echec.empty() ? depuis_texte(avant.lu.octets) : std::nullopt;
+    registre r = precedent ? std::move(*precedent) : registre();
+    if (!present) {
+        // A new folder, or a record removed on purpose: nothing to tell.
+        r.change_ = precedent.has_value();
+        return r;
+    }
+    // The shipped series' lines come first: those a damaged record still holds whole are kept,
+    // in case the previous version predates them.
+    for (std::string_view reste = lu.lu.octets; !reste.empty();) {
+        const std::size_t fin = reste.find('\n');
+        if (fin == std::string_view::npos) {
+            break;
+        }
+        const mots_de_ligne m = mots(reste.substr(0, fin));
+        if (m.size() == 2 && m[0] == "l") {
+            if (const std::optional<std::string> nom = decoder(m[1])) {
+                r.livrees_.insert(*nom);
+            }
+        }
+        reste.remove_prefix(fin + 1);
+    }
+    const std::string montre =
+        "le registre du dossier des séries (" + systeme::nom_entre_guillemets(nom_du_registre) + ") était abîmé";
+    if (precedent) {
+        r.dommage_ = montre + " : sa version précédente le remplace";
+    } else {
+        r.livrees_perdues_ = true;
+        r.dommage_ = montre +
+                     ", sans version précédente saine : aucune série livrée absente n'est remise, puisque vous "
+                     "pouvez l'avoir retirée (tagrol-liste remettre NOM en remet une)";
+    }
+    // Written again at once, so the damage is told once.
+    r.change_ = true;
+    r.livrees_changees_ = true;
+    return r;
 }
 
 bool registre::enregistrer(const dossier_ouvert& d) {
     if (!change_) {
         return true;
     }
-    const std::string texte = en_texte();
-    // A record is a hint: losing it to a crash costs a full reading, so it is worth no sync.
-    const ecriture ecrite = ecrire_liste(d, nom_du_registre, texte, si_existante::remplacer, synchronisation::aucune);
+    if (sain_sur_le_disque_) {
+        // The sound record this one replaces is kept, for a damage to fall back on; under its own
+        // name, shared rather than copied.
+        d.retirer(nom_du_registre_precedent);
+        d.lier_en_dur(nom_du_registre, nom_du_registre_precedent);
+    }
+    // What the texts made is worth no sync, since losing it costs a reading; which shipped series
+    // the player removed is worth one.
+    const ecriture ecrite = ecrire_liste(d, nom_du_registre, en_texte(), si_existante::remplacer,
+                                         livrees_changees_ ? synchronisation::apres_chaque : synchronisation::aucune);
     if (ecrite.echec) {
         return false;
     }
     change_ = false;
+    livrees_changees_ = false;
+    sain_sur_le_disque_ = true;
     return true;
 }
 
@@ -260,8 +342,21 @@ void registre::garder_seulement_les_noms_notes() {
     }
 }
 
-bool registre::livree_connue(std::string_view nom) const { return livrees_.contains(nom); }
+bool registre::livree_connue(std::string_view nom) const { return livrees_perdues_ || livrees_.contains(nom); }
 
-void registre::connaitre_livree(const std::string& nom) { change_ = livrees_.insert(nom).second || change_; }
+void registre::connaitre_livree(const std::string& nom) {
+    if (livrees_.insert(nom).second) {
+        change_ = true;
+        livrees_changees_ = true;
+    }
+}
+
+void registre::livrees_retrouvees() {
+    if (livrees_perdues_) {
+        livrees_perdues_ = false;
+        change_ = true;
+        livrees_changees_ = true;
+    }
+}
 
 }  // namespace tagrol::dossier

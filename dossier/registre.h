@@ -17,6 +17,10 @@ namespace tagrol::dossier {
 
 // A dot-file, so the chooser never lists it.
 inline constexpr std::string_view nom_du_registre = ".tagrol-registre";
+// The record as it stood before the last write, read when the record is damaged.
+inline constexpr std::string_view nom_du_registre_precedent = ".tagrol-registre-precedent";
+// About 100 bytes a name: half a million names. A record is never cut to fit: past this, it is damaged.
+inline constexpr std::size_t taille_du_registre_maximale = std::size_t{64} << 20;
 
 // What no copy with old dates can fake: the file itself, its size and when it last changed.
 struct etat_connu {
@@ -51,11 +55,17 @@ struct suivi {
 
 class registre {
 public:
-    // A record lost, damaged or of another version is an empty one: everything is read once.
+    // The record, else its previous version when it is damaged. Without a sound one, every text
+    // is read once; a damaged record without a sound previous version leaves which shipped series
+    // the player removed unknown, and none absent is linked again (livrees_perdues).
     static registre charger(const dossier_ouvert& d);
-    // Written whole, atomically, through the descriptor; only when it differs from what was
-    // loaded. False when it could not be written, which costs only a full reading next time.
+    // Written whole with its checksum, atomically, through the descriptor, the sound record it
+    // replaces kept as the previous version; only when it differs from what was loaded. False
+    // when it could not be written, which costs only a full reading next time.
     bool enregistrer(const dossier_ouvert& d);
+    // What the player should be told, once, in French: the record was damaged, and what was
+    // done about it; empty when it was sound, or missing (a new folder).
+    const std::string& dommage() const { return dommage_; }
 
     // A trusted entry for this name whose source is still that file, unchanged.
     const suivi* a_jour(std::string_view nom, const etat_connu& source) const;
@@ -65,13 +75,19 @@ public:
     // Only the names noted since charger are kept by enregistrer: the others are gone.
     void garder_seulement_les_noms_notes();
 
-    // A shipped series once linked in this folder: removed since, it stays removed.
+    // A shipped series once linked in this folder: removed since, it stays removed. Every one
+    // is, while the shipped series linked were lost with the record.
     bool livree_connue(std::string_view nom) const;
     void connaitre_livree(const std::string& nom);
+    // The shipped series linked were lost with a damaged record: the next start counts those of
+    // its version as linked once, present or not, then knows them again (livrees_retrouvees).
+    bool livrees_perdues() const { return livrees_perdues_; }
+    void livrees_retrouvees();
 
-    // The text as enregistrer writes it.
+    // The text as enregistrer writes it; nothing when a text is damaged: cut, changed or not
+    // the tool's.
     std::string en_texte() const;
-    static registre depuis_texte(std::string_view texte);
+    static std::optional<registre> depuis_texte(std::string_view texte);
 
 private:
     struct entree {
@@ -81,8 +97,14 @@ private:
     };
     std::map<std::string, entree, std::less<>> suivis_;
     std::set<std::string, std::less<>> livrees_;
+    bool livrees_perdues_ = false;
     // Something differs from what was loaded: only then is the record written again.
     bool change_ = false;
+    // What the player removed changed: worth a sync, unlike what costs only a reading.
+    bool livrees_changees_ = false;
+    // The file at the record's name is a sound record, to keep as the previous version.
+    bool sain_sur_le_disque_ = false;
+    std::string dommage_;
 };
 
 // A stable 64-bit digest of a text (FNV-1a), the same in every version of the tool.

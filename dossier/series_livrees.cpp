@@ -52,6 +52,11 @@ void lier_series_livrees(const dossier_ouvert& d, registre& r, const series_livr
                          const std::vector<std::string>& relier) {
     for (const std::string& nom : livrees.noms) {
         const bool a_relier = std::find(relier.begin(), relier.end(), nom) != relier.end();
+        if (r.livrees_perdues() && !a_relier) {
+            // Which ones the player took away went with the record: none comes back.
+            r.connaitre_livree(nom);
+            continue;
+        }
         if (r.livree_connue(nom) && !a_relier) {
             // Linked here once: absent now, the player took it away.
             continue;
@@ -65,6 +70,7 @@ void lier_series_livrees(const dossier_ouvert& d, registre& r, const series_livr
             r.connaitre_livree(nom);
         }
     }
+    r.livrees_retrouvees();
 }
 
 changement_livree cacher_serie_livree(const dossier_ouvert& d, registre& r, const series_livrees& livrees,

@@ -51,4 +51,15 @@ notification notification_de_probleme(const std::string& dossier, const std::str
     return {resume_probleme, corps};
 }
 
+notification notification_de_registre_abime(const std::string& dossier, const std::string& dommage) {
+    return {"Jeu du tagrol : le registre du dossier des séries était abîmé",
+            dommage + ".\nDossier des séries : " + dossier};
+}
+
+notification notification_de_dossier_pas_sur(const std::string& dossier, const std::string& pourquoi) {
+    return {"Jeu du tagrol : le dossier des séries n'est pas sûr",
+            pourquoi +
+                ".\nLe jeu démarre sans vos séries et n'écrit rien dans ce dossier.\nDossier des séries : " + dossier};
+}
+
 }  // namespace tagrol::dossier

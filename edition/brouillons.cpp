@@ -67,19 +67,11 @@ std::optional<std::string> dossier_des_brouillons() {
 }
 
 dossier::dossier_ouvert::ouverture ouvrir_dossier_des_brouillons(const std::string& chemin) {
+    // The walk refuses a path another user could change; what is left is that no one else reads her words.
     dossier::dossier_ouvert::ouverture ouverte = dossier::dossier_ouvert::ouvrir_ou_creer(chemin);
-    if (!ouverte.ouvert) {
-        return ouverte;
-    }
     struct stat etat {};
-    if (::fstat(ouverte.ouvert->numero(), &etat) != 0) {
-        ouverte.echec = systeme::nom_entre_guillemets(chemin) + " : " + systeme::raison(errno);
-        ouverte.ouvert.reset();
-    } else if (etat.st_uid != ::geteuid()) {
-        // Words written where another can read or swap them would no longer be the player's alone.
-        ouverte.echec = systeme::nom_entre_guillemets(chemin) + " n'est pas à vous";
-        ouverte.ouvert.reset();
-    } else if ((etat.st_mode & 077) != 0) {
+    if (ouverte.ouvert && ::fstat(ouverte.ouvert->numero(), &etat) == 0 && etat.st_uid == ::geteuid() &&
+        (etat.st_mode & 077) != 0) {
         ::fchmod(ouverte.ouvert->numero(), 0700);
     }
     return ouverte;

@@ -20,7 +20,9 @@ texte_lu lire_texte(const std::string& chemin) {
     return lu;
 }
 
-texte_lu lire_texte(int descripteur) {
+texte_lu lire_texte(int descripteur) { return lire_texte(descripteur, taille_texte_maximale); }
+
+texte_lu lire_texte(int descripteur, std::size_t maximum) {
     texte_lu lu;
     char tampon[65536];
     for (;;) {
@@ -35,8 +37,9 @@ texte_lu lire_texte(int descripteur) {
         if (n == 0) {
             break;
         }
-        if (lu.octets.size() + static_cast<std::size_t>(n) > taille_texte_maximale) {
-            lu.echec = "plus de 1 Mio, trop pour un fichier de mots";
+        if (lu.octets.size() + static_cast<std::size_t>(n) > maximum) {
+            lu.echec = maximum == taille_texte_maximale ? "plus de 1 Mio, trop pour un fichier de mots"
+                                                        : "plus de " + std::to_string(maximum) + " octets";
             break;
         }
         lu.octets.append(tampon, static_cast<std::size_t>(n));

@@ -18,5 +18,7 @@ struct texte_lu {
 texte_lu lire_texte(const std::string& chemin);
 // The same from a file already open, which stays open.
 texte_lu lire_texte(int descripteur);
+// The same within another bound, for a file that is no words file.
+texte_lu lire_texte(int descripteur, std::size_t maximum);
 
 }  // namespace tagrol::systeme

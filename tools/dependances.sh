@@ -26,6 +26,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         clang-14 libclang-rt-14-dev
         lintian devscripts desktop-file-utils appstream
         clang-format shellcheck
+        # names users and groups for the series folder's tests, without adding accounts
+        libnss-wrapper
         # autopkgtest, and what its tests of the installed game need (debian/tests/control)
         autopkgtest xvfb xauth xdotool
     )

@@ -82,7 +82,7 @@ TEST_F(Brouillons, LeDossierEstFaitPourLeJoueurSeul) {
     ASSERT_EQ(::chown(chemin_.c_str(), 4321, 4321), 0);
     const brouillons::ouverture refusee = brouillons::ouvrir(chemin_.string());
     EXPECT_FALSE(refusee.ouverts);
-    EXPECT_EQ(refusee.echec, "« " + chemin_.string() + " » n'est pas à vous");
+    EXPECT_EQ(refusee.echec, "« " + chemin_.string() + " » est à l'utilisateur n° 4321, ni à vous ni à root");
 }
 
 TEST_F(Brouillons, DeuxEditeursOuvertsNeVoientNiNEcriventLeBrouillonDeLAutre) {

@@ -116,6 +116,23 @@ TEST(Ecriture, UnFichierRemplaceGardeSonModeEtSonGroupe) {
     EXPECT_EQ(outil::contenu(cible), "nouvelle");
 }
 
+// A list is no program: what it replaces keeps who may read and write it, nothing more.
+TEST(Ecriture, UnFichierRemplaceNeGardeNiBitSpecialNiExecution) {
+    essais::dossier_temporaire dossier;
+    const auto cible = dossier.chemin() / "animaux";
+    for (const auto& [avant, apres] : {std::pair{06755U, 0644U}, std::pair{01777U, 0666U}, std::pair{0751U, 0640U},
+                                       std::pair{02640U, 0640U}, std::pair{0600U, 0600U}}) {
+        essais::ecrire(cible, "ancienne");
+        ASSERT_EQ(::chmod(cible.c_str(), avant), 0);
+        const ecriture faite = ecrire_liste(cible.string(), "nouvelle", si_existante::remplacer);
+        EXPECT_EQ(faite.echec, std::nullopt);
+        struct stat etat {};
+        ASSERT_EQ(::stat(cible.c_str(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, apres) << std::oct << avant;
+        EXPECT_EQ(outil::contenu(cible), "nouvelle");
+    }
+}
+
 TEST(Ecriture, UnGroupeQuiNePeutEtreGardeEstSignale) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "il faut un fichier d'un groupe dont l'utilisateur n'est pas";

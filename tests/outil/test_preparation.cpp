@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> noms() const {
         std::vector<std::string> tous;
         for (const std::string& nom : essais::noms_dans(series())) {
-            if (nom != ".tagrol-registre" && nom != ".tagrol-verrou") {
+            if (!nom.starts_with(".tagrol-registre") && nom != ".tagrol-verrou") {
                 tous.push_back(nom);
             }
         }
@@ -130,17 +130,84 @@ TEST_F(Preparation, CeQueLeTexteFaitDecideEtNonLesDates) {
     EXPECT_EQ(outil::contenu(ici("meme_date")), liste({"LILA"}));
 }
 
-TEST_F(Preparation, UnRegistrePerduOuAbimeNeCouteQuUneRelecture) {
+// A damaged record costs a reading, is told once, and brings back no shipped series the player
+// removed: its previous version stands in, and without one no shipped series absent comes back.
+TEST_F(Preparation, UnRegistreAbimeEstDitUneFoisEtNeRemetPasCeQuiEtaitRetire) {
     essais::ecrire(ici("animaux.txt"), "chat\n");
     preparer();
-    for (const std::string& abime :
-         {std::string(), std::string("tagrol-registre 1\ns n'importe quoi\n"), std::string("autre chose")}) {
-        essais::ecrire(ici(".tagrol-registre"), abime);
-        const std::vector<std::string> avant = empreinte_du_dossier();
+    fs::remove(ici("plantes"));
+    attendre_un_tic();
+    preparer();
+    const std::string sain = outil::contenu(ici(".tagrol-registre"));
+    ASSERT_TRUE(sain.starts_with("tagrol-registre 2\nl general\nl plantes\ns animaux.txt ")) << sain;
+    std::string change = sain;
+    change[change.size() / 2] ^= 0x01;
+    const std::string abime = "le registre du dossier des séries (« .tagrol-registre ») était abîmé";
+    const std::string repris = abime + " : sa version précédente le remplace";
+    const std::string perdu = abime +
+                              ", sans version précédente saine : aucune série livrée absente n'est remise, puisque "
+                              "vous pouvez l'avoir retirée (tagrol-liste remettre NOM en remet une)";
+    struct cas {
+        std::string nom;
+        std::string octets;
+        bool sans_precedent;
+        std::string dit;
+    };
+    const cas table[] = {
+        {"vide", "", false, repris},
+        {"coupé", sain.substr(0, sain.size() / 2), false, repris},
+        {"coupé sur une fin de ligne", sain.substr(0, sain.find('\n', sain.size() / 2) + 1), false, repris},
+        {"un octet changé", change, false, repris},
+        {"d'une autre version", "tagrol-registre 3\n", false, repris},
+        {"autre chose", "autre chose", false, repris},
+        {"ligne fausse sans somme", "tagrol-registre 1\ns n'importe quoi\n", false, repris},
+        {"sans version précédente", sain.substr(0, sain.size() / 2), true, perdu},
+        {"de la version sans somme", "tagrol-registre 1\nl general\nl plantes\n", true, ""},
+    };
+    for (const cas& c : table) {
+        essais::ecrire(ici(".tagrol-registre"), c.octets);
+        if (c.sans_precedent) {
+            fs::remove(ici(".tagrol-registre-precedent"));
+        }
         const preparation p = preparer();
-        EXPECT_TRUE(p.faites.empty() && p.problemes.empty()) << abime;
-        EXPECT_EQ(outil::contenu(ici("animaux")), liste({"CHAT"}));
+        EXPECT_TRUE(p.faites.empty()) << c.nom;
+        EXPECT_EQ(p.problemes, c.dit.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.dit}) << c.nom;
+        ASSERT_EQ(p.a_notifier.size(), c.dit.empty() ? 0U : 1U) << c.nom;
+        if (!c.dit.empty()) {
+            EXPECT_EQ(p.a_notifier[0].corps, c.dit + ".\nDossier des séries : " + series().string()) << c.nom;
+        }
+        EXPECT_EQ(outil::contenu(ici("animaux")), liste({"CHAT"})) << c.nom;
+        EXPECT_EQ(noms(), (std::vector<std::string>{"animaux", "animaux.txt", "general"})) << c.nom;
+        // Told once: the record is whole again, and the next start has nothing to say or write.
+        attendre_un_tic();
+        const std::vector<std::string> avant = empreinte_du_dossier();
+        const preparation encore = preparer();
+        EXPECT_TRUE(encore.problemes.empty() && encore.a_notifier.empty()) << c.nom;
+        EXPECT_EQ(empreinte_du_dossier(), avant) << c.nom;
     }
+    // After a loss, a series new in a later version still appears once.
+    essais::ecrire(fs::path(livrees.dossier_jeu) / "mer", liste({"VAGUE"}));
+    livrees.noms.push_back("mer");
+    preparer();
+    EXPECT_EQ(noms(), (std::vector<std::string>{"animaux", "animaux.txt", "general", "mer"}));
+}
+
+// Ten thousand texts make a record of more than the megabyte a words file may hold: it is read
+// back all the same, or every start would read every text again and rewrite the record.
+TEST_F(Preparation, UnGrandRegistreEstRelu) {
+    const std::optional<dossier_ouvert> d = dossier_ouvert::ouvrir(series().string());
+    ASSERT_TRUE(d);
+    registre r = registre::charger(*d);
+    const etat_connu source{65024, 1056806, 5, 1799093690, 828549045};
+    for (int i = 0; i < 12000; ++i) {
+        r.noter("texte_" + std::to_string(i) + ".txt",
+                {source, suivi::issue::problemes, source, 0x7dad4ba967947bddULL, true});
+    }
+    ASSERT_TRUE(r.enregistrer(*d));
+    ASSERT_GT(fs::file_size(ici(".tagrol-registre")), systeme::taille_texte_maximale);
+    const registre relu = registre::charger(*d);
+    EXPECT_EQ(relu.dommage(), "");
+    EXPECT_NE(relu.a_jour("texte_11999.txt", source), nullptr);
 }
 
 TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
@@ -170,7 +237,8 @@ TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
     EXPECT_TRUE(encore.a_notifier.empty());
     EXPECT_EQ(empreinte_du_dossier(), avant);
     // The text read again, the problems the same: still nothing written or told.
-    essais::ecrire(ici(".tagrol-registre"), "");
+    fs::remove(ici(".tagrol-registre"));
+    fs::remove(ici(".tagrol-registre-precedent"));
     EXPECT_TRUE(preparer().a_notifier.empty());
     EXPECT_EQ(outil::contenu(ici("animaux.problemes.txt")).size(), fs::file_size(ici("animaux.problemes.txt")));
 
@@ -319,6 +387,13 @@ TEST_F(Preparation, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {
 
 TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
     const fs::path ailleurs = maison.ecrire("ailleurs", liste({"ROSE"}));
+    const auto binaire = [](int taille) {
+        std::string octets;
+        for (int i = 0; i < taille; ++i) {
+            octets += static_cast<char>((i * 37) % 251);
+        }
+        return octets;
+    };
     struct cas {
         const char* nom;
         std::function<void(const fs::path&)> preparer;
@@ -336,8 +411,24 @@ TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
          "(tout est dans « un_dossier.problemes.txt »)"},
         {"un_texte", [](const fs::path& s) { essais::ecrire(s, "des notes\n"); }, false,
          "la série « un_texte » n'est pas faite : « un_texte » n'est pas une série mais du texte : il n'est pas "
-         "remplacé ; renommez-le s'il faut le garder ; celle d'avant reste en jeu (tout est dans « "
-         "un_texte.problemes.txt »)"},
+         "remplacé ; renommez-le, ou renommez « un_texte.txt », pour que la série soit faite ; celle d'avant reste "
+         "en jeu (tout est dans « un_texte.problemes.txt »)"},
+        // A report saved without its extension: binary, so it does not look like text either.
+        {"rapport", [&](const fs::path& s) { essais::ecrire(s, binaire(2048)); }, false,
+         "la série « rapport » n'est pas faite : « rapport » n'est pas une série : il n'est pas remplacé ; "
+         "renommez-le, ou renommez « rapport.txt », pour que la série soit faite ; celle d'avant reste en jeu (tout "
+         "est dans « rapport.problemes.txt »)"},
+        // Whole records and a digit first, but bytes no list holds.
+        {"des_enregistrements", [&](const fs::path& s) { essais::ecrire(s, "2" + binaire(39)); }, false,
+         "la série « des_enregistrements » n'est pas faite : « des_enregistrements » n'est pas une série : il n'est "
+         "pas remplacé ; renommez-le, ou renommez « des_enregistrements.txt », pour que la série soit faite ; celle "
+         "d'avant reste en jeu (tout est dans « des_enregistrements.problemes.txt »)"},
+        {"une_serie",
+         [](const fs::path& s) {
+             essais::ecrire(s, liste({"ROSE", "TULIPE"}));
+         },
+         true, ""},
+        {"une_serie_vide", [](const fs::path& s) { essais::ecrire(s, ""); }, true, ""},
     };
     for (const cas& c : table) {
         const fs::path serie = ici(c.nom);
@@ -351,6 +442,7 @@ TEST_F(Preparation, CeQuiTientLeNomDeLaSerieDecideSiElleEstEcrite) {
     }
     EXPECT_EQ(outil::contenu(ailleurs), liste({"ROSE"}));
     EXPECT_EQ(outil::contenu(ici("un_texte")), "des notes\n");
+    EXPECT_EQ(outil::contenu(ici("rapport")), binaire(2048));
 }
 
 TEST_F(Preparation, UnTexteQuiNEstPasUnFichierOrdinaireOuTropGrandEstLaisseAvecSesProblemes) {
