@@ -61,17 +61,6 @@ private:
     sigset_t avant_{};
 };
 
-std::string suffixe_au_hasard() {
-    constexpr std::string_view signes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<std::size_t> tirage(0, signes.size() - 1);
-    std::string suffixe(6, ' ');
-    for (char& c : suffixe) {
-        c = signes[tirage(source)];
-    }
-    return suffixe;
-}
-
 // Takes the target's name only if nothing holds it yet. Some network file systems know no
 // such rename; a hard link refuses an existing name just as surely.
 bool renommer_sans_remplacer(int dossier, const std::string& source, const std::string& cible) {
@@ -89,6 +78,17 @@ bool renommer_sans_remplacer(int dossier, const std::string& source, const std::
 }
 
 }  // namespace
+
+std::string suffixe_au_hasard(std::size_t longueur) {
+    constexpr std::string_view signes = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> tirage(0, signes.size() - 1);
+    std::string suffixe(longueur, ' ');
+    for (char& c : suffixe) {
+        c = signes[tirage(source)];
+    }
+    return suffixe;
+}
 
 bool nom_temporaire::est_le_notre(std::string_view nom) {
     if (!nom.starts_with(prefixe) || nom.size() != prefixe.size() + 6) {
@@ -130,7 +130,7 @@ nom_temporaire::~nom_temporaire() {
 
 int nom_temporaire::creer_fichier() {
     for (int essai = 0; essai < 100; ++essai) {
-        const std::string nom = std::string(prefixe) + suffixe_au_hasard();
+        const std::string nom = std::string(prefixe) + suffixe_au_hasard(6);
         const interruptions_retenues retenues;
         const int descripteur =
             ::openat(dossier_.numero(), nom.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -147,7 +147,7 @@ int nom_temporaire::creer_fichier() {
 
 bool nom_temporaire::lier(const std::string& source) {
     for (int essai = 0; essai < 100; ++essai) {
-        const std::string nom = std::string(prefixe) + suffixe_au_hasard();
+        const std::string nom = std::string(prefixe) + suffixe_au_hasard(6);
         const interruptions_retenues retenues;
         if (::linkat(AT_FDCWD, source.c_str(), dossier_.numero(), nom.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             retenir(nom);

@@ -38,4 +38,7 @@ private:
     std::string nom_;
 };
 
+// Letters and digits drawn from the system's random source, for names no other run can guess.
+std::string suffixe_au_hasard(std::size_t longueur);
+
 }  // namespace tagrol::dossier

@@ -26,6 +26,7 @@
 #include "noms_du_dossier.h"
 #include "noms_en_qt.h"
 #include "ordre_series.h"
+#include "registre.h"
 #include "texte.h"
 #include "zone_des_mots.h"
 
@@ -787,7 +788,7 @@ fenetre_editeur::reprise fenetre_editeur::preparer_la_reprise(const edition::bro
             serie->etat != etat_serie::nom_a_corriger) {
             const texte_ouvert ouvert = dossier_.ouvrir(nom);
             const std::optional<std::uint64_t> maintenant =
-                ouvert.octets ? std::optional<std::uint64_t>(edition::empreinte(*ouvert.octets)) : std::nullopt;
+                ouvert.octets ? std::optional<std::uint64_t>(dossier::empreinte(*ouvert.octets)) : std::nullopt;
             if (ouvert.echec.isEmpty() && !ouvert.livree && maintenant == b.base) {
                 return {nom, false, ouvert.octets};
             }

@@ -15,6 +15,7 @@
 #include "affichage_liste.h"
 #include "ecriture.h"
 #include "installation.h"
+#include "nom_temporaire.h"
 
 namespace tagrol::edition {
 
@@ -22,17 +23,6 @@ namespace {
 
 constexpr std::string_view fin_brouillon = ".brouillon";
 constexpr std::string_view fin_verrou = ".verrou";
-
-std::string mot_au_hasard() {
-    constexpr std::string_view signes = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<std::size_t> tirage(0, signes.size() - 1);
-    std::string mot(8, ' ');
-    for (char& c : mot) {
-        c = signes[tirage(source)];
-    }
-    return mot;
-}
 
 // The session a draft's file name belongs to; nothing for a name that is no draft.
 std::optional<std::string> session_du_brouillon(std::string_view nom) {
@@ -90,7 +80,7 @@ brouillons::ouverture brouillons::ouvrir(const std::string& chemin) {
     if (!ouverte.ouvert) {
         return {std::nullopt, std::move(ouverte.echec)};
     }
-    const std::string session = std::to_string(::getpid()) + "-" + mot_au_hasard();
+    const std::string session = std::to_string(::getpid()) + "-" + dossier::suffixe_au_hasard(8);
     const std::string nom_verrou = session + std::string(fin_verrou);
     jeu::descripteur verrou(::openat(ouverte.ouvert->numero(), nom_verrou.c_str(),
                                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));

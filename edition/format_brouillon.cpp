@@ -62,16 +62,6 @@ private:
 
 }  // namespace
 
-std::uint64_t empreinte(std::string_view octets) {
-    // FNV-1a: no library to carry, and plenty to tell one text from another.
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : octets) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
 std::string ecrire_brouillon(const brouillon& b) {
     std::string sortie(entete);
     ajouter_octets(sortie, "serie", b.nom);

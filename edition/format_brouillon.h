@@ -24,9 +24,6 @@ struct brouillon {
     friend bool operator==(const brouillon&, const brouillon&) = default;
 };
 
-// Tells two texts apart; the same on every run and every machine.
-std::uint64_t empreinte(std::string_view octets);
-
 // Every byte of the name and text is kept as it is, newlines and all.
 std::string ecrire_brouillon(const brouillon& b);
 // Nothing when the bytes are not a whole draft of this format.

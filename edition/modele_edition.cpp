@@ -2,6 +2,7 @@
 #include "modele_edition.h"
 
 #include "affichage_liste.h"
+#include "registre.h"
 
 namespace tagrol::edition {
 
@@ -110,7 +111,7 @@ brouillon modele_edition::brouillon_du_moment(std::int64_t quand) const {
         b.nouvelle = serie_->nouvelle;
     }
     if (base_) {
-        b.base = empreinte(*base_);
+        b.base = dossier::empreinte(*base_);
     }
     b.quand = quand;
     b.texte = texte_;

@@ -5,6 +5,7 @@
 
 #include "brouillons.h"
 #include "fichiers.h"
+#include "registre.h"
 
 namespace tagrol::essais {
 namespace {
@@ -14,7 +15,7 @@ using edition::brouillons;
 
 brouillon exemple() {
     // A name and words with every byte a careless format would trip on.
-    return {"la ferme\n CP", false, edition::empreinte("vache\n"), 1700000000, "vache\ncochon\n\nserie 3\n\xFF\n"};
+    return {"la ferme\n CP", false, dossier::empreinte("vache\n"), 1700000000, "vache\ncochon\n\nserie 3\n\xFF\n"};
 }
 
 TEST(FormatBrouillon, UnBrouillonSeRelitTelQuelEtUnMorceauNeSeRelitPas) {
@@ -28,7 +29,7 @@ TEST(FormatBrouillon, UnBrouillonSeRelitTelQuelEtUnMorceauNeSeRelitPas) {
         }
         EXPECT_FALSE(edition::lire_brouillon(octets + "x"));
     }
-    EXPECT_NE(edition::empreinte("lion\n"), edition::empreinte("lion\r\n"));
+    EXPECT_NE(dossier::empreinte("lion\n"), dossier::empreinte("lion\r\n"));
 }
 
 TEST(DossierDesBrouillons, SuitXdgStateHomeQuandIlEstAbsolu) {

@@ -3,6 +3,7 @@
 
 #include "fichiers.h"
 #include "modele_edition.h"
+#include "registre.h"
 
 namespace tagrol::essais {
 namespace {
@@ -148,7 +149,7 @@ TEST(ModeleEdition, LeBrouillonGardeCeQuiNEstNullePartAilleurs) {
     repris.ouvrir({"zoo", false, false, std::string("lion\n")}, "lion\ntigre\n", origine::hors_du_dossier);
     EXPECT_TRUE(repris.modifiee());
     EXPECT_TRUE(repris.brouillon_voulu());
-    EXPECT_EQ(repris.brouillon_du_moment(0).base, edition::empreinte("lion\n"));
+    EXPECT_EQ(repris.brouillon_du_moment(0).base, dossier::empreinte("lion\n"));
 
     // A shipped series is never written, so never drafted.
     modele_edition livree;
