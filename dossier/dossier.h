@@ -28,6 +28,10 @@ public:
     // that exists is entered as it is (a link among them followed); one this call makes is
     // entered without following a link put there meanwhile.
     static ouverture ouvrir_ou_creer(const std::string& chemin);
+    // A directory already opened for reading by a walk of its own, such as a common folder's.
+    static dossier_ouvert depuis_descripteur(jeu::descripteur d, std::string chemin) {
+        return dossier_ouvert(std::move(d), std::move(chemin));
+    }
 
     int numero() const { return descripteur_.numero(); }
     // As given, for messages: nothing is ever opened through it again.

@@ -9,6 +9,7 @@
 
 #include "dossier.h"
 #include "registre.h"
+#include "series_communes.h"
 #include "series_livrees.h"
 
 namespace tagrol::dossier {
@@ -34,10 +35,14 @@ struct preparation {
 };
 
 // Everything a start does in the folder, under its lock, relative to its descriptor: makes it
-// (0700) when missing, removes the tool's own leftovers and dead links, links the shipped
-// series, turns texts into series when what they make differs from the series, writes and
-// removes the tool's problem files. A start with nothing changed writes nothing.
+// (0700) when missing, removes the tool's own leftovers and dead links, links the common series
+// of XDG_DATA_DIRS and the shipped ones, turns texts into series when what they make differs
+// from the series, writes and removes the tool's problem files. A start with nothing changed
+// writes nothing.
 preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees);
+// The same with the common series already found; what is wrong in a common folder is told to
+// whoever may write it, on standard error, and notified when it changes.
+preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees, const series_communes& communes);
 
 // Whether this problem file is one the tool wrote, as its first line says: the only kind it removes.
 bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom);

@@ -1,4 +1,4 @@
-// The series folder's record: what each series was made from, and which shipped series were linked.
+// The series folder's record: what each series was made from, and which shipped and common series were linked.
 #include "registre.h"
 
 #include <array>
@@ -159,6 +159,13 @@ registre registre::depuis_texte(std::string_view texte) {
             r.livrees_.insert(*nom);
             continue;
         }
+        if (nom && m.size() == 2 && m[0] == "c") {
+            r.communes_.insert(*nom);
+            continue;
+        }
+        if (m.size() == 2 && m[0] == "n" && lire_nombre(m[1], r.communs_notifies_, 16)) {
+            continue;
+        }
         // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
         suivi s;
         etat_connu sortie;
@@ -208,6 +215,14 @@ std::string registre::en_texte() const {
     }
     for (const std::string& nom : livrees_) {
         texte += "l " + coder(nom) + "\n";
+    }
+    for (const std::string& nom : communes_) {
+        texte += "c " + coder(nom) + "\n";
+    }
+    if (communs_notifies_ != 0) {
+        texte += "n ";
+        ajouter_nombre(texte, communs_notifies_, 16);
+        texte += '\n';
     }
     return texte;
 }
@@ -263,5 +278,21 @@ void registre::garder_seulement_les_noms_notes() {
 bool registre::livree_connue(std::string_view nom) const { return livrees_.contains(nom); }
 
 void registre::connaitre_livree(const std::string& nom) { change_ = livrees_.insert(nom).second || change_; }
+
+bool registre::commune_connue(std::string_view nom) const { return communes_.contains(nom); }
+
+void registre::connaitre_commune(const std::string& nom) { change_ = communes_.insert(nom).second || change_; }
+
+void registre::oublier_commune(std::string_view nom) {
+    if (const auto trouve = communes_.find(nom); trouve != communes_.end()) {
+        communes_.erase(trouve);
+        change_ = true;
+    }
+}
+
+void registre::noter_communs_notifies(std::uint64_t empreinte) {
+    change_ = change_ || empreinte != communs_notifies_;
+    communs_notifies_ = empreinte;
+}
 
 }  // namespace tagrol::dossier

@@ -1,4 +1,4 @@
-// The series folder's record: what each series was made from, and which shipped series were linked.
+// The series folder's record: what each series was made from, and which shipped and common series were linked.
 #pragma once
 
 #include <sys/stat.h>
@@ -69,6 +69,15 @@ public:
     bool livree_connue(std::string_view nom) const;
     void connaitre_livree(const std::string& nom);
 
+    // A common series once linked in this folder: removed since by the player, it stays removed.
+    bool commune_connue(std::string_view nom) const;
+    void connaitre_commune(const std::string& nom);
+    // Its link taken away by a start, the series gone: should it come back, it is linked again.
+    void oublier_commune(std::string_view nom);
+    // The digest of what this player was last notified of the common folders, 0 for nothing.
+    std::uint64_t communs_notifies() const { return communs_notifies_; }
+    void noter_communs_notifies(std::uint64_t empreinte);
+
     // The text as enregistrer writes it.
     std::string en_texte() const;
     static registre depuis_texte(std::string_view texte);
@@ -81,6 +90,8 @@ private:
     };
     std::map<std::string, entree, std::less<>> suivis_;
     std::set<std::string, std::less<>> livrees_;
+    std::set<std::string, std::less<>> communes_;
+    std::uint64_t communs_notifies_ = 0;
     // Something differs from what was loaded: only then is the record written again.
     bool change_ = false;
 };
