@@ -24,7 +24,7 @@ std::string nom_du_compte(uid_t compte) {
     if (const struct passwd* p = ::getpwuid(compte)) {
         return p->pw_name;
     }
-    return std::to_string(compte);
+    return "n° " + std::to_string(compte);
 }
 
 std::string nom_du_groupe(gid_t groupe) {
