@@ -111,6 +111,19 @@ std::optional<std::string> pourquoi_pas_sur(const struct stat& fichier, const st
     return std::nullopt;
 }
 
+// Root, the folder's owner or a member of its group: those a pupil tells of a folder that every
+// account may write are its keepers, not the pupils.
+bool des_siens(const struct stat& dossier) {
+    const uid_t moi = ::geteuid();
+    if (moi == 0 || moi == dossier.st_uid || ::getegid() == dossier.st_gid) {
+        return true;
+    }
+    std::vector<gid_t> groupes(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int n = ::getgroups(static_cast<int>(groupes.size()), groupes.data());
+    return std::find(groupes.begin(), groupes.begin() + std::max(n, 0), dossier.st_gid) !=
+           groupes.begin() + std::max(n, 0);
+}
+
 }  // namespace
 
 std::string commun_de(std::string_view donnees) {
@@ -162,7 +175,9 @@ dossier_commun ouvrir_dossier_commun(const std::string& chemin) {
             c.e = dossier_commun::etat::refuse;
             c.refus = std::move(ouvert.refus);
             // Only to tell: what the folder holds is not used either way.
-            c.modifiable = ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0;
+            if (struct stat etat{}; ::stat(chemin.c_str(), &etat) == 0) {
+                c.modifiable = ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) == 0 && des_siens(etat);
+            }
             return c;
         case chemin_de_root::issue::ouvert:
             break;
@@ -170,7 +185,7 @@ dossier_commun ouvrir_dossier_commun(const std::string& chemin) {
     c.e = dossier_commun::etat::utilise;
     c.proprietes = ouvert.etat;
     c.ouvert = std::move(ouvert.dossier);
-    c.modifiable = ::faccessat(c.ouvert->numero(), ".", W_OK, AT_EACCESS) == 0;
+    c.modifiable = ::faccessat(c.ouvert->numero(), ".", W_OK, AT_EACCESS) == 0 && des_siens(c.proprietes);
     return c;
 }
 

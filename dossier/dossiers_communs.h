@@ -36,7 +36,8 @@ struct dossier_commun {
     std::optional<dossier_ouvert> ouvert;
     // Its owner, group and mode when it was opened.
     struct stat proprietes {};
-    // Whether the running user may write there: only then is told what is wrong in it.
+    // Whether the running user may write there as root, its owner or a member of its group:
+    // only then is told what is wrong in it.
     bool modifiable = false;
 };
 
