@@ -376,6 +376,25 @@ void dire_les_communs(const series_communes& communes, registre& r, preparation&
     r.noter_communs_notifies(dit);
 }
 
+// The names of the common series are lier_series_communes's, a dead link of ours there too: the
+// shipped series' tidying need not read those links again.
+std::vector<dossier_ouvert::entree> sans_les_communes(const std::vector<dossier_ouvert::entree>& entrees,
+                                                      const series_communes& communes) {
+    if (communes.series.empty()) {
+        return entrees;
+    }
+    std::vector<dossier_ouvert::entree> autres;
+    for (const dossier_ouvert::entree& e : entrees) {
+        const auto trouvee =
+            std::lower_bound(communes.series.begin(), communes.series.end(), e.nom,
+                             [](const serie_commune& s, const std::string& nom) { return s.nom < nom; });
+        if (trouvee == communes.series.end() || trouvee->nom != e.nom) {
+            autres.push_back(e);
+        }
+    }
+    return autres;
+}
+
 }  // namespace
 
 bool problemes_de_l_outil(const dossier_ouvert& d, std::string_view nom) {
@@ -422,7 +441,7 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         return p;
     }
     retirer_les_restes(d, *entrees);
-    std::vector<std::string> relier = retirer_liens_morts(d, *entrees);
+    std::vector<std::string> relier = retirer_liens_morts(d, sans_les_communes(*entrees, communes));
     travail_des_textes(d, r, p, communes.chemins).faire(*entrees);
     lier_series_communes(d, r, communes, *entrees, relier);
     lier_series_livrees(d, r, livrees, relier);

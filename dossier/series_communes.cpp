@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 
 #include "affichage_liste.h"
@@ -13,10 +14,11 @@ namespace tagrol::dossier {
 
 namespace {
 
+// The series are sorted by name.
 const serie_commune* trouver(const series_communes& communes, std::string_view nom) {
-    const auto trouvee = std::find_if(communes.series.begin(), communes.series.end(),
-                                      [&](const serie_commune& s) { return s.nom == nom; });
-    return trouvee == communes.series.end() ? nullptr : &*trouvee;
+    const auto trouvee = std::lower_bound(communes.series.begin(), communes.series.end(), nom,
+                                          [](const serie_commune& s, std::string_view n) { return s.nom < n; });
+    return trouvee == communes.series.end() || trouvee->nom != nom ? nullptr : &*trouvee;
 }
 
 // One link of ours for another, in one rename: a start killed meanwhile leaves one or the
@@ -75,23 +77,31 @@ bool lien_des_demarrages(std::string_view cible, std::string_view nom, const ser
 
 void lier_series_communes(const dossier_ouvert& d, registre& r, const series_communes& communes,
                           const std::vector<dossier_ouvert::entree>& entrees, std::vector<std::string>& relier) {
+    // What the folder held when listed: a name since taken by a text's series makes a link fail
+    // with EEXIST, and one since turned into a file is no link to read.
+    std::map<std::string_view, unsigned char> presents;
+    for (const dossier_ouvert::entree& e : entrees) {
+        presents.emplace(e.nom, e.type);
+    }
     for (const serie_commune& s : communes.series) {
-        const std::optional<struct stat> etat = d.etat(s.nom);
-        if (!etat) {
+        const auto present = presents.find(s.nom);
+        // A file of the player's is never touched.
+        if (present != presents.end() && present->second != DT_LNK && present->second != DT_UNKNOWN) {
+            continue;
+        }
+        const std::optional<std::string> vers = present == presents.end() ? std::nullopt : d.cible_du_lien(s.nom);
+        // Gone since it was listed, a dead link of ours tidied away; or a file there now.
+        if (!vers && present != presents.end() && errno != ENOENT) {
+            continue;
+        }
+        if (!vers) {
             const bool a_relier = std::find(relier.begin(), relier.end(), s.nom) != relier.end();
-            // Linked here once and absent now: the player took it away.
+            // Linked here once and absent now: the player took it away. A name taken since it
+            // was listed refuses the link.
             if ((!r.commune_connue(s.nom) || a_relier) && d.lier(s.cible, s.nom)) {
                 r.connaitre_commune(s.nom);
                 retirer_de(relier, s.nom);
             }
-            continue;
-        }
-        // A file of the player's, or a link of theirs, is never touched.
-        if (!S_ISLNK(etat->st_mode)) {
-            continue;
-        }
-        const std::optional<std::string> vers = d.cible_du_lien(s.nom);
-        if (!vers) {
             continue;
         }
         if (*vers == s.cible ||

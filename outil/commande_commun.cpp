@@ -120,8 +120,11 @@ public:
         if (!lieu.starts_with('/')) {
             return usage(systeme::nom_entre_guillemets(lieu) + " n'est pas un chemin absolu");
         }
-        const std::string commande = std::string(programme) + " commun creer --groupe " + systeme::nom_montre(*groupe) +
-                                     (donnees ? " " + systeme::nom_montre(*donnees) : "");
+        std::string commande = std::string(programme) + " commun creer --groupe " + systeme::nom_montre(*groupe);
+        if (donnees) {
+            commande += ' ';
+            commande += systeme::nom_montre(*donnees);
+        }
         if (::geteuid() != 0) {
             return echec("seul root peut créer le dossier commun ; lancez en root : sudo " + commande);
         }

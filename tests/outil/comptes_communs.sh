@@ -70,7 +70,11 @@ mkdir "$travail/nss"
     done
 } >"$travail/nss/group"
 noms=(LD_PRELOAD="$nss" NSS_WRAPPER_PASSWD="$travail/nss/passwd" NSS_WRAPPER_GROUP="$travail/nss/group"
-    ASAN_OPTIONS=verify_asan_link_order=0)
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+# A sanitizer build's settings reach the accounts' programs too.
+for variable in LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -z ${!variable:-} ]] || noms+=("$variable=${!variable}")
+done
 
 # An installed tree: the tool in games/, the game and the shipped series in lib/games/jeu-du-tagrol.
 racine=$travail/racine
