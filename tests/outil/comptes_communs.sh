@@ -69,8 +69,9 @@ mkdir "$travail/nss"
         echo "$nom:x:${uid[$nom]}:"
     done
 } >"$travail/nss/group"
+# Without RTLD_DEEPBIND, which a sanitizer build's runtime refuses.
 noms=(LD_PRELOAD="$nss" NSS_WRAPPER_PASSWD="$travail/nss/passwd" NSS_WRAPPER_GROUP="$travail/nss/group"
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    NSS_WRAPPER_DISABLE_DEEPBIND=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 # A sanitizer build's settings reach the accounts' programs too.
 for variable in LSAN_OPTIONS UBSAN_OPTIONS; do
     [[ -z ${!variable:-} ]] || noms+=("$variable=${!variable}")
@@ -124,8 +125,9 @@ demarrer() {
     local nom=$1 serie=${2:-general} mots=${3:-}
     local preload=${noms[0]#LD_PRELOAD=}
     [[ -z $pilote ]] || preload="$travail/pilote.so $preload"
-    sortie=$(comme "$nom" env QT_QPA_PLATFORM=offscreen TAGROL_PILOTE_SERIE="$serie" LD_PRELOAD="$preload" \
-        timeout 120 tagrol-liste preparer 2>"$travail/erreurs_$nom") ||
+    # The driver goes into the tool and the game alone: a sanitizer build's, it stops any other program.
+    sortie=$(comme "$nom" timeout 120 env QT_QPA_PLATFORM=offscreen TAGROL_PILOTE_SERIE="$serie" \
+        LD_PRELOAD="$preload" tagrol-liste preparer 2>"$travail/erreurs_$nom") ||
         echouer "le démarrage de $nom s'est mal terminé : $(cat "$travail/erreurs_$nom")"
     [[ -n $pilote && -n $mots ]] || return 0
     valeur "serie proposee" | grep -Fxq -- "$serie" || echouer "Changer de série ne propose pas $serie à $nom"
