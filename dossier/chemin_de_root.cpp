@@ -79,13 +79,8 @@ public:
             return refuser_et_rendre(errno == EACCES ? "on ne peut pas lire " + montre()
                                                      : montre() + " : " + systeme::raison(errno));
         }
-        struct stat etat {};
-        if (::fstat(lu.numero(), &etat) != 0 || etat.st_dev != etat_courant_.st_dev ||
-            etat.st_ino != etat_courant_.st_ino) {
-            return refuser_et_rendre(montre() + " a changé pendant qu'il était ouvert");
-        }
         resultat_.resultat = chemin_de_root::issue::ouvert;
-        resultat_.etat = etat;
+        resultat_.etat = etat_courant_;
         resultat_.dossier.emplace(dossier_ouvert::depuis_descripteur(std::move(lu), chemin));
         return std::move(resultat_);
     }
