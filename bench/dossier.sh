@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The launcher's work in the series folder against the program alone, on disk: a first start, a
-# start with nothing to do, 1,000 own series, 10,000 unchanged texts good and bad; prints one table.
+# start with nothing to do, 1,000 own series, 10,000 unchanged texts good and bad, 1,000 common
+# series (as root: their folder must be root's all the way up); prints one table.
 # Usage: bench/dossier.sh [work directory on disk, /var/tmp by default [Release build directory of
 # another tree, to measure its launcher and tool]]   RONDES=n (11) interleaved runs.
 set -euo pipefail
@@ -24,7 +25,12 @@ cp "$(type -P true)" "$programme"
 
 mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ms() { local debut=$EPOCHREALTIME; "$@"; awk -v a="$debut" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
-demarrer() { env -i HOME="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$prefixe/games/jeu-du-tagrol"; }
+# The data directories of the session, for the common series; none unless set.
+donnees=
+demarrer() {
+    env -i HOME="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ${donnees:+"XDG_DATA_DIRS=$donnees"} \
+        "$prefixe/games/jeu-du-tagrol"
+}
 seul() { (cd "$1" && env -i HOME="$1" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen "$programme"); }
 series() { echo "$1/.local/share/jeu-du-tagrol/series"; }
 
@@ -70,4 +76,28 @@ mesurer "10 000 textes bons inchangés" "$travail/bons"
 mkdir -p "$(series "$travail/mauvais")"
 for i in $(seq 10000); do printf 'ch@t\n' >"$(series "$travail/mauvais")/texte_$i.txt"; done
 mesurer "10 000 textes fautifs inchangés" "$travail/mauvais"
+# A common folder in a directory only root can change, as the rule wants: not under /var/tmp.
+if [[ $EUID -eq 0 ]]; then
+    communs=$(mktemp -d /var/lib/tagrol_banc_XXXXXX)
+    trap 'rm -rf "$travail" "$communs"' EXIT
+    chmod 755 "$communs"
+    mkdir -p "$communs/jeu-du-tagrol/series"
+    chmod -R 755 "$communs"
+    for i in $(seq 1000); do
+        install -m 644 "$construction/lists/faites/general" "$communs/jeu-du-tagrol/series/commune_$i"
+    done
+    donnees=$communs
+    : >"$travail/l" && : >"$travail/p"
+    for i in $(seq "$rondes"); do
+        mkdir "$travail/neuve_communes$i"
+        ms demarrer "$travail/neuve_communes$i" >>"$travail/l"
+        ms seul "$travail/neuve_communes$i" >>"$travail/p"
+    done
+    ligne "premier démarrage, 1 000 séries communes" "$(mediane <"$travail/l")" "$(mediane <"$travail/p")"
+    mkdir "$travail/communes"
+    mesurer "1 000 séries communes déjà liées" "$travail/communes"
+    donnees=
+else
+    echo "| 1 000 séries communes | sauté : il faut root pour un dossier commun à root | | |"
+fi
 echo "médianes de $rondes exécutions entrelacées, dans $(df --output=fstype "$travail" | tail -1) ; programme : true"

@@ -28,7 +28,7 @@ public:
     // walked from / by descriptors, and used only when the path is this process's user's or
     // root's alone (ouvrir_chemin_du_joueur in chemin_du_joueur.h).
     static ouverture ouvrir_ou_creer(const std::string& chemin);
-    // A directory the caller opened for reading; chemin names it in messages.
+    // A directory the caller opened for reading by a walk of its own; chemin names it in messages.
     static dossier_ouvert prendre(jeu::descripteur d, std::string chemin) {
         return dossier_ouvert(std::move(d), std::move(chemin));
     }

@@ -160,6 +160,22 @@ bool nom_temporaire::lier(const std::string& source) {
     return false;
 }
 
+bool nom_temporaire::lier_symboliquement(std::string_view cible) {
+    const std::string vers(cible);
+    for (int essai = 0; essai < 100; ++essai) {
+        const std::string nom = std::string(prefixe) + suffixe_au_hasard(6);
+        const interruptions_retenues retenues;
+        if (::symlinkat(vers.c_str(), dossier_.numero(), nom.c_str()) == 0) {
+            retenir(nom);
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 bool nom_temporaire::renommer(std::string_view cible, bool remplacer) {
     const interruptions_retenues retenues;
     const std::string vers(cible);

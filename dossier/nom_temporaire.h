@@ -27,6 +27,8 @@ public:
     int creer_fichier();
     // A fresh name for the file that source (a /proc/self/fd link) stands for; false with errno set.
     bool lier(const std::string& source);
+    // A symbolic link to cible under a fresh name; false with errno set.
+    bool lier_symboliquement(std::string_view cible);
     // The file takes the target's name, over an existing one only if asked; false with errno set.
     bool renommer(std::string_view cible, bool remplacer);
 

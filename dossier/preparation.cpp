@@ -42,8 +42,9 @@ std::string pas_ordinaire(const struct stat& etat) {
 
 class travail_des_textes {
 public:
-    travail_des_textes(const dossier_ouvert& d, registre& r, preparation& p)
-        : dossier_(d), registre_(r), preparation_(p), debut_(debut_de_course()) {}
+    travail_des_textes(const dossier_ouvert& d, registre& r, preparation& p,
+                       std::vector<std::string> communs = chemins_communs())
+        : dossier_(d), registre_(r), preparation_(p), debut_(debut_de_course()), communs_(std::move(communs)) {}
 
     void faire(const std::vector<dossier_ouvert::entree>& entrees) {
         std::map<std::string, std::string> textes;
@@ -178,7 +179,7 @@ private:
         if (const std::optional<struct stat> etat = dossier_.etat(serie)) {
             if (S_ISLNK(etat->st_mode)) {
                 const std::optional<std::string> cible = dossier_.cible_du_lien(serie);
-                if (!cible || !lien_du_lanceur(*cible, serie)) {
+                if (!cible || !(lien_du_lanceur(*cible, serie) || lien_commun(*cible, serie, communs_))) {
                     return systeme::nom_entre_guillemets(serie) +
                            " est un lien qui n'est pas celui du lanceur : il n'est pas remplacé";
                 }
@@ -337,6 +338,8 @@ private:
     registre& registre_;
     preparation& preparation_;
     const timespec debut_;
+    // A link to a common series makes way for the player's own, as one to a shipped series does.
+    const std::vector<std::string> communs_;
     // The problem files this run keeps: any other of the tool's is out of date.
     std::set<std::string> signales_;
     bool ecrit_ = false;
@@ -359,6 +362,48 @@ void dire_le_dommage(const dossier_ouvert& d, const registre& r, preparation& p)
     }
 }
 
+// What is wrong in the common folders the player may write: on standard error at each start,
+// notified once each time it changes.
+void dire_les_communs(const series_communes& communes, registre& r, preparation& p) {
+    std::string tout;
+    for (const std::string& ligne : communes.a_dire) {
+        p.problemes.push_back(ligne);
+        tout += ligne + "\n";
+    }
+    const std::uint64_t dit = communes.a_dire.empty() ? 0 : empreinte(tout);
+    if (dit != 0 && dit != r.communs_notifies()) {
+        std::string corps = communes.a_dire.front();
+        if (communes.a_dire.size() > 1) {
+            corps += " (" +
+                     listes::autres_problemes(static_cast<long>(communes.a_dire.size() - 1))
+                         .substr(std::string_view("… ").size()) +
+                     ")";
+        }
+        corps += "\nLes autres comptes n'en voient rien ; tagrol-liste commun dit l'état du dossier.";
+        p.a_notifier.push_back({"Jeu du tagrol : le dossier commun des séries", corps});
+    }
+    r.noter_communs_notifies(dit);
+}
+
+// The names of the common series are lier_series_communes's, a dead link of ours there too: the
+// shipped series' tidying need not read those links again.
+std::vector<dossier_ouvert::entree> sans_les_communes(const std::vector<dossier_ouvert::entree>& entrees,
+                                                      const series_communes& communes) {
+    if (communes.series.empty()) {
+        return entrees;
+    }
+    std::vector<dossier_ouvert::entree> autres;
+    for (const dossier_ouvert::entree& e : entrees) {
+        const auto trouvee =
+            std::lower_bound(communes.series.begin(), communes.series.end(), e.nom,
+                             [](const serie_commune& s, const std::string& nom) { return s.nom < nom; });
+        if (trouvee == communes.series.end() || trouvee->nom != e.nom) {
+            autres.push_back(e);
+        }
+    }
+    return autres;
+}
+
 }  // namespace
 
 void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p) {
@@ -372,6 +417,11 @@ void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p) {
 }
 
 preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees) {
+    return preparer_dossier(chemin, livrees, trouver_series_communes());
+}
+
+preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees,
+                             const series_communes& communes) {
     preparation p;
     dossier_ouvert::ouverture ouverture = dossier_ouvert::ouvrir_ou_creer(chemin);
     if (!ouverture.ouvert) {
@@ -399,9 +449,11 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         return p;
     }
     retirer_les_restes(d, *entrees);
-    const std::vector<std::string> relier = retirer_liens_morts(d, *entrees);
-    travail_des_textes(d, r, p).faire(*entrees);
+    std::vector<std::string> relier = retirer_liens_morts(d, sans_les_communes(*entrees, communes));
+    travail_des_textes(d, r, p, communes.chemins).faire(*entrees);
+    lier_series_communes(d, r, communes, *entrees, relier);
     lier_series_livrees(d, r, livrees, relier);
+    dire_les_communs(communes, r, p);
     r.garder_seulement_les_noms_notes();
     r.enregistrer(d);
     return p;

@@ -10,6 +10,7 @@
 #include "dossier.h"
 #include "fichier_des_problemes.h"
 #include "registre.h"
+#include "series_communes.h"
 #include "series_livrees.h"
 
 namespace tagrol::dossier {
@@ -36,10 +37,14 @@ struct preparation {
 
 // Everything a start does in the folder, under its lock, relative to its descriptor: leaves it
 // alone, and notifies why, when someone else could change its path (chemin_du_joueur.h); makes it
-// (0700) when missing, removes the tool's own leftovers and dead links, links the shipped
-// series, turns texts into series when what they make differs from the series, writes and
-// removes the tool's problem files. A start with nothing changed writes nothing.
+// (0700) when missing, removes the tool's own leftovers and dead links, links the common series
+// of XDG_DATA_DIRS and the shipped ones, turns texts into series when what they make differs
+// from the series, writes and removes the tool's problem files. A start with nothing changed
+// writes nothing.
 preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees);
+// The same with the common series already found; what is wrong in a common folder is told to
+// whoever may write it, on standard error, and notified when it changes.
+preparation preparer_dossier(const std::string& chemin, const series_livrees& livrees, const series_communes& communes);
 
 // The texts of a folder already open and locked made into series, as preparer_dossier does.
 void faire_les_textes(const dossier_ouvert& d, registre& r, preparation& p);

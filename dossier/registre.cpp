@@ -1,4 +1,4 @@
-// The series folder's record: what each series was made from, and which shipped series were linked.
+// The series folder's record: what each series was made from, and which shipped and common series were linked.
 #include "registre.h"
 
 #include <array>
@@ -184,6 +184,13 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
             r.livrees_.insert(*nom);
             continue;
         }
+        if (nom && m.size() == 2 && m[0] == "c") {
+            r.communes_.insert(*nom);
+            continue;
+        }
+        if (m.size() == 2 && m[0] == "n" && lire_nombre(m[1], r.communs_notifies_, 16)) {
+            continue;
+        }
         // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
         suivi s;
         etat_connu sortie;
@@ -220,6 +227,14 @@ std::string registre::en_texte() const {
     // First: what a cut record should lose last.
     for (const std::string& nom : livrees_) {
         texte += "l " + coder(nom) + "\n";
+    }
+    for (const std::string& nom : communes_) {
+        texte += "c " + coder(nom) + "\n";
+    }
+    if (communs_notifies_ != 0) {
+        texte += "n ";
+        ajouter_nombre(texte, communs_notifies_, 16);
+        texte += '\n';
     }
     if (livrees_perdues_) {
         texte += std::string(ligne_livrees_perdues) + "\n";
@@ -262,17 +277,17 @@ registre registre::charger(const dossier_ouvert& d) {
         r.change_ = precedent.has_value();
         return r;
     }
-    // The shipped series' lines come first: those a damaged record still holds whole are kept,
-    // in case the previous version predates them.
+    // The shipped and common series' lines come first: those a damaged record still holds whole
+    // are kept, in case the previous version predates them.
     for (std::string_view reste = lu.lu.octets; !reste.empty();) {
         const std::size_t fin = reste.find('\n');
         if (fin == std::string_view::npos) {
             break;
         }
         const mots_de_ligne m = mots(reste.substr(0, fin));
-        if (m.size() == 2 && m[0] == "l") {
+        if (m.size() == 2 && (m[0] == "l" || m[0] == "c")) {
             if (const std::optional<std::string> nom = decoder(m[1])) {
-                r.livrees_.insert(*nom);
+                (m[0] == "l" ? r.livrees_ : r.communes_).insert(*nom);
             }
         }
         reste.remove_prefix(fin + 1);
@@ -357,6 +372,22 @@ void registre::livrees_retrouvees() {
         change_ = true;
         livrees_changees_ = true;
     }
+}
+
+bool registre::commune_connue(std::string_view nom) const { return communes_.contains(nom); }
+
+void registre::connaitre_commune(const std::string& nom) { change_ = communes_.insert(nom).second || change_; }
+
+void registre::oublier_commune(std::string_view nom) {
+    if (const auto trouve = communes_.find(nom); trouve != communes_.end()) {
+        communes_.erase(trouve);
+        change_ = true;
+    }
+}
+
+void registre::noter_communs_notifies(std::uint64_t empreinte) {
+    change_ = change_ || empreinte != communs_notifies_;
+    communs_notifies_ = empreinte;
 }
 
 }  // namespace tagrol::dossier

@@ -1,4 +1,4 @@
-// The series folder's record: what each series was made from, and which shipped series were linked.
+// The series folder's record: what each series was made from, and which shipped and common series were linked.
 #pragma once
 
 #include <sys/stat.h>
@@ -84,6 +84,15 @@ public:
     bool livrees_perdues() const { return livrees_perdues_; }
     void livrees_retrouvees();
 
+    // A common series once linked in this folder: removed since by the player, it stays removed.
+    bool commune_connue(std::string_view nom) const;
+    void connaitre_commune(const std::string& nom);
+    // Its link taken away by a start, the series gone: should it come back, it is linked again.
+    void oublier_commune(std::string_view nom);
+    // The digest of what this player was last notified of the common folders, 0 for nothing.
+    std::uint64_t communs_notifies() const { return communs_notifies_; }
+    void noter_communs_notifies(std::uint64_t empreinte);
+
     // The text as enregistrer writes it; nothing when a text is damaged: cut, changed or not
     // the tool's.
     std::string en_texte() const;
@@ -98,6 +107,8 @@ private:
     std::map<std::string, entree, std::less<>> suivis_;
     std::set<std::string, std::less<>> livrees_;
     bool livrees_perdues_ = false;
+    std::set<std::string, std::less<>> communes_;
+    std::uint64_t communs_notifies_ = 0;
     // Something differs from what was loaded: only then is the record written again.
     bool change_ = false;
     // What the player removed changed: worth a sync, unlike what costs only a reading.

@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "affichage_liste.h"
+#include "commande_commun.h"
 #include "demarrage.h"
 #include "disque.h"
 #include "dossier.h"
 #include "dossier_series.h"
+#include "dossiers_communs.h"
 #include "ecriture.h"
 #include "encodage.h"
 #include "fabrication.h"
@@ -21,6 +23,7 @@
 #include "noms_du_dossier.h"
 #include "preparation.h"
 #include "registre.h"
+#include "series_communes.h"
 #include "series_livrees.h"
 #include "verification.h"
 #include "verrou.h"
@@ -47,6 +50,8 @@ constexpr std::string_view aide =
     "      Sans SERIE, la série va dans le dossier des séries du joueur, créé au\n"
     "      besoin : jeu-du-tagrol/series sous XDG_DATA_HOME, ou sinon sous\n"
     "      ~/.local/share ; elle prend le nom du fichier sans son .txt final.\n"
+    "      Quand SERIE est dans un dossier commun (voir commun), elle y est écrite\n"
+    "      sous le verrou du dossier, lisible par tous et modifiable par son groupe.\n"
     "      --strict        refuse une lettre accentuée au lieu de la changer\n"
     "      --remplacer     remplace SERIE si elle existe déjà (un lien est remplacé,\n"
     "                      jamais suivi)\n"
@@ -62,8 +67,17 @@ constexpr std::string_view aide =
     "      les séries livrées, fait les textes comme mettre-a-jour, puis démarre le\n"
     "      jeu dans le dossier avec ces arguments.\n"
     "  tagrol-liste remettre SERIE...\n"
-    "      Remet dans le dossier des séries une série livrée avec le jeu que vous\n"
-    "      en aviez retirée ; une série livrée retirée n'y revient pas sans cela.\n"
+    "      Remet dans le dossier des séries une série livrée avec le jeu, ou une\n"
+    "      série commune, que vous en aviez retirée ; elle n'y revient pas sans cela.\n"
+    "  tagrol-liste commun\n"
+    "      Dit les dossiers communs des séries, jeu-du-tagrol/series sous chaque\n"
+    "      dossier de XDG_DATA_DIRS (/usr/local/share puis /usr/share sinon), dont\n"
+    "      les séries vont dans le dossier de chaque compte, leur état, qui peut y\n"
+    "      écrire, et, à qui le peut, ce qui y est écarté.\n"
+    "  tagrol-liste commun creer --groupe GROUPE [DONNEES]\n"
+    "      En root : crée DONNEES/jeu-du-tagrol/series (DONNEES : /usr/local/share\n"
+    "      sauf mention), à root et au groupe GROUPE, 2775 : les membres du groupe\n"
+    "      y partagent des séries avec tous les comptes de l'ordinateur.\n"
     "  tagrol-liste verifier LISTE...\n"
     "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
     "  tagrol-liste lire LISTE\n"
@@ -139,7 +153,7 @@ public:
         if (faite.windows_1252) {
             erreurs_ << programme << " : " << listes::note_windows_1252(mots) << "\n";
         }
-        if (!ouvrir_le_dossier(*cible)) {
+        if (!ouvrir_le_dossier(*cible) || !prendre_le_dossier_commun(*cible)) {
             return statut_probleme;
         }
         const dossier::ecriture ecrite = dossier::ecrire_liste(
@@ -148,7 +162,11 @@ public:
         if (ecrite.echec) {
             return echec("impossible d'écrire " + systeme::nom_entre_guillemets(cible->montre) + " : " + *ecrite.echec);
         }
-        retirer_les_problemes_du_texte(*cible->ouvert, cible->nom, mots);
+        if (cible->commun) {
+            dossier::rendre_partageable(*cible->ouvert, cible->nom);
+        } else {
+            retirer_les_problemes_du_texte(*cible->ouvert, cible->nom, mots);
+        }
         for (const std::string& remarque : ecrite.remarques) {
             erreurs_ << programme << " : " << remarque << "\n";
         }
@@ -237,9 +255,13 @@ public:
             return echec(v.echec);
         }
         dossier::registre r = dossier::registre::charger(d);
+        const dossier::series_communes communes = dossier::trouver_series_communes();
         bool tout = true;
         for (const std::string& nom : a.fichiers) {
-            const dossier::changement_livree c = remettre_serie_livree(d, r, jeu.livrees, nom);
+            dossier::changement_livree c = remettre_serie_commune(d, r, communes, nom);
+            if (!c.fait && c.message.empty()) {
+                c = remettre_serie_livree(d, r, jeu.livrees, nom);
+            }
             (c.fait ? sortie_ : erreurs_) << (c.fait ? "" : std::string(programme) + " : ") << c.message << "\n";
             tout = tout && c.fait;
         }
@@ -317,6 +339,8 @@ private:
         bool dossier_des_series = false;
         std::optional<dossier::dossier_ouvert> ouvert;
         std::optional<dossier::verrou> tenu;
+        // A common folder: written under its lock, the series left for its group to change.
+        bool commun = false;
     };
     static std::optional<cible_serie> cible_donnee(const std::string& serie) {
         const std::size_t barre = serie.find_last_of('/');
@@ -372,6 +396,32 @@ private:
             return false;
         }
         c.tenu = std::move(v.tenu);
+        return true;
+    }
+
+    // A series given in a common folder is written under that folder's lock, or not by a pupil.
+    bool prendre_le_dossier_commun(cible_serie& c) {
+        if (c.dossier_des_series) {
+            return true;
+        }
+        std::optional<dossier::dossier_commun> commun = dossier::dossier_commun_de(*c.ouvert);
+        if (!commun) {
+            return true;
+        }
+        if (!commun->modifiable) {
+            echec("impossible d'écrire " + systeme::nom_entre_guillemets(c.montre) + " : " +
+                  systeme::nom_entre_guillemets(commun->chemin) +
+                  " est un dossier commun où vous ne pouvez pas écrire ; " +
+                  dossier::qui_peut_ecrire(commun->proprietes) + " le peuvent");
+            return false;
+        }
+        dossier::verrouillage v = dossier::verrouiller_dossier_commun(*commun->ouvert);
+        if (!v.tenu) {
+            echec("impossible d'écrire " + systeme::nom_entre_guillemets(c.montre) + " : " + v.echec);
+            return false;
+        }
+        c.tenu = std::move(v.tenu);
+        c.commun = true;
         return true;
     }
 
@@ -449,6 +499,10 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     }
     if (a.commande == "remettre") {
         return e.sortie_ecrite(e.remettre_series(a, jeu));
+    }
+    if (a.commande == "commun") {
+        return e.sortie_ecrite(
+            commun(std::vector<std::string>(arguments.begin() + 1, arguments.end()), sortie, erreurs));
     }
     return e.usage("commande inconnue " + systeme::nom_entre_guillemets(a.commande));
 }

@@ -30,6 +30,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         libnss-wrapper
         # autopkgtest, and what its tests of the installed game need (debian/tests/control)
         autopkgtest xvfb xauth xdotool
+        # names for the accounts the tests play by numeric ids (tests/outil/comptes_communs.sh)
+        libnss-wrapper
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi
