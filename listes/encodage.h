@@ -16,7 +16,8 @@ struct texte_decode {
 // holds only Windows-1252 letters, signs, spaces, tabs and line ends is read in that code page.
 texte_decode decoder_texte(std::string_view octets);
 
-// The note a words file read as Windows-1252 gets, in French.
+// The note a words file read as Windows-1252 gets, in French: nothing is asked of the reader,
+// since the words are read as they were meant.
 std::string note_windows_1252(std::string_view nom);
 
 }  // namespace tagrol::listes

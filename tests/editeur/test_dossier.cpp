@@ -169,9 +169,8 @@ TEST_F(Dossier, CeQuiNEstPasUneSerieDitQuoiFaire) {
                                         QStringLiteral("poissons||pas une série"),
                                     }));
     choisir(QStringLiteral("fleurs"));
-    EXPECT_EQ(
-        problemes(),
-        QStringList(QStringLiteral("fleurs.txt, ligne 2, colonne 1 : le caractère « 2 » (U+0032) n'a pas de tuile")));
+    EXPECT_EQ(problemes(), QStringList(QStringLiteral(
+                               "Ligne 2 : « 2 tulipes » : les chiffres ne se jouent pas ; écrivez-les en lettres")));
     // The folder's preparation wrote the problems down; fixed in the editor, they go.
     EXPECT_TRUE(fs::exists(dossier_ / "fleurs.problemes.txt"));
     taper(QStringLiteral("rose\ntulipe\n"));

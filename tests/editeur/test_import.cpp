@@ -22,7 +22,7 @@ TEST_F(Import, UnVocabulaireKdeDonneLesMotsDeLaLangueChoisie) {
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("chien\npoisson rouge\n3 souris\nl'écureuil"));
     EXPECT_EQ(
         problemes(),
-        QStringList(QStringLiteral("animaux.txt, ligne 3, colonne 1 : le caractère « 3 » (U+0033) n'a pas de tuile")));
+        QStringList(QStringLiteral("Ligne 3 : « 3 souris » : les chiffres ne se jouent pas ; écrivez-les en lettres")));
     EXPECT_FALSE(action(noms::enregistrer).isEnabled());
     taper(QStringLiteral("chien\npoisson rouge\nsouris\nl'écureuil"));
     declencher(noms::enregistrer);
