@@ -59,7 +59,10 @@ TEST_F(Import, UnTexteEnWindows1252EstConvertiEtLeDit) {
     fenetre_->importer_fichier(QString::fromStdString(texte_windows.string()));
     EXPECT_TRUE(r.tout_repondu());
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("pêche\nabricot\n"));
-    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+    // Nothing asked of her: the editor converted the text, and saves it in UTF-8.
+    EXPECT_EQ(element<QLabel>(noms::remarque).text(),
+              QStringLiteral("Importée de « Fruits.TXT ». Fruits.TXT était enregistré en Windows-1252 (Latin-1) : son "
+                             "texte a été converti."));
     declencher(noms::enregistrer);
     EXPECT_EQ(lire("fruits.txt"), "pêche\nabricot\n");
 }
