@@ -132,7 +132,9 @@ private:
         std::u16string mot;
         bool refuse = false;
         // One message for each fault a line has: "r2d2" needs one about digits, not two.
-        std::unordered_set<std::u16string> deja_dits;
+        if (!deja_dits_.empty()) {
+            deja_dits_.clear();
+        }
         int colonne = static_cast<int>(texte::nombre_de_caracteres(ligne.substr(0, debut)));
         for (std::size_t i = debut; i < ligne.size();) {
             const std::u16string_view caractere = ligne.substr(i, texte::longueur_caractere(ligne.substr(i)));
@@ -156,7 +158,7 @@ private:
             const std::u16string forme = normaliser(caractere, sans_accents_);
             if (!a_une_tuile(forme)) {
                 const bool chiffre = sorte_de(caractere) == sorte_de_caractere::chiffre;
-                if (deja_dits.emplace(chiffre ? std::u16string(u"0") : std::u16string(caractere)).second) {
+                if (deja_dits_.emplace(chiffre ? std::u16string(u"0") : std::u16string(caractere)).second) {
                     signaler_a_la_demande(numero, colonne, [&] {
                         return sur_la_ligne(citation(), message_caractere(caractere, avant, sans_accents_));
                     });
@@ -233,6 +235,8 @@ private:
     // Whether the line being read has a problem of its own.
     bool probleme_ici_ = false;
     bool octet_brut_dit_ = false;
+    // The faults told on the line being read; kept from line to line, as most lines have none.
+    std::unordered_set<std::u16string> deja_dits_;
     std::vector<std::u16string> mots_;
     std::unordered_map<std::u16string, premiere_ligne> lignes_;
     std::vector<probleme> problemes_;
