@@ -30,24 +30,29 @@ bool ecrire_tout(int descripteur, std::string_view contenu) {
     return true;
 }
 
+struct refus_de_place {
+    std::string pourquoi;
+    obstacle remplacable = obstacle::aucun;
+};
+
 // Why what stands at the target, as lstat saw it, may not make way for the list.
-std::optional<std::string> refus_de_cible(const struct stat& etat, si_existante existante) {
+std::optional<refus_de_place> refus_de_cible(const struct stat& etat, si_existante existante) {
     if (S_ISDIR(etat.st_mode)) {
-        return "c'est un dossier";
+        return refus_de_place{"c'est un dossier"};
     }
     if (S_ISLNK(etat.st_mode)) {
         if (existante == si_existante::remplacer) {
             return std::nullopt;
         }
-        return "c'est un lien symbolique ; --remplacer remplace le lien lui-même, pas ce qu'il désigne";
+        return refus_de_place{"c'est un lien symbolique", obstacle::lien};
     }
     if (!S_ISREG(etat.st_mode)) {
-        return "ce n'est pas un fichier ordinaire";
+        return refus_de_place{"ce n'est pas un fichier ordinaire"};
     }
     if (existante == si_existante::remplacer) {
         return std::nullopt;
     }
-    return "le fichier existe déjà ; --remplacer le remplace";
+    return refus_de_place{"le fichier existe déjà", obstacle::fichier};
 }
 
 std::string nom_de_groupe(gid_t groupe) {
@@ -123,8 +128,8 @@ public:
             return errno == ENOENT || echouer(systeme::raison(errno));
         }
         avant_ = *etat;
-        if (const std::optional<std::string> refus = refus_de_cible(*avant_, existante_)) {
-            return echouer(*refus);
+        if (std::optional<refus_de_place> refus = refus_de_cible(*avant_, existante_)) {
+            return echouer(std::move(*refus));
         }
         if (S_ISLNK(avant_->st_mode)) {
             lien_remplace_ = dossier_.cible_du_lien(nom_).value_or(std::string());
@@ -178,8 +183,8 @@ public:
             // What stands there may have changed since it was looked at.
             const std::optional<struct stat> maintenant = dossier_.etat(nom_);
             if (maintenant) {
-                if (const std::optional<std::string> refus = refus_de_cible(*maintenant, existante_)) {
-                    return echouer(*refus);
+                if (std::optional<refus_de_place> refus = refus_de_cible(*maintenant, existante_)) {
+                    return echouer(std::move(*refus));
                 }
             }
         }
@@ -202,16 +207,18 @@ public:
     }
 
 private:
-    bool echouer(std::string pourquoi) {
-        resultat_.echec = std::move(pourquoi);
+    bool echouer(std::string pourquoi) { return echouer(refus_de_place{std::move(pourquoi)}); }
+    bool echouer(refus_de_place refus) {
+        resultat_.echec = std::move(refus.pourquoi);
+        resultat_.remplacable = refus.remplacable;
         return false;
     }
     // A name taken meanwhile is told as what now stands there.
     bool echouer_au_nommage(int erreur) {
         if (erreur == EEXIST) {
             if (const std::optional<struct stat> etat = dossier_.etat(nom_)) {
-                if (std::optional<std::string> refus = refus_de_cible(*etat, existante_)) {
-                    return echouer(*refus);
+                if (std::optional<refus_de_place> refus = refus_de_cible(*etat, existante_)) {
+                    return echouer(std::move(*refus));
                 }
             }
         }

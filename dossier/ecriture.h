@@ -14,11 +14,15 @@ namespace tagrol::dossier {
 // replaced, and a link is replaced itself: what it points to is never touched.
 enum class si_existante { refuser, remplacer };
 
+// What stood at the target and made a write fail that si_existante::remplacer would have done.
+enum class obstacle { aucun, fichier, lien };
+
 struct ecriture {
-    // Why nothing was written, in French.
+    // Why nothing was written, in French; it names no option, which the list tool alone has.
     std::optional<std::string> echec;
     // What the user should know of the list written: a link replaced, a group not kept.
     std::vector<std::string> remarques;
+    obstacle remplacable = obstacle::aucun;
 };
 
 // The list reaches the disk under no name, or under a hidden temporary one where the file

@@ -85,8 +85,8 @@ changement_livree cacher_serie_livree(const dossier_ouvert& d, registre& r, cons
             return {false, "impossible de retirer " + montre + " : " + systeme::raison(errno)};
         }
         r.connaitre_livree(std::string(nom));
-        return {true, montre + " est retirée du dossier des séries ; " + std::string(systeme::installation::outil) +
-                          " remettre " + systeme::nom_montre(nom) + " la remet"};
+        // Said to a player in the series editor, who undoes it with a button, not a command.
+        return {true, montre + " est masquée : le jeu ne la propose plus, et « Remettre » la fait revenir"};
     }
     if (d.etat(nom)) {
         return {false, montre + " du dossier des séries est à vous, pas un lien vers la série livrée : elle reste"};

@@ -105,7 +105,7 @@ bool fenetre_editeur::enregistrer() {
     montrer_analyse();
     statusBar()->showMessage(
         QStringLiteral("%1 enregistrée : %2. Un jeu déjà ouvert la prend après « Changer de série ».")
-            .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse().nombre_mots))));
+            .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse()))));
     return true;
 }
 

@@ -23,7 +23,6 @@
 
 #include "boites.h"
 #include "noms_de_l_editeur.h"
-#include "noms_du_dossier.h"
 #include "noms_en_qt.h"
 #include "ordre_series.h"
 #include "registre.h"
@@ -558,12 +557,11 @@ void fenetre_editeur::montrer_analyse() {
         resultats.append(depuis_utf8(r));
     }
     texte_->montrer(std::move(resultats));
-    compteur_->setText(modele_.serie() ? depuis_utf8(edition::compteur(analyse.nombre_mots)) : QString());
+    compteur_->setText(modele_.serie() ? depuis_utf8(edition::compteur(analyse)) : QString());
 
     QStringList problemes;
-    const std::string nom_texte = modele_.serie() ? dossier::nom_du_texte(modele_.serie()->nom) : std::string();
     for (const listes::probleme& p : analyse.problemes) {
-        problemes.append(depuis_utf8(edition::probleme_situe(nom_texte, p)));
+        problemes.append(depuis_utf8(edition::probleme_situe(p)));
     }
     if (analyse.nombre_problemes > static_cast<long>(analyse.problemes.size())) {
         problemes.append(QString::fromStdString(

@@ -30,6 +30,8 @@ analyse_du_texte analyser(std::string_view texte) {
     listes::fabrication faite = listes::fabriquer(texte, listes::sans_accents_par_defaut, problemes_montres);
     analyse_du_texte resultat;
     resultat.nombre_mots = faite.nombre_mots;
+    resultat.mots_jouables = faite.mots_jouables;
+    resultat.lignes_a_corriger = faite.lignes_a_corriger;
     resultat.nombre_problemes = faite.nombre_problemes;
     resultat.contenu = std::move(faite.contenu);
 
@@ -44,7 +46,7 @@ analyse_du_texte analyser(std::string_view texte) {
         const std::string_view ligne = texte.substr(debut, fin == std::string_view::npos ? fin : fin - debut);
         const auto probleme = premier_probleme.find(numero);
         if (probleme != premier_probleme.end()) {
-            resultat.apercu.push_back(std::string(marque_probleme) + ' ' + probleme->second->texte);
+            resultat.apercu.push_back(std::string(marque_probleme) + ' ' + probleme->second->raison);
         } else {
             resultat.apercu.push_back(mot_de_la_ligne(ligne));
         }
@@ -57,12 +59,29 @@ analyse_du_texte analyser(std::string_view texte) {
     return resultat;
 }
 
-std::string compteur(int nombre_mots) {
-    return listes::compter(nombre_mots, "mot", "mots") + " (" + std::to_string(jeu::mots_par_liste) + " au plus)";
+std::string compteur(const analyse_du_texte& analyse) {
+    std::string texte = analyse.mots_jouables == 0
+                            ? std::string("aucun mot jouable")
+                            : listes::compter(analyse.mots_jouables, "mot jouable", "mots jouables");
+    if (analyse.mots_jouables > jeu::mots_par_liste) {
+        texte += " (" + std::to_string(jeu::mots_par_liste) + " au plus)";
+    }
+    if (analyse.lignes_a_corriger > 0) {
+        texte += ", " + listes::compter(analyse.lignes_a_corriger, "ligne à corriger", "lignes à corriger");
+    }
+    return texte;
 }
 
-std::string probleme_situe(std::string_view nom_texte, const listes::probleme& p) {
-    return listes::situer(nom_texte, p);
+std::string probleme_situe(const listes::probleme& p) {
+    if (p.ligne > 0) {
+        return "Ligne " + std::to_string(p.ligne) + " : " + p.texte;
+    }
+    // The file's as a whole, such as "aucun mot": a sentence of its own.
+    std::string texte = p.texte;
+    if (!texte.empty() && texte[0] >= 'a' && texte[0] <= 'z') {
+        texte[0] = static_cast<char>(texte[0] - 'a' + 'A');
+    }
+    return texte;
 }
 
 }  // namespace tagrol::edition

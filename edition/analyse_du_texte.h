@@ -16,12 +16,17 @@ inline constexpr std::string_view marque_probleme = "✗";
 
 struct analyse_du_texte {
     // One entry per line of the text, in UTF-8: the word it becomes in the game, its first
-    // problem after the mark, or nothing for a line the game skips.
+    // problem after the mark (without the line, which stands beside it), or nothing for a line
+    // the game skips.
     std::vector<std::string> apercu;
     // The first problemes_montres, in line order, in the list tool's words.
     std::vector<listes::probleme> problemes;
     long nombre_problemes = 0;
+    // Lines that are neither blank nor remarks; among them, those the game takes as they are
+    // and those with a problem.
     int nombre_mots = 0;
+    int mots_jouables = 0;
+    int lignes_a_corriger = 0;
     // The series' bytes, the very ones tagrol-liste makes of this text; empty while a problem is left.
     std::string contenu;
 };
@@ -29,10 +34,11 @@ struct analyse_du_texte {
 // The text in UTF-8, lines ended by '\n'; accents are converted, as the series folder does it.
 analyse_du_texte analyser(std::string_view texte);
 
-// "N mots (200 au plus)".
-std::string compteur(int nombre_mots);
+// "12 mots jouables, 4 lignes à corriger"; the most a series holds is said once it is passed.
+std::string compteur(const analyse_du_texte& analyse);
 
-// A problem as the list tool shows it, with the text's file name, its line and its column.
-std::string probleme_situe(std::string_view nom_texte, const listes::probleme& p);
+// A problem as the list of problems shows it: "Ligne 3 : « CM2 » : les chiffres ne se jouent
+// pas ; écrivez-les en lettres". The player edits a series, not a file: no file name.
+std::string probleme_situe(const listes::probleme& p);
 
 }  // namespace tagrol::edition

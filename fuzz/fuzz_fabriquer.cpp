@@ -23,6 +23,17 @@ using namespace tagrol::fuzz;
 
 constexpr std::u16string_view tuiles = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ '-";
 
+// With --strict, only a to z, the typographic apostrophe and the dashes change.
+std::u16string forme_stricte(char16_t c) {
+    if (c == u'’') {
+        return u"'";
+    }
+    if (std::u16string_view(u"‐‑‒–—−").find(c) != std::u16string_view::npos) {
+        return u"-";
+    }
+    return en_majuscules(std::u16string(1, c));
+}
+
 std::vector<std::u16string> lignes_de(std::string_view texte) {
     // Read as the tool reads it: UTF-8, or Windows-1252 when it is that and not UTF-8.
     std::u16string tout = listes::decoder_texte(texte).texte;
@@ -58,9 +69,8 @@ std::optional<std::vector<std::u16string>> mots_attendus(const std::vector<std::
         for (std::size_t i = debut; i < fin; ++i) {
             const char16_t c = ligne[i];
             // A lone unit of a surrogate pair has no tile whichever way it is read.
-            const std::u16string forme = sans_accents ? listes::normaliser(std::u16string_view(&c, 1), true)
-                                         : c == u'’'  ? std::u16string(u"'")
-                                                      : en_majuscules(std::u16string(1, c));
+            const std::u16string forme =
+                sans_accents ? listes::normaliser(std::u16string_view(&c, 1), true) : forme_stricte(c);
             if (est_octet_brut(c) || forme.find_first_not_of(tuiles) != std::u16string::npos) {
                 return std::nullopt;
             }

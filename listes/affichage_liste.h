@@ -12,10 +12,13 @@ namespace tagrol::listes {
 
 using systeme::raison;
 
-// One character, one UTF-16 unit or a surrogate pair: itself and its code point, so that
-// even an invisible one can be found.
-std::string caractere_montre(std::u16string_view caractere);
-std::string sans_tuile(std::u16string_view caractere);
+// A line, a word or a character quoted in a message: its control and bidirectional characters
+// made visible, bytes that are not UTF-8 as U+FFFD, and past citation_max characters cut with
+// "…", so that a message stays short whatever the line.
+inline constexpr std::size_t citation_max = 100;
+std::string citer(std::u16string_view texte);
+// Its last characters only, at most dernier: what stands before a place in a line.
+std::string citer_la_fin(std::u16string_view texte, std::size_t dernier = citation_max);
 
 // French counts: 0 and 1 take the singular.
 std::string compter(long nombre, std::string_view singulier, std::string_view pluriel);

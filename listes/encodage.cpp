@@ -60,9 +60,7 @@ texte_decode texte_a_modifier(std::string_view octets) {
 }
 
 std::string note_windows_1252(std::string_view nom) {
-    return systeme::nom_montre(nom) +
-           " n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; enregistrez-le en UTF-8 pour "
-           "que tout logiciel le lise de même";
+    return systeme::nom_montre(nom) + " était enregistré en Windows-1252 (Latin-1) : son texte a été converti";
 }
 
 }  // namespace tagrol::listes

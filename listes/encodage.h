@@ -20,7 +20,8 @@ texte_decode decoder_texte(std::string_view octets);
 // byte order mark dropped, Windows line ends made plain ones.
 texte_decode texte_a_modifier(std::string_view octets);
 
-// The note a words file read as Windows-1252 gets, in French.
+// The note a words file read as Windows-1252 gets, in French: nothing is asked of the reader,
+// since the words are read as they were meant.
 std::string note_windows_1252(std::string_view nom);
 
 }  // namespace tagrol::listes

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "affichage_liste.h"
+#include "caracteres_refuses.h"
 #include "texte.h"
 
 namespace tagrol::listes {
@@ -53,10 +54,9 @@ mots_lus lire_mots(const std::string& chemin) {
         const std::u16string mot = liste.mot(k);
         const auto controle = std::find_if(mot.begin(), mot.end(), est_de_controle);
         if (controle != mot.end()) {
-            lus.enregistrements_refuses.push_back("enregistrement " + std::to_string(k + 1) + " (mot " +
-                                                  std::to_string(k) + ") : le caractère " +
-                                                  caractere_montre(std::u16string_view(&*controle, 1)) +
-                                                  " est un caractère de contrôle ; ce mot n'est pas écrit");
+            lus.enregistrements_refuses.push_back(
+                "enregistrement " + std::to_string(k + 1) + " (mot " + std::to_string(k) +
+                ") : " + caractere_invisible(std::u16string_view(&*controle, 1)) + " ; ce mot n'est pas écrit");
             continue;
         }
         *lus.texte += texte::vers_utf8(mot) + "\n";

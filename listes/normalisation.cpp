@@ -72,6 +72,10 @@ std::u16string normaliser(std::u16string_view caractere, bool sans_accents) {
     if (c == u'’') {
         return u"'";
     }
+    // A word processor turns a typed hyphen into a dash; nobody can tell them apart on the screen.
+    if (c == u'‐' || c == u'‑' || c == u'‒' || c == u'–' || c == u'—' || c == u'−') {
+        return u"-";
+    }
     if (sans_accents) {
         if (est_accent_combinant(c)) {
             return {};

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "affichage_liste.h"
+#include "caracteres_refuses.h"
 #include "fichier_liste.h"
 #include "plateau.h"
 #include "texte.h"
@@ -88,12 +89,15 @@ private:
         if (mot.front() == u' ') {
             signaler(mot_numero(k, mot) + " : il commence par une espace, que lire puis fabriquer retireraient");
         }
-        std::u16string sans_tuile_vus;
+        // One line for each fault: "CM2 CE1" needs one about digits.
+        std::vector<std::string> dits;
         for (const char16_t c : mot) {
-            if (!jeu::tuile_de(c) && sans_tuile_vus.find(c) == std::u16string::npos) {
-                sans_tuile_vus += c;
-                signaler(mot_numero(k, mot) + " : " + sans_tuile(std::u16string_view(&c, 1)) +
-                         ", ce mot ne peut jamais être découvert");
+            if (!jeu::tuile_de(c)) {
+                std::string refus = ne_se_joue_pas(std::u16string_view(&c, 1));
+                if (std::find(dits.begin(), dits.end(), refus) == dits.end()) {
+                    signaler(mot_numero(k, mot) + " : " + refus + ", ce mot ne peut jamais être découvert");
+                    dits.push_back(std::move(refus));
+                }
             }
         }
         const auto [deja, nouveau] = vus.emplace(mot, k);

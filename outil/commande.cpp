@@ -160,7 +160,11 @@ public:
             *cible->ouvert, cible->nom, faite.contenu,
             options->remplacer ? dossier::si_existante::remplacer : dossier::si_existante::refuser);
         if (ecrite.echec) {
-            return echec("impossible d'écrire " + systeme::nom_entre_guillemets(cible->montre) + " : " + *ecrite.echec);
+            return echec("impossible d'écrire " + systeme::nom_entre_guillemets(cible->montre) + " : " + *ecrite.echec +
+                         (ecrite.remplacable == dossier::obstacle::fichier ? " ; --remplacer le remplace"
+                          : ecrite.remplacable == dossier::obstacle::lien
+                              ? " ; --remplacer remplace le lien lui-même, pas ce qu'il désigne"
+                              : ""));
         }
         if (cible->commun) {
             dossier::rendre_partageable(*cible->ouvert, cible->nom);

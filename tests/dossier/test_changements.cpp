@@ -159,7 +159,7 @@ TEST_F(Changements, UneSerieLivreeSeMasqueEtRevient) {
     ASSERT_TRUE(fs::is_symlink(ici("plantes")));
     const issue_d_edition masquee = e.masquer("plantes");
     EXPECT_TRUE(masquee.faite());
-    EXPECT_EQ(masquee.raison, "« plantes » est retirée du dossier des séries ; tagrol-liste remettre plantes la remet");
+    EXPECT_EQ(masquee.raison, "« plantes » est masquée : le jeu ne la propose plus, et « Remettre » la fait revenir");
     EXPECT_FALSE(fs::exists(fs::symlink_status(ici("plantes"))));
     // The next start leaves it out.
     const dossier_en_edition apres = ouvrir();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include "aides_editeur.h"
@@ -70,6 +71,9 @@ TEST_F(Dossier, UneSerieLivreeMasqueeResteMasqueeJusquARemettre) {
     declencher(noms::masquer);
     EXPECT_FALSE(fs::exists(fs::symlink_status(dossier_ / "plantes")));
     EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("plantes||livrée, masquée")));
+    // The way back is a button here, never a command to type.
+    EXPECT_EQ(fenetre_->statusBar()->currentMessage(),
+              QStringLiteral("« plantes » est masquée : le jeu ne la propose plus, et « Remettre » la fait revenir."));
 
     // The next start of the game leaves it out.
     fenetre_.reset();
@@ -169,9 +173,8 @@ TEST_F(Dossier, CeQuiNEstPasUneSerieDitQuoiFaire) {
                                         QStringLiteral("poissons||pas une série"),
                                     }));
     choisir(QStringLiteral("fleurs"));
-    EXPECT_EQ(
-        problemes(),
-        QStringList(QStringLiteral("fleurs.txt, ligne 2, colonne 1 : le caractère « 2 » (U+0032) n'a pas de tuile")));
+    EXPECT_EQ(problemes(), QStringList(QStringLiteral(
+                               "Ligne 2 : « 2 tulipes » : les chiffres ne se jouent pas ; écrivez-les en lettres")));
     // The folder's preparation wrote the problems down; fixed in the editor, they go.
     EXPECT_TRUE(fs::exists(dossier_ / "fleurs.problemes.txt"));
     taper(QStringLiteral("rose\ntulipe\n"));
@@ -222,7 +225,8 @@ TEST_F(Dossier, UnTexteEnLatin1OuWindowsEstConvertiEtLeDit) {
     ouvrir();
     choisir(QStringLiteral("fêtes"));
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("Noël\ngâteau\n"));
-    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+    EXPECT_EQ(element<QLabel>(noms::remarque).text(),
+              QStringLiteral("fêtes.txt était enregistré en Windows-1252 (Latin-1) : son texte a été converti."));
     EXPECT_EQ(apercu(), QStringList({QStringLiteral("NOEL"), QStringLiteral("GATEAU"), {}}));
     declencher(noms::enregistrer);
     EXPECT_EQ(lire("fêtes.txt"), "Noël\ngâteau\n");

@@ -58,23 +58,26 @@ TEST_F(Edition, UneSerieFaiteCorrigeeEnregistreeEstProposeeParLeJeu) {
         EXPECT_TRUE(r.tout_repondu());
     }
     taper(QStringLiteral("merle\npivert 2\n\nétourneau\n# des oiseaux\nMerle"));
-    EXPECT_EQ(
-        problemes(),
-        QStringList({QStringLiteral("oiseaux.txt, ligne 2, colonne 8 : le caractère « 2 » (U+0032) n'a pas de tuile"),
-                     QStringLiteral("oiseaux.txt, ligne 6 : « MERLE » est déjà à la ligne 1")}));
+    EXPECT_EQ(problemes(),
+              QStringList({QStringLiteral("Ligne 2 : « pivert 2 » : les chiffres ne se jouent pas ; écrivez-les en "
+                                          "lettres"),
+                           QStringLiteral("Ligne 6 : « Merle » est déjà à la ligne 1, écrit « merle » : les deux font "
+                                          "« MERLE » dans le jeu ; effacez l'une des deux lignes")}));
+    // Beside its line, a problem does not quote it again.
     EXPECT_EQ(apercu(), QStringList({QStringLiteral("MERLE"),
-                                     QStringLiteral("✗ le caractère « 2 » (U+0032) n'a pas de tuile"),
+                                     QStringLiteral("✗ les chiffres ne se jouent pas ; écrivez-les en lettres"),
                                      {},
                                      QStringLiteral("ETOURNEAU"),
                                      {},
-                                     QStringLiteral("✗ « MERLE » est déjà à la ligne 1")}));
-    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("4 mots (200 au plus)"));
+                                     QStringLiteral("✗ déjà à la ligne 1, écrit « merle » : les deux font « MERLE » "
+                                                    "dans le jeu ; effacez l'une des deux lignes")}));
+    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("2 mots jouables, 2 lignes à corriger"));
     EXPECT_FALSE(action(noms::enregistrer).isEnabled());
     EXPECT_FALSE(fs::exists(dossier_ / "oiseaux.txt"));
 
     taper(QStringLiteral("merle\npivert\n\nétourneau\n# des oiseaux\n"));
     EXPECT_EQ(problemes(), QStringList());
-    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("3 mots (200 au plus)"));
+    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("3 mots jouables"));
     declencher(noms::enregistrer);
 
     EXPECT_EQ(lire("oiseaux.txt"), "merle\npivert\n\nétourneau\n# des oiseaux\n");
@@ -98,11 +101,15 @@ TEST_F(Edition, ChaqueLigneMontreCeQuElleDevientDansLeJeu) {
         {QStringLiteral("Œuf à la coque"), QStringLiteral("OEUF A LA COQUE")},
         {QStringLiteral("aujourd’hui"), QStringLiteral("AUJOURD'HUI")},
         {QStringLiteral("arc-en-ciel"), QStringLiteral("ARC-EN-CIEL")},
+        // A dash from a word processor is a hyphen in the game.
+        {QStringLiteral("chou–fleur"), QStringLiteral("CHOU-FLEUR")},
         {QStringLiteral("#commentaire"), {}},
         {QStringLiteral("   "), {}},
         {QStringLiteral("anticonstitutionnel"), QStringLiteral("ANTICONSTITUTIONNEL")},
-        {QStringLiteral("anticonstitutionnels"), QStringLiteral("✗ 20 caractères : un mot en a 19 au plus")},
-        {QStringLiteral("tab\tulé"), QStringLiteral("✗ le caractère « ␉ » (U+0009) n'a pas de tuile")},
+        {QStringLiteral("anticonstitutionnels"), QStringLiteral("✗ 20 lettres : 19 au plus")},
+        {QStringLiteral("tab\tulé"),
+         QStringLiteral("✗ une tabulation (U+0009), après « tab », ne se joue pas ; mettez une espace à sa place")},
+        {QStringLiteral("CM2"), QStringLiteral("✗ les chiffres ne se jouent pas ; écrivez-les en lettres")},
     };
     QStringList lignes;
     for (const cas& c : table) {
@@ -129,9 +136,9 @@ TEST_F(Edition, UneLongueListeColleeEstRefuseeAuDelaDe200Mots) {
         mots.append(mot);
     }
     taper(mots.join(u'\n'));
-    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("201 mots (200 au plus)"));
-    EXPECT_EQ(problemes(),
-              QStringList(QStringLiteral("essai.txt, ligne 201 : 201e mot : une série en tient 200 au plus")));
+    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("201 mots jouables (200 au plus)"));
+    EXPECT_EQ(problemes(), QStringList(QStringLiteral("Ligne 201 : « hs » : c'est le 201e mot, et une série en tient "
+                                                      "200 au plus ; retirez des mots ou faites-en une autre série")));
     EXPECT_FALSE(action(noms::enregistrer).isEnabled());
 }
 

@@ -22,7 +22,7 @@ TEST_F(Import, UnVocabulaireKdeDonneLesMotsDeLaLangueChoisie) {
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("chien\npoisson rouge\n3 souris\nl'écureuil"));
     EXPECT_EQ(
         problemes(),
-        QStringList(QStringLiteral("animaux.txt, ligne 3, colonne 1 : le caractère « 3 » (U+0033) n'a pas de tuile")));
+        QStringList(QStringLiteral("Ligne 3 : « 3 souris » : les chiffres ne se jouent pas ; écrivez-les en lettres")));
     EXPECT_FALSE(action(noms::enregistrer).isEnabled());
     taper(QStringLiteral("chien\npoisson rouge\nsouris\nl'écureuil"));
     declencher(noms::enregistrer);
@@ -59,7 +59,10 @@ TEST_F(Import, UnTexteEnWindows1252EstConvertiEtLeDit) {
     fenetre_->importer_fichier(QString::fromStdString(texte_windows.string()));
     EXPECT_TRUE(r.tout_repondu());
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("pêche\nabricot\n"));
-    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
+    // Nothing asked of her: the editor converted the text, and saves it in UTF-8.
+    EXPECT_EQ(element<QLabel>(noms::remarque).text(),
+              QStringLiteral("Importée de « Fruits.TXT ». Fruits.TXT était enregistré en Windows-1252 (Latin-1) : son "
+                             "texte a été converti."));
     declencher(noms::enregistrer);
     EXPECT_EQ(lire("fruits.txt"), "pêche\nabricot\n");
 }

@@ -94,7 +94,7 @@ TEST_F(Marques, ChaqueMarqueResteACoteDeSaLigneQuoiQuOnFasse) {
     QTest::keyClick(&zone, Qt::Key_Home, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("chat\nchien\n4 souris\n"));
     zone.paste();
-    EXPECT_EQ(zone.resultats().value(2), QStringLiteral("✗ le caractère « 4 » (U+0034) n'a pas de tuile"));
+    EXPECT_EQ(zone.resultats().value(2), QStringLiteral("✗ les chiffres ne se jouent pas ; écrivez-les en lettres"));
     verifier_marques(zone, "après un collage");
 
     // A click on the last problem takes the words to its line.
@@ -131,13 +131,15 @@ TEST_F(Marques, LaLigneDuCurseurEstDiteAuLecteurDEcranEtChaqueProblemeEnEntier) 
     };
     for (const cas& c :
          {cas{0, QStringLiteral("Ligne 1, dans le jeu : MOTA")},
-          cas{3, QStringLiteral("Ligne 4, dans le jeu : ✗ le caractère « 2 » (U+0032) n'a pas de tuile")},
+          cas{3, QStringLiteral("Ligne 4, dans le jeu : ✗ les chiffres ne se jouent pas ; écrivez-les en lettres")},
           cas{80, QStringLiteral("Ligne 81 : le jeu ne la prend pas (vide ou remarque).")}}) {
         zone.setTextCursor(QTextCursor(zone.document()->findBlockByNumber(c.ligne)));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&zone)->text(QAccessible::Description), c.dit);
     }
     // The side may shorten a problem; the list never does.
-    EXPECT_TRUE(problemes().contains(QStringLiteral("long.txt, ligne 21 : 77 caractères : un mot en a 19 au plus")))
+    EXPECT_TRUE(problemes().contains(
+        QStringLiteral("Ligne 21 : « une expression bien trop longue pour une seule ligne du jeu, et qui se replie » a "
+                       "77 lettres et signes (les espaces comptent) : 19 au plus")))
         << problemes().join(u'\n').toStdString();
 }
 

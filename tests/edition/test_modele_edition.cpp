@@ -161,10 +161,10 @@ TEST(ModeleEdition, LeBrouillonGardeCeQuiNEstNullePartAilleurs) {
 TEST(ModeleEdition, ChaqueLigneADeQuoiSePeindreASonCote) {
     modele_edition m;
     m.ouvrir({"zoo", true, false, std::nullopt}, "lion\n\n# remarque\n2 tigres\n", origine::fichier);
-    EXPECT_EQ(m.analyse().apercu,
-              (std::vector<std::string>{"LION", "", "", "✗ le caractère « 2 » (U+0032) n'a pas de tuile", ""}));
+    EXPECT_EQ(m.analyse().apercu, (std::vector<std::string>{
+                                      "LION", "", "", "✗ les chiffres ne se jouent pas ; écrivez-les en lettres", ""}));
     EXPECT_EQ(m.analyse().nombre_mots, 2);
-    EXPECT_EQ(edition::compteur(m.analyse().nombre_mots), "2 mots (200 au plus)");
+    EXPECT_EQ(edition::compteur(m.analyse()), "1 mot jouable, 1 ligne à corriger");
 }
 
 }  // namespace

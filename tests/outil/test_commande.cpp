@@ -92,8 +92,11 @@ TEST_F(Fabriquer, UnProblemeNeLaisseRienEcrire) {
     dossier.ecrire("animaux", "ancienne");
     const resultat r = lancer({"fabriquer", "--remplacer", mots("chat\nch@t\n\n").string(), nom("animaux")});
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs, nom("mots.txt") + ", ligne 2, colonne 3 : le caractère « @ » (U+0040) n'a pas de tuile\n" +
-                             "tagrol-liste : 1 problème : « " + nom("animaux") + " » n'est pas écrite\n");
+    EXPECT_EQ(r.erreurs,
+              nom("mots.txt") +
+                  ", ligne 2 : « ch@t » : le signe « @ » ne se joue pas ; seuls l'espace, l'apostrophe et le "
+                  "trait d'union se jouent\n" +
+                  "tagrol-liste : 1 problème : « " + nom("animaux") + " » n'est pas écrite\n");
     EXPECT_EQ(r.sortie, "");
     EXPECT_EQ(contenu(nom("animaux")), "ancienne");
 }
@@ -319,8 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr,
                       {"serie"},
                       0,
-                      "tagrol-liste : mots.txt n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; "
-                      "enregistrez-le en UTF-8 pour que tout logiciel le lise de même",
+                      "tagrol-liste : mots.txt était enregistré en Windows-1252 (Latin-1) : son texte a été converti",
                       {"serie (644) = 1|ELEPHANT"}},
         // The second half of this pair falls where the bytes that are not UTF-8 are kept.
         cas_fabriquer{"texte en UTF-8 avec un caractère hors du plan de base",
@@ -328,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr,
                       {"serie"},
                       1,
-                      "mots.txt, ligne 2, colonne 1 : le caractère « \U0001F4A9 » (U+1F4A9) n'a pas de tuile",
+                      "mots.txt, ligne 2 : « \U0001F4A9 » : le signe « \U0001F4A9 » ne se joue pas ; seuls "
+                      "l'espace, l'apostrophe et le trait d'union se jouent",
                       {}},
         cas_fabriquer{"accent retiré sans option", " \u034A chat\n", nullptr, {"serie"}, 0, ecrite, {serie_neuve}},
         cas_fabriquer{"accent refusé avec --strict",
@@ -336,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr,
                       {"--strict", "serie"},
                       1,
-                      "mots.txt, ligne 1, colonne 2 : le caractère « \u034A » (U+034A) n'a pas de tuile ; sans "
+                      "mots.txt, ligne 1 : « \u034A chat » : un accent seul ne se joue pas avec --strict ; sans "
                       "--strict, il est retiré",
                       {}}));
 
@@ -378,7 +381,9 @@ TEST_F(Fabriquer, DonneLesVingtPremiersProblemesPuisLeurNombre) {
             debut = fin + 1;
         }
         ASSERT_EQ(lignes.size(), 22U);
-        EXPECT_EQ(lignes[19], nom("mots.txt") + ", ligne 20, colonne 1 : le caractère « @ » (U+0040) n'a pas de tuile");
+        EXPECT_EQ(lignes[19], nom("mots.txt") +
+                                  ", ligne 20 : « @ » : le signe « @ » ne se joue pas ; seuls l'espace, l'apostrophe "
+                                  "et le trait d'union se jouent");
         EXPECT_EQ(lignes[20],
                   nom("mots.txt") + (nombre == 21 ? " : … et 1 autre problème" : " : … et 5 autres problèmes"));
         EXPECT_EQ(lignes[21], "tagrol-liste : " + std::to_string(nombre) + " problèmes : « " + nom("serie") +
@@ -457,8 +462,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "tagrol-liste : impossible de lire « serie » : ce n'est pas une série : son premier enregistrement ne "
                  "tient aucun chiffre"},
         cas_lire{"caractères de contrôle", liste({"A\x1B[31mB", "CHAT", "\x7F", "X\x81"}), 1, "CHAT\n",
-                 "tagrol-liste : « serie », enregistrement 2 (mot 1) : le caractère « ␛ » (U+001B) est un caractère de "
-                 "contrôle ; ce mot n'est pas écrit"},
+                 "tagrol-liste : « serie », enregistrement 2 (mot 1) : un caractère invisible (U+001B) ; ce mot "
+                 "n'est pas écrit"},
         cas_lire{"absente", std::nullopt, 1, "",
                  "tagrol-liste : impossible de lire « serie » : fichier ou dossier absent"}));
 

@@ -54,8 +54,10 @@ TEST(Ecriture, UneListeNeuvePrendSaPlaceLisibleDeTous) {
 TEST(Ecriture, UneListeExistanteNEstRemplaceeQueSurDemande) {
     essais::dossier_temporaire dossier;
     const auto cible = dossier.ecrire("animaux", "ancienne");
-    EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", si_existante::refuser).echec,
-              "le fichier existe déjà ; --remplacer le remplace");
+    const ecriture refusee = ecrire_liste(cible.string(), "nouvelle", si_existante::refuser);
+    // The option is the list tool's to name: the editor has none.
+    EXPECT_EQ(refusee.echec, "le fichier existe déjà");
+    EXPECT_EQ(refusee.remplacable, obstacle::fichier);
     EXPECT_EQ(outil::contenu(cible), "ancienne");
     EXPECT_EQ(ecrire_liste(cible.string(), "nouvelle", si_existante::remplacer).echec, std::nullopt);
     EXPECT_EQ(outil::contenu(cible), "nouvelle");

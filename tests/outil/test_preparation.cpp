@@ -216,18 +216,21 @@ TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
     const preparation p = preparer();
     EXPECT_EQ(p.problemes,
               (std::vector<std::string>{
-                  "la série « animaux » n'est pas faite : animaux.txt, ligne 2, colonne 3 : le caractère « @ "
-                  "» (U+0040) n'a pas de tuile (tout est dans « animaux.problemes.txt »)"}));
+                  "la série « animaux » n'est pas faite : animaux.txt, ligne 2 : « ch@t » : le signe « @ » ne se "
+                  "joue pas ; seuls l'espace, l'apostrophe et le trait d'union se jouent (tout est dans « "
+                  "animaux.problemes.txt »)"}));
     EXPECT_EQ(outil::contenu(ici("animaux.problemes.txt")),
               marque +
                   "« animaux.txt » n'est pas devenu la série « animaux » :\n"
-                  "animaux.txt, ligne 2, colonne 3 : le caractère « @ » (U+0040) n'a pas de tuile\n"
-                  "animaux.txt, ligne 3 : 35 caractères : un mot en a 19 au plus\n"
+                  "animaux.txt, ligne 2 : « ch@t » : le signe « @ » ne se joue pas ; seuls l'espace, l'apostrophe "
+                  "et le trait d'union se jouent\n"
+                  "animaux.txt, ligne 3 : « un mot bien trop long pour une case » a 35 lettres et signes (les "
+                  "espaces comptent) : 19 au plus\n"
                   "Une fois « animaux.txt » corrigé, la série sera faite au prochain démarrage du jeu.\n");
     ASSERT_EQ(p.a_notifier.size(), 1U);
     EXPECT_EQ(p.a_notifier[0].corps,
-              "la série « animaux » n'est pas faite : animaux.txt, ligne 2, colonne 3 : le "
-              "caractère « @ » (U+0040) n'a pas de tuile (et 1 autre problème)\nDossier des "
+              "la série « animaux » n'est pas faite : animaux.txt, ligne 2 : « ch@t » : le signe « @ » ne se joue "
+              "pas ; seuls l'espace, l'apostrophe et le trait d'union se jouent (et 1 autre problème)\nDossier des "
               "séries : " +
                   series().string());
 
@@ -364,8 +367,7 @@ TEST_F(Preparation, UnTexteEnWindows1252EstLuEtSignale) {
     EXPECT_EQ(outil::contenu(ici("animaux")), liste({"ELEPHANT", "BOE UF"}));
     EXPECT_TRUE(p.problemes.empty());
     EXPECT_EQ(p.notes, (std::vector<std::string>{
-                           "animaux.txt n'est pas de l'UTF-8 : il est lu comme du Windows-1252 (Latin-1) ; "
-                           "enregistrez-le en UTF-8 pour que tout logiciel le lise de même"}));
+                           "animaux.txt était enregistré en Windows-1252 (Latin-1) : son texte a été converti"}));
 }
 
 TEST_F(Preparation, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {
@@ -378,7 +380,8 @@ TEST_F(Preparation, LeFichierDesProblemesEnDonneMilleEtDitCombienIlEnReste) {
     const std::string problemes = outil::contenu(ici("animaux.problemes.txt"));
     // The mark, the title, 1000 problems, then how many more, then the last advice.
     EXPECT_EQ(std::count(problemes.begin(), problemes.end(), '\n'), 1 + 1 + 1000 + 1 + 1);
-    EXPECT_NE(problemes.find("animaux.txt, ligne 999, colonne 1 : le caractère « @ » (U+0040) n'a pas de tuile\n"
+    EXPECT_NE(problemes.find("animaux.txt, ligne 999 : « @ » : le signe « @ » ne se joue pas ; seuls l'espace, "
+                             "l'apostrophe et le trait d'union se jouent\n"
                              "… et 2 autres problèmes\n"),
               std::string::npos);
     ASSERT_EQ(p.a_notifier.size(), 1U);

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
-
 #include "aides_outil.h"
 #include "verification.h"
 
@@ -27,10 +25,8 @@ std::vector<std::string> lignes_minuscules_a_z() {
                                        "le fichier tient 26 mots en 27 enregistrements", "le jeu utilisera 26 mots"};
     for (int k = 1; k <= 20; ++k) {
         const char c = static_cast<char>('a' + k - 1);
-        char code[8];
-        std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(c));
-        lignes.push_back("mot " + std::to_string(k) + ", « MOT" + c + " » : le caractère « " + c + " » (U+" + code +
-                         ") n'a pas de tuile, ce mot ne peut jamais être découvert");
+        lignes.push_back("mot " + std::to_string(k) + ", « MOT" + c + " » : la minuscule « " + c +
+                         " » ne se joue pas, ce mot ne peut jamais être découvert");
     }
     lignes.push_back("… et 6 autres problèmes");
     lignes.push_back("26 problèmes");
@@ -54,7 +50,7 @@ TEST_P(Verification, DitCeQueLeJeuFeraDeLaListe) {
     EXPECT_EQ(v.en_ordre, GetParam().lignes.back() == "en ordre");
 }
 
-const std::string e_aigu = "le caractère « É » (U+00C9) n'a pas de tuile, ce mot ne peut jamais être découvert";
+const std::string e_aigu = "la lettre « É » ne se joue pas, ce mot ne peut jamais être découvert";
 
 INSTANTIATE_TEST_SUITE_P(
     Listes, Verification,
@@ -83,13 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
             liste("-1", {"UN"}),
             {"nombre enregistré « -1 », lu -1", "le fichier tient 1 mot en 2 enregistrements", "le jeu utilisera 0 mot",
              "le nombre enregistré, -1, n'est pas celui des mots tenus, 1", "aucun mot à jouer", "2 problèmes"}},
-        cas_liste{"nombre décimal et minuscules",
-                  liste(" 2.5", {"ou", "OU"}),
-                  {"nombre enregistré «  2.5 », lu 2", "le fichier tient 2 mots en 3 enregistrements",
-                   "le jeu utilisera 2 mots", "le nombre est enregistré «  2.5 » : fabriquer l'écrit « 2 »",
-                   "mot 1, « ou » : le caractère « o » (U+006F) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "mot 1, « ou » : le caractère « u » (U+0075) n'a pas de tuile, ce mot ne peut jamais être découvert",
-                   "3 problèmes"}},
+        cas_liste{
+            "nombre décimal et minuscules",
+            liste(" 2.5", {"ou", "OU"}),
+            {"nombre enregistré «  2.5 », lu 2", "le fichier tient 2 mots en 3 enregistrements",
+             "le jeu utilisera 2 mots", "le nombre est enregistré «  2.5 » : fabriquer l'écrit « 2 »",
+             "mot 1, « ou » : la minuscule « o » ne se joue pas, ce mot ne peut jamais être découvert",
+             "mot 1, « ou » : la minuscule « u » ne se joue pas, ce mot ne peut jamais être découvert", "3 problèmes"}},
         cas_liste{"mots fautifs",
                   enreg("4") + enreg("\xC9T\xC9") + "ABCDEFGHIJKLMNOPQRSX" + enreg("") + enreg("\xC9T\xC9"),
                   {"nombre enregistré « 4 », lu 4", "le fichier tient 4 mots en 5 enregistrements",
@@ -106,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"nombre enregistré « 9␊8 », lu 98", "le fichier tient 1 mot en 2 enregistrements",
                    "le jeu utilisera 1 mot", "le nombre est enregistré « 9␊8 » : fabriquer l'écrit « 98 »",
                    "le nombre enregistré, 98, n'est pas celui des mots tenus, 1",
-                   "mot 1, « A␁ » : le caractère « ␁ » (U+0001) n'a pas de tuile, ce mot ne peut jamais être découvert",
+                   "mot 1, « A␁ » : un caractère invisible (U+0001) ne se joue pas, ce mot ne peut jamais être "
+                   "découvert",
                    "3 problèmes"}},
         // Each of these reads as the game reads it, but lire then fabriquer would not make it again.
         cas_liste{
@@ -114,12 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
             liste({" AB", "", "A\x1B[31mB"}),
             {"nombre enregistré « 3 », lu 3", "le fichier tient 3 mots en 4 enregistrements", "le jeu utilisera 3 mots",
              "mot 1, «  AB » : il commence par une espace, que lire puis fabriquer retireraient", "mot 2 : mot vide",
-             "mot 3, « A␛[31mB » : le caractère « ␛ » (U+001B) n'a pas de tuile, ce mot ne peut jamais être découvert",
-             "mot 3, « A␛[31mB » : le caractère « [ » (U+005B) n'a pas de tuile, ce mot ne peut jamais être découvert",
-             "mot 3, « A␛[31mB » : le caractère « 3 » (U+0033) n'a pas de tuile, ce mot ne peut jamais être découvert",
-             "mot 3, « A␛[31mB » : le caractère « 1 » (U+0031) n'a pas de tuile, ce mot ne peut jamais être découvert",
-             "mot 3, « A␛[31mB » : le caractère « m » (U+006D) n'a pas de tuile, ce mot ne peut jamais être découvert",
-             "7 problèmes"}},
+             "mot 3, « A␛[31mB » : un caractère invisible (U+001B) ne se joue pas, ce mot ne peut jamais être "
+             "découvert",
+             "mot 3, « A␛[31mB » : le signe « [ » ne se joue pas, ce mot ne peut jamais être découvert",
+             // One line for its two digits.
+             "mot 3, « A␛[31mB » : les chiffres ne se jouent pas, ce mot ne peut jamais être découvert",
+             "mot 3, « A␛[31mB » : la minuscule « m » ne se joue pas, ce mot ne peut jamais être découvert",
+             "6 problèmes"}},
         cas_liste{
             "nombre écrit autrement",
             liste("03", {"UN", "DEUX", "TROIS"}),

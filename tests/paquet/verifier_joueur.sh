@@ -192,13 +192,14 @@ lancer "$textes" TAGROL_PILOTE_SERIE=zoo
 attendu "séries proposées" "$(proposees)" "$(lignes "${livrees[@]}" zoo)"
 verifier_manche "$(printf 'ELEPHANT\nCHAT\n')"
 [[ ! -e $series_textes/oiseaux ]] || echouer "un texte fautif a fait une série"
-grep -q '^oiseaux.txt, ligne 2, colonne 2 : ' "$series_textes/oiseaux.problemes.txt" ||
+grep -q '^oiseaux.txt, ligne 2 : « m3rle » : les chiffres ne se jouent pas ; écrivez-les en lettres$' \
+    "$series_textes/oiseaux.problemes.txt" ||
     echouer "le fichier des problèmes ne nomme pas la ligne : $(cat "$series_textes/oiseaux.problemes.txt")"
 for _ in $(seq 50); do
     [[ -s $traces/notify-send ]] && break
     sleep 0.1
 done
-grep -q "^la série « oiseaux » n'est pas faite : oiseaux.txt, ligne 2, colonne 2 : " "$traces/notify-send" ||
+grep -q "^la série « oiseaux » n'est pas faite : oiseaux.txt, ligne 2 : « m3rle » : les chiffres " "$traces/notify-send" ||
     echouer "pas de notification du problème : $(cat "$traces/notify-send" 2>/dev/null)"
 grep -qx "Dossier des séries : $series_textes" "$traces/notify-send" ||
     echouer "la notification ne dit pas où est le dossier : $(cat "$traces/notify-send")"

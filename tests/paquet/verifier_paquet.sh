@@ -111,6 +111,9 @@ entree="$racine/usr/share/applications/jeu-du-tagrol.desktop"
 # The series editor's entry, tied to its window by the class Qt gives it.
 grep -qx 'StartupWMClass=tagrol-series' "$racine/usr/share/applications/tagrol-series.desktop"
 appstreamcli validate --no-net "$racine"/usr/share/metainfo/*.metainfo.xml
+# The game and the editor, each with its metainfo (the tree above holds both), each launched by a
+# desktop entry of the package: the tree's check finds a launchable not installed, the file's does not.
+appstreamcli validate-tree --no-net "$racine"
 # The menu starts the launcher, which chooses the directory itself.
 if ! grep -qx 'Exec=jeu-du-tagrol' "$entree" || grep -q '^Path=' "$entree"; then
     echo "l'entrée du bureau ne lance pas le lanceur seul" >&2
