@@ -26,10 +26,12 @@ bool existe(const std::string& chemin) {
 // TAGROL_ESSAI_ARRET_SUR names the rename: "echange" (RENAME_EXCHANGE), "corbeille" (a move
 // from one directory to another that takes no name: into the trash), "remplacement" (a plain
 // rename over the name). TAGROL_ESSAI_ARRET: the directory where the test and this module
-// meet; TAGROL_ESSAI_TUER: kill at that rename rather than wait.
-bool est_celui_la(int de, int vers, unsigned int options) {
+// meet; TAGROL_ESSAI_TUER: kill at that rename rather than wait; TAGROL_ESSAI_ARRET_NOM: only a
+// rename to that name.
+bool est_celui_la(int de, int vers, const char* nouveau, unsigned int options) {
     const char* sorte = std::getenv("TAGROL_ESSAI_ARRET_SUR");
-    if (sorte == nullptr) {
+    const char* nom = std::getenv("TAGROL_ESSAI_ARRET_NOM");
+    if (sorte == nullptr || (nom != nullptr && std::strcmp(nom, nouveau) != 0)) {
         return false;
     }
     if (std::strcmp(sorte, "echange") == 0) {
@@ -45,8 +47,8 @@ bool est_celui_la(int de, int vers, unsigned int options) {
 }
 
 // The n-th such rename (TAGROL_ESSAI_RANG, 1 unless told).
-void peut_etre_attendre(int de, int vers, unsigned int options) {
-    if (!est_celui_la(de, vers, options)) {
+void peut_etre_attendre(int de, int vers, const char* nouveau, unsigned int options) {
+    if (!est_celui_la(de, vers, nouveau, options)) {
         return;
     }
     const char* rang = std::getenv("TAGROL_ESSAI_RANG");
@@ -72,7 +74,7 @@ using renameat_reel = int (*)(int, const char*, int, const char*);
 }  // namespace
 
 extern "C" int renameat2(int de, const char* nom, int vers, const char* nouveau, unsigned int options) {
-    peut_etre_attendre(de, vers, options);
+    peut_etre_attendre(de, vers, nouveau, options);
     if ((options & RENAME_EXCHANGE) != 0 && std::getenv("TAGROL_ESSAI_SANS_ECHANGE") != nullptr) {
         errno = EINVAL;
         return -1;
@@ -82,7 +84,7 @@ extern "C" int renameat2(int de, const char* nom, int vers, const char* nouveau,
 }
 
 extern "C" int renameat(int de, const char* nom, int vers, const char* nouveau) {
-    peut_etre_attendre(de, vers, 0);
+    peut_etre_attendre(de, vers, nouveau, 0);
     static const auto reel = reinterpret_cast<renameat_reel>(::dlsym(RTLD_NEXT, "renameat"));
     return reel(de, nom, vers, nouveau);
 }
