@@ -449,7 +449,10 @@ std::vector<corbeille::info_lue> corbeille::infos() const {
         if (!lu.echec.empty() || !lu.octets.starts_with(std::string(en_tete) + "\n")) {
             continue;
         }
-        info_lue info{std::string(nom.substr(0, nom.size() - fin_info.size())), {}, {}};
+        info_lue info{std::string(nom.substr(0, nom.size() - fin_info.size())),
+                      {},
+                      {},
+                      static_cast<long long>(etat.st_mtim.tv_sec) * 1000000000LL + etat.st_mtim.tv_nsec};
         std::size_t debut = 0;
         bool chemin_vu = false;
         while (debut < lu.octets.size()) {
@@ -494,7 +497,7 @@ std::vector<corbeille::element> corbeille::venus_de_la() const {
     std::vector<element> elements;
     for (info_lue& info : infos()) {
         if (std::optional<std::string> nom = nom_dans_la(info.origine); nom && a_un_fichier(info.entree)) {
-            elements.push_back({std::move(*nom), std::move(info.entree), std::move(info.date)});
+            elements.push_back({std::move(*nom), std::move(info.entree), std::move(info.date), info.ecrit_le});
         }
     }
     return elements;

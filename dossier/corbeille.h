@@ -58,6 +58,8 @@ public:
         std::string entree;
         // DeletionDate as written.
         std::string date;
+        // When its .trashinfo was written, in nanoseconds: orders deletes within one second.
+        long long ecrit_le = 0;
     };
     // What the trash holds that came from d itself, with its .trashinfo.
     std::vector<element> venus_de_la() const;
@@ -82,6 +84,7 @@ private:
         std::string entree;
         std::string origine;
         std::string date;
+        long long ecrit_le = 0;
     };
     std::vector<info_lue> infos() const;
     bool a_un_fichier(const std::string& entree) const;

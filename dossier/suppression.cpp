@@ -216,21 +216,28 @@ contenu_de_la_corbeille series_a_la_corbeille(const dossier_ouvert& d) {
         return contenu;
     }
     // One delete puts a series and its text in the trash within the same second.
-    std::map<std::pair<std::string, std::string>, serie_jetee> par_serie;
+    std::map<std::pair<std::string, std::string>, std::pair<long long, serie_jetee>> par_serie;
     for (corbeille::element& e : ouverte.ouverte->venus_de_la()) {
         const std::string serie(serie_du_texte(e.nom).value_or(e.nom));
-        serie_jetee& s = par_serie[{e.date, serie}];
+        auto& [quand, s] = par_serie[{e.date, serie}];
+        quand = std::max(quand, e.ecrit_le);
         s.nom = serie;
         s.date = e.date;
         s.elements.push_back({std::move(e.nom), std::move(e.entree)});
     }
-    for (auto& [cle, serie] : par_serie) {
+    std::vector<std::pair<long long, serie_jetee>> rangees;
+    for (auto& [cle, rangee] : par_serie) {
         // The series before its text, as Supprimer takes them.
-        std::sort(serie.elements.begin(), serie.elements.end(),
+        std::sort(rangee.second.elements.begin(), rangee.second.elements.end(),
                   [](const element_jete& a, const element_jete& b) { return a.nom.size() < b.nom.size(); });
-        contenu.series.push_back(std::move(serie));
+        rangees.push_back(std::move(rangee));
     }
-    std::reverse(contenu.series.begin(), contenu.series.end());
+    std::stable_sort(rangees.begin(), rangees.end(), [](const auto& a, const auto& b) {
+        return a.second.date != b.second.date ? a.second.date > b.second.date : a.first > b.first;
+    });
+    for (auto& rangee : rangees) {
+        contenu.series.push_back(std::move(rangee.second));
+    }
     return contenu;
 }
 
