@@ -276,6 +276,19 @@ TEST_F(Attaque, SurUnAutreDisqueLaCorbeilleDUnAutreEstRefusee) {
     EXPECT_EQ(etat.st_mode & 07777, 0700U);
     EXPECT_EQ(noms_dans(sienne / "files"), (std::vector<std::string>{"zoo", "zoo.txt"}));
     EXPECT_FALSE(fs::exists(donnees() / "Trash"));
+
+    // An administrator's .Trash, root's and sticky: her own directory in it, hers alone.
+    const fs::path partagee = haut / ".Trash";
+    fs::create_directory(partagee);
+    fs::permissions(partagee, fs::perms::all | fs::perms::sticky_bit);
+    ecrire_a_elle("ours", victime);
+    EXPECT_EQ(lancer("Enfant.Supprime", {"TAGROL_ENFANT_SUPPRIME=ours"}, victime), "faite");
+    ASSERT_EQ(::stat((partagee / "61001").c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, victime);
+    EXPECT_EQ(etat.st_mode & 07777, 0700U);
+    EXPECT_EQ(noms_dans(partagee / "61001" / "files"), (std::vector<std::string>{"ours", "ours.txt"}));
+    EXPECT_EQ(noms_dans(partagee / "61001" / "info"),
+              (std::vector<std::string>{"ours.trashinfo", "ours.txt.trashinfo"}));
     ::umount2(haut.c_str(), MNT_DETACH);
 }
 

@@ -153,6 +153,9 @@ TEST_F(Dossier, SansCorbeilleRienNEstSupprime) {
     EXPECT_TRUE(r.messages[1].endsWith(QStringLiteral("Rien n'est supprimé."))) << r.messages[1].toStdString();
     EXPECT_EQ(lire("zoo.txt"), "lion\n");
     EXPECT_EQ(lire("zoo"), liste({"LION"}));
+    // Nothing put aside anywhere else instead, the current directory included.
+    EXPECT_FALSE(fs::exists(fs::current_path() / "files"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "info"));
     fs::remove(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash");
 }
 
