@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <map>
 #include <sstream>
 
@@ -51,8 +52,11 @@ std::optional<note> lire_note(const dossier_ouvert& d) {
         if (espace == std::string::npos || espace == 0 || ligne.find_first_not_of("0123456789") != espace) {
             continue;
         }
-        if (std::optional<std::string> nom = chemin_de_la_corbeille(ligne.substr(espace + 1))) {
-            n.fichiers.emplace_back(static_cast<ino_t>(std::stoull(ligne.substr(0, espace))), std::move(*nom));
+        unsigned long long inode = 0;
+        const auto [fin, erreur] = std::from_chars(ligne.data(), ligne.data() + espace, inode);
+        std::optional<std::string> nom = chemin_de_la_corbeille(ligne.substr(espace + 1));
+        if (erreur == std::errc() && fin == ligne.data() + espace && nom) {
+            n.fichiers.emplace_back(static_cast<ino_t>(inode), std::move(*nom));
         }
     }
     return n;
