@@ -246,7 +246,7 @@ TEST_F(Attaque, SurUnAutreDisqueLaCorbeilleDUnAutreEstRefusee) {
     const fs::path haut = series().parent_path();
     fs::remove_all(haut);
     fs::create_directories(haut);
-    if (::mount("tagrol", haut.c_str(), "tmpfs", 0, "mode=1777") != 0) {
+    if (!monter_un_tmpfs(haut)) {
         GTEST_SKIP() << "pas de tmpfs à monter ici";
     }
     preparer_la_victime(true);

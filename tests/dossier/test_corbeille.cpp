@@ -164,7 +164,7 @@ protected:
         haut_ = donnees() / "jeu-du-tagrol";
         fs::remove_all(haut_);
         fs::create_directories(haut_);
-        if (::geteuid() != 0 || ::mount("tagrol", haut_.c_str(), "tmpfs", 0, "mode=1777") != 0) {
+        if (!monter_un_tmpfs(haut_)) {
             monte_ = false;
             GTEST_SKIP() << "sans root, ou sans droit de monter un tmpfs : pas d'autre disque à essayer";
         }
