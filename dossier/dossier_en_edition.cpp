@@ -2,8 +2,6 @@
 // folder's lock, through its descriptor.
 #include "dossier_en_edition.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -11,10 +9,10 @@
 
 #include "affichage_liste.h"
 #include "dossier_series.h"
+#include "echange.h"
 #include "ecriture.h"
 #include "encodage.h"
 #include "fichier_des_problemes.h"
-#include "identite_fichier.h"
 #include "lecture.h"
 #include "noms_du_dossier.h"
 #include "preparation.h"
@@ -60,6 +58,13 @@ dossier_en_edition::preparee dossier_en_edition::preparer(const series_livrees& 
     }
     return {dossier_en_edition(std::move(*faite.ouvert), livrees), {}};
 }
+
+void dossier_en_edition::patienter(std::chrono::milliseconds attente, std::function<void()> entre_deux) {
+    attente_ = attente;
+    entre_deux_ = std::move(entre_deux);
+}
+
+verrouillage dossier_en_edition::verrouiller_le_dossier() const { return verrouiller(dossier_, attente_, entre_deux_); }
 
 bool dossier_en_edition::est_livree(std::string_view nom) const {
     const std::optional<std::string> cible = dossier_.cible_du_lien(nom);
@@ -130,7 +135,7 @@ issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::strin
                                                 const std::optional<std::string>& attendu, bool nouvelle,
                                                 bool malgre_changement) const {
     using sorte = issue_d_edition::sorte;
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_le_dossier();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -141,33 +146,53 @@ issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::strin
     if (nouvelle && (dossier_.etat(nom) || dossier_.etat(nom_texte))) {
         return issue(sorte::nom_pris);
     }
-    if (!malgre_changement) {
-        std::optional<std::string> sur_disque;
-        if (dossier_.etat(nom_texte)) {
-            sur_disque = dossier_.lire(nom_texte).lu.octets;
-        }
-        if (sur_disque != attendu) {
-            return issue(sorte::texte_change);
-        }
+    std::optional<std::string> sur_disque;
+    if (dossier_.etat(nom_texte)) {
+        sur_disque = dossier_.lire(nom_texte).lu.octets;
+    }
+    if (!malgre_changement && sur_disque != attendu) {
+        issue_d_edition change = issue(sorte::texte_change);
+        change.sur_disque = std::move(sur_disque);
+        return change;
     }
     const si_existante existante = nouvelle ? si_existante::refuser : si_existante::remplacer;
     std::string octets(texte);
     if (!octets.empty() && !octets.ends_with('\n')) {
         octets += '\n';
     }
-    if (ecriture ecrite = ecrire_liste(dossier_, nom_texte, octets, existante); ecrite.echec) {
-        return au_texte(sorte::texte_non_ecrit, std::move(*ecrite.echec), nom_texte);
+    std::optional<std::string> autre_version;
+    if (nouvelle) {
+        if (ecriture ecrite = ecrire_liste(dossier_, nom_texte, octets, existante); ecrite.echec) {
+            return au_texte(sorte::texte_non_ecrit, std::move(*ecrite.echec), nom_texte);
+        }
+    } else {
+        texte_echange echange = echanger_le_texte(dossier_, nom_texte, octets, attendu, !malgre_changement);
+        if (echange.echec) {
+            return au_texte(sorte::texte_non_ecrit, std::move(*echange.echec), nom_texte);
+        }
+        autre_version = std::move(echange.autre_version);
+        if (echange.remplace_aussitot) {
+            // Another program's text stands there now: the editor asks before replacing it.
+            issue_d_edition change = issue(sorte::texte_change);
+            if (dossier_.etat(nom_texte)) {
+                change.sur_disque = dossier_.lire(nom_texte).lu.octets;
+            }
+            change.autre_version = std::move(autre_version);
+            return change;
+        }
     }
     if (ecriture ecrite = ecrire_liste(dossier_, nom, contenu, existante); ecrite.echec) {
         return au_texte(sorte::serie_non_ecrite, std::move(*ecrite.echec), nom_texte);
     }
     // The text is fixed: the tool's note of its problems goes, as with any other route.
     retirer_les_problemes(dossier_, nom);
-    return {};
+    issue_d_edition faite;
+    faite.autre_version = std::move(autre_version);
+    return faite;
 }
 
 issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::string_view nouveau) const {
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_le_dossier();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -195,7 +220,7 @@ issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::strin
 }
 
 issue_d_edition dossier_en_edition::corriger_nom(std::string_view fichier, std::string_view nom_corrige) const {
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_le_dossier();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -214,7 +239,7 @@ issue_d_edition dossier_en_edition::remettre(std::string_view nom) const {
 }
 
 issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changement changer) const {
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_le_dossier();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -227,32 +252,38 @@ issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changem
                  std::move(fait.message));
 }
 
-suppression dossier_en_edition::preparer_la_suppression(std::string_view nom) const {
-    suppression s;
-    verrouillage verrou = verrouiller(dossier_);
+issue_d_edition dossier_en_edition::supprimer(std::string_view nom) const {
+    const verrouillage verrou = verrouiller_le_dossier();
     if (!verrou.tenu) {
-        s.refus = occupe(verrou);
-        return s;
+        return occupe(verrou);
     }
-    s.tenu = std::move(verrou.tenu);
     if (est_livree(nom)) {
-        s.refus = issue(issue_d_edition::sorte::livree);
-        return s;
+        return issue(issue_d_edition::sorte::livree);
     }
+    std::vector<std::string> presents;
     for (std::string& fichier : fichiers_de_la_serie(nom)) {
         if (dossier_.etat(fichier)) {
-            s.noms.push_back(std::move(fichier));
+            presents.push_back(std::move(fichier));
         }
     }
-    return s;
+    mise_a_la_corbeille mise = mettre_a_la_corbeille(dossier_, presents);
+    if (mise.echec) {
+        return issue(issue_d_edition::sorte::non_jetee, std::move(*mise.echec));
+    }
+    issue_d_edition faite;
+    faite.jetes = std::move(mise.jetes);
+    return faite;
 }
 
-std::optional<std::string> dossier_en_edition::chemin_verifie(std::string_view nom) const {
-    struct stat ouvert {};
-    if (::fstat(dossier_.numero(), &ouvert) != 0 || systeme::identite(dossier_.chemin()) != systeme::identite(ouvert)) {
-        return std::nullopt;
+issue_d_edition dossier_en_edition::remettre_de_la_corbeille(const std::vector<element_jete>& jetes) const {
+    const verrouillage verrou = verrouiller_le_dossier();
+    if (!verrou.tenu) {
+        return occupe(verrou);
     }
-    return dossier_.chemin() + "/" + std::string(nom);
+    if (std::optional<std::string> echec = dossier::remettre_de_la_corbeille(dossier_, jetes)) {
+        return issue(issue_d_edition::sorte::non_remise, std::move(*echec));
+    }
+    return {};
 }
 
 }  // namespace tagrol::dossier

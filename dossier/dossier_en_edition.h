@@ -2,6 +2,8 @@
 // folder's lock, through its descriptor.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "inventaire.h"
 #include "registre.h"
 #include "series_livrees.h"
+#include "suppression.h"
 #include "verrou.h"
 
 namespace tagrol::dossier {
@@ -60,6 +63,11 @@ struct issue_d_edition {
         // A shipped series' change is done (raison says what), but the folder's record could not
         // keep it, so a start may undo it.
         livree_non_retenue,
+        // Nothing went to the trash (raison says why, in French): none is safe, or a file could
+        // not go; nothing is deleted.
+        non_jetee,
+        // Nothing came back from the trash; raison says why, in French.
+        non_remise,
     };
     sorte quoi = sorte::faite;
     std::string raison;
@@ -67,6 +75,13 @@ struct issue_d_edition {
     std::optional<refus_de_nom> refus;
     // texte_non_ecrit and serie_non_ecrite: the text's file name.
     std::string nom_du_texte;
+    // texte_change: what the text file holds now; none when there is none.
+    std::optional<std::string> sur_disque;
+    // Saved, but the text that came out of the folder was another program's, neither the one
+    // opened nor the one written: its bytes, which are nowhere else now.
+    std::optional<std::string> autre_version;
+    // Supprimer: what went to the trash, to put it back.
+    std::vector<element_jete> jetes;
 
     bool faite() const { return quoi == sorte::faite; }
 };
@@ -95,16 +110,6 @@ struct serie_ouverte {
     std::string raison;
 };
 
-// What Supprimer puts in the trash, under the folder's lock.
-struct suppression {
-    // Held until the files are in the trash.
-    std::optional<verrou> tenu;
-    // faite when the files may go; else occupe or livree, and nothing goes.
-    issue_d_edition refus;
-    // The series and its text, those present, in that order.
-    std::vector<std::string> noms;
-};
-
 class dossier_en_edition {
 public:
     struct preparee;
@@ -122,10 +127,16 @@ public:
     // The series' text as the player wrote it, or its words read back when it has none.
     serie_ouverte ouvrir(std::string_view nom) const;
 
+    // How long each change waits for the folder's lock, and what runs every few hundredths of a
+    // second meanwhile (an editor keeps its window alive there).
+    void patienter(std::chrono::milliseconds attente, std::function<void()> entre_deux);
+
     // Writes the text (UTF-8, a final line end added), then the series made of it (contenu), each
     // whole or not at all. attendu is the text as it was opened: when the file holds something
-    // else now, nothing is written unless malgre_changement. A new series never replaces a file.
-    // The text made, its problem file goes.
+    // else now, nothing is written unless malgre_changement (texte_change says what it holds).
+    // The text goes in by an exchange with the old file, which is compared after: another
+    // program's version written meanwhile comes back as autre_version. A new series never
+    // replaces a file. The text made, its problem file goes.
     issue_d_edition enregistrer(std::string_view nom, std::string_view texte, std::string_view contenu,
                                 const std::optional<std::string>& attendu, bool nouvelle, bool malgre_changement) const;
     // The series and its text under a new name, both or neither.
@@ -136,10 +147,13 @@ public:
     issue_d_edition masquer(std::string_view nom) const;
     issue_d_edition remettre(std::string_view nom) const;
 
-    // What goes to the trash with the series; the trash itself is the desktop's.
-    suppression preparer_la_suppression(std::string_view nom) const;
-    // The name's path as the desktop knows it, once the folder is checked to be still the one opened.
-    std::optional<std::string> chemin_verifie(std::string_view nom) const;
+    // The series and its text, those present, to the player's trash, both or neither; jetes
+    // says where. A shipped series never goes.
+    issue_d_edition supprimer(std::string_view nom) const;
+    // What a Supprimer put in the trash, back in the folder, never over a name it holds.
+    issue_d_edition remettre_de_la_corbeille(const std::vector<element_jete>& jetes) const;
+    // The series the trash holds from this folder, the latest first.
+    contenu_de_la_corbeille corbeille() const { return series_a_la_corbeille(dossier_); }
 
 private:
     dossier_en_edition(dossier_ouvert dossier, series_livrees livrees)
@@ -148,9 +162,12 @@ private:
     bool est_livree(std::string_view nom) const;
     using changement = changement_livree (*)(const dossier_ouvert&, registre&, const series_livrees&, std::string_view);
     issue_d_edition changer_livree(std::string_view nom, changement changer) const;
+    verrouillage verrouiller_le_dossier() const;
 
     dossier_ouvert dossier_;
     series_livrees livrees_;
+    std::chrono::milliseconds attente_ = attente_du_verrou;
+    std::function<void()> entre_deux_;
 };
 
 struct dossier_en_edition::preparee {

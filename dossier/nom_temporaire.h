@@ -31,6 +31,8 @@ public:
     bool lier_symboliquement(std::string_view cible);
     // The file takes the target's name, over an existing one only if asked; false with errno set.
     bool renommer(std::string_view cible, bool remplacer);
+    // The name held now; empty when none.
+    const std::string& nom() const { return nom_; }
 
 private:
     void retenir(const std::string& nom);

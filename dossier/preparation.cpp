@@ -15,6 +15,7 @@
 #include "nom_temporaire.h"
 #include "noms_du_dossier.h"
 #include "registre.h"
+#include "suppression.h"
 #include "texte_de_notification.h"
 #include "verrou.h"
 
@@ -439,6 +440,8 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         p.sans_travail = verrou.echec + " : le jeu démarre sans mettre le dossier à jour";
         return p;
     }
+    // A delete a crash cut short ends before any text is made into a series again.
+    finir_la_suppression(d);
     registre r = registre::charger(d);
     dire_le_dommage(d, r, p);
     // Listed once: what the tidying removes is of no concern to the texts.

@@ -12,6 +12,11 @@
 namespace tagrol::dossier {
 
 verrouillage verrouiller(const dossier_ouvert& d, std::chrono::milliseconds attente) {
+    return verrouiller(d, attente, {});
+}
+
+verrouillage verrouiller(const dossier_ouvert& d, std::chrono::milliseconds attente,
+                         const std::function<void()>& entre_deux) {
     verrouillage resultat;
     const std::string nom(nom_du_verrou);
     jeu::descripteur fichier(::openat(d.numero(), nom.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
@@ -33,7 +38,11 @@ verrouillage verrouiller(const dossier_ouvert& d, std::chrono::milliseconds atte
                              std::to_string(std::chrono::duration_cast<std::chrono::seconds>(attente).count()) + " s";
             return resultat;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (entre_deux) {
+            entre_deux();
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     resultat.tenu.emplace(std::move(fichier));
     return resultat;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,5 +34,9 @@ struct verrouillage {
 };
 // Takes the folder's lock, waiting for it at most attente.
 verrouillage verrouiller(const dossier_ouvert& d, std::chrono::milliseconds attente = attente_du_verrou);
+// The same, calling entre_deux between two tries instead of sleeping: a program with a window
+// keeps it alive there. It should return within a few hundredths of a second.
+verrouillage verrouiller(const dossier_ouvert& d, std::chrono::milliseconds attente,
+                         const std::function<void()>& entre_deux);
 
 }  // namespace tagrol::dossier

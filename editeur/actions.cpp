@@ -1,5 +1,6 @@
 // What the editor's actions do: make, save, rename, copy, delete and import series.
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -8,12 +9,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
 #include "affichage_liste.h"
 #include "boites.h"
+#include "dialogue_corbeille.h"
 #include "dialogue_nom.h"
 #include "disque.h"
 #include "encodage.h"
@@ -35,15 +38,6 @@ QString depuis_utf8(const std::string& octets) {
     return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
 std::string en_utf8(const QString& texte) { return texte.toUtf8().toStdString(); }
-
-// A change of the folder may wait a few seconds for its lock: the pointer says so meanwhile.
-template <typename changement>
-operation en_attendant(const changement& changer) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    operation faite = changer();
-    QApplication::restoreOverrideCursor();
-    return faite;
-}
 
 }  // namespace
 
@@ -71,10 +65,19 @@ bool fenetre_editeur::enregistrer() {
     const edition::serie_ouverte serie = *modele_.serie();
     const QString nom = depuis_utf8(serie.nom);
     const QString texte = texte_->toPlainText();
-    const std::string& contenu = modele_.analyse().contenu;
-    operation faite =
-        en_attendant([&] { return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, false); });
-    if (faite.resultat == issue::texte_change) {
+    const std::string contenu = modele_.analyse().contenu;
+    std::optional<std::string> attendu = serie.attendu;
+    // What other programs wrote meanwhile, taken out by the save: each is kept, none is lost.
+    std::vector<std::string> autres_versions;
+    operation faite;
+    for (;;) {
+        faite = en_attendant([&] { return dossier_.enregistrer(nom, texte, contenu, attendu, serie.nouvelle, false); });
+        if (faite.autre_version) {
+            autres_versions.push_back(std::move(*faite.autre_version));
+        }
+        if (faite.resultat != issue::texte_change) {
+            break;
+        }
         boite question(this, QMessageBox::Question, QStringLiteral("Texte changé"),
                        QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
                                       "programme l'a modifié.")
@@ -82,15 +85,24 @@ bool fenetre_editeur::enregistrer() {
                        QStringLiteral("Le remplacer par celui-ci ?"), QMessageBox::Save | QMessageBox::Cancel);
         question.setDefaultButton(QMessageBox::Cancel);
         if (question.exec() != QMessageBox::Save) {
-            return false;
+            faite = {issue::echec, {}};
+            break;
         }
-        faite = en_attendant(
-            [&] { return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, true); });
+        // What she agreed to replace is what the disk holds now, and nothing written after.
+        attendu = faite.sur_disque;
     }
+    const auto garder_les_autres = [&] {
+        for (const std::string& autre : autres_versions) {
+            garder_l_autre_version(nom, autre);
+        }
+    };
     if (faite.resultat == issue::echec) {
-        dire_echec(QStringLiteral("Enregistrement impossible"), faite.message);
+        if (!faite.message.isEmpty()) {
+            dire_echec(QStringLiteral("Enregistrement impossible"), faite.message);
+        }
         // The words stay in their draft until they are saved.
         ecrire_le_brouillon();
+        garder_les_autres();
         return false;
     }
     modele_.enregistree(dossier_.ouvrir(nom).octets);
@@ -106,7 +118,52 @@ bool fenetre_editeur::enregistrer() {
     statusBar()->showMessage(
         QStringLiteral("%1 enregistrée : %2. Un jeu déjà ouvert la prend après « Changer de série ».")
             .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse()))));
+    garder_les_autres();
     return true;
+}
+
+void fenetre_editeur::garder_l_autre_version(const QString& nom, const std::string& octets) {
+    const QString texte = QString::fromStdU16String(listes::texte_a_modifier(octets).texte);
+    const QString message = QStringLiteral(
+                                "Pendant l'enregistrement, un autre programme avait changé le texte %1 : "
+                                "sa version n'est pas perdue.")
+                                .arg(guillemets(nom_du_texte(nom)));
+    std::string echec;
+    if (brouillons_) {
+        const edition::brouillon b{en_utf8(nom), true, std::nullopt, QDateTime::currentSecsSinceEpoch(),
+                                   en_utf8(texte)};
+        if (const std::optional<edition::brouillons::trouve> gardee = brouillons_->garder_a_part(b, echec)) {
+            boite question(this, QMessageBox::Information, QStringLiteral("Autre version"), message,
+                           QStringLiteral("Elle est gardée en brouillon. L'ouvrir maintenant, à côté de la vôtre, "
+                                          "comme nouvelle série ? Sinon, « Fichier, Reprendre un brouillon » "
+                                          "la propose."));
+            QPushButton* ouvrir = question.addButton(QStringLiteral("&Ouvrir à côté"), QMessageBox::AcceptRole);
+            ouvrir->setObjectName(noms::ouvrir_a_cote);
+            QPushButton* plus_tard = question.addButton(QStringLiteral("&Plus tard"), QMessageBox::RejectRole);
+            plus_tard->setObjectName(noms::plus_tard);
+            question.setDefaultButton(ouvrir);
+            question.setEscapeButton(plus_tard);
+            question.exec();
+            if (question.clickedButton() == ouvrir && quitter_le_texte()) {
+                reprendre(*gardee);
+            }
+            return;
+        }
+    }
+    // No draft can keep it: it opens beside hers at once, as a new series not saved yet.
+    if (!quitter_le_texte()) {
+        return;
+    }
+    const QString a_cote = nom_libre(nom + QStringLiteral(" (autre version)"));
+    avertir(this, QStringLiteral("Autre version"),
+            message + u' ' +
+                QStringLiteral("Elle est ouverte à côté, comme nouvelle série %1 : enregistrez-la pour la garder.")
+                    .arg(guillemets(a_cote)),
+            QMessageBox::Information);
+    selectionner({});
+    commencer({en_utf8(a_cote), true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
+              QStringLiteral("Version de %1 écrite par un autre programme : enregistrez-la pour la garder.")
+                  .arg(guillemets(nom_du_texte(nom))));
 }
 
 void fenetre_editeur::renommer() {
@@ -215,7 +272,8 @@ void fenetre_editeur::supprimer() {
     const QString nom = serie->nom;
     boite question(this, QMessageBox::Question, QStringLiteral("Supprimer"),
                    QStringLiteral("Mettre la série %1 et son texte à la corbeille ?").arg(guillemets(nom)),
-                   QStringLiteral("Le jeu ne la proposera plus ; la corbeille du bureau la garde."),
+                   QStringLiteral("Le jeu ne la proposera plus. « Annuler », juste après, ou « Fichier, "
+                                  "Corbeille » la remettent."),
                    QMessageBox::Yes | QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
     if (question.exec() != QMessageBox::Yes) {
@@ -230,8 +288,55 @@ void fenetre_editeur::supprimer() {
     if (brouillons_) {
         brouillons_->retirer();
     }
+    derniere_suppression_ = suppression_faite{nom, faite.jetes};
+    annuler_suppression_->setText(QStringLiteral("&Annuler la suppression de %1").arg(guillemets(nom)));
+    annuler_suppression_->setIconText(QStringLiteral("Annuler"));
+    annuler_suppression_->setEnabled(true);
     vider();
     rafraichir();
+    statusBar()->showMessage(faite.message);
+}
+
+void fenetre_editeur::annuler_la_suppression() {
+    if (derniere_suppression_) {
+        const suppression_faite faite = *derniere_suppression_;
+        remettre_de_la_corbeille(faite.nom, faite.jetes);
+    }
+}
+
+void fenetre_editeur::montrer_la_corbeille() {
+    QString echec;
+    const std::vector<serie_a_la_corbeille> series = dossier_.corbeille(echec);
+    if (!echec.isEmpty()) {
+        dire_echec(QStringLiteral("Corbeille"), echec);
+        return;
+    }
+    if (series.empty()) {
+        avertir(this, QStringLiteral("Corbeille"), QStringLiteral("La corbeille n'a aucune série de ce dossier."),
+                QMessageBox::Information);
+        return;
+    }
+    if (const std::optional<std::size_t> choix = choisir_dans_la_corbeille(this, series)) {
+        remettre_de_la_corbeille(series[*choix].nom, series[*choix].elements);
+    }
+}
+
+void fenetre_editeur::remettre_de_la_corbeille(const QString& nom, const std::vector<dossier::element_jete>& jetes) {
+    const operation faite = en_attendant([&] { return dossier_.remettre_de_la_corbeille(nom, jetes); });
+    if (faite.resultat == issue::echec) {
+        dire_echec(QStringLiteral("Remise impossible"), faite.message);
+        return;
+    }
+    if (derniere_suppression_ && derniere_suppression_->jetes == jetes) {
+        derniere_suppression_.reset();
+        annuler_suppression_->setText(QStringLiteral("&Annuler la suppression"));
+        annuler_suppression_->setEnabled(false);
+    }
+    rafraichir();
+    if (!modele_.serie()) {
+        selectionner(nom);
+        ouvrir_serie(nom);
+    }
     statusBar()->showMessage(faite.message);
 }
 

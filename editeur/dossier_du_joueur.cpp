@@ -1,10 +1,10 @@
 // The player's series folder as the editor shows it: the folder library's work, in the editor's French.
 #include "dossier_du_joueur.h"
 
-#include <QFile>
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QStringList>
-#include <filesystem>
 #include <utility>
 
 #include "affichage_liste.h"
@@ -18,7 +18,6 @@ namespace tagrol::editeur {
 
 namespace {
 
-namespace fs = std::filesystem;
 using sorte = dossier::issue_d_edition::sorte;
 
 QString en_texte(std::string_view octets) {
@@ -237,8 +236,11 @@ operation dossier_du_joueur::enregistrer(const QString& nom, const QString& text
     const dossier::issue_d_edition faite =
         edition_.enregistrer(en_octets(nom), en_octets(texte), contenu, attendu, nouvelle, malgre_changement);
     switch (faite.quoi) {
-        case sorte::faite:
-            return {};
+        case sorte::faite: {
+            operation enregistree;
+            enregistree.autre_version = faite.autre_version;
+            return enregistree;
+        }
         case sorte::occupe:
             return occupe(faite, QStringLiteral("enregistré"));
         case sorte::livree:
@@ -249,8 +251,12 @@ operation dossier_du_joueur::enregistrer(const QString& nom, const QString& text
         case sorte::nom_pris:
             return {issue::echec, QStringLiteral("Le dossier a déjà une série ou un texte %1 : rien n'est enregistré.")
                                       .arg(guillemets(nom))};
-        case sorte::texte_change:
-            return {issue::texte_change, {}};
+        case sorte::texte_change: {
+            operation changee{issue::texte_change, {}};
+            changee.sur_disque = faite.sur_disque;
+            changee.autre_version = faite.autre_version;
+            return changee;
+        }
         case sorte::texte_non_ecrit:
             return {issue::echec, QStringLiteral("Impossible d'écrire %1 : %2. Rien n'est changé dans le dossier ; vos "
                                                  "mots restent ici.")
@@ -266,46 +272,53 @@ operation dossier_du_joueur::enregistrer(const QString& nom, const QString& text
 }
 
 operation dossier_du_joueur::supprimer(const QString& nom) const {
-    const dossier::suppression a_supprimer = edition_.preparer_la_suppression(en_octets(nom));
-    if (a_supprimer.refus.quoi == sorte::occupe) {
-        return occupe(a_supprimer.refus, QStringLiteral("supprimé"));
+    dossier::issue_d_edition faite = edition_.supprimer(en_octets(nom));
+    switch (faite.quoi) {
+        case sorte::faite: {
+            operation jetee{issue::faite, QStringLiteral("%1 est dans la corbeille.").arg(guillemets(nom))};
+            jetee.jetes = std::move(faite.jetes);
+            return jetee;
+        }
+        case sorte::occupe:
+            return occupe(faite, QStringLiteral("supprimé"));
+        case sorte::livree:
+            return {issue::echec, QStringLiteral("%1 est une série livrée avec le jeu : « Masquer » la retire du jeu.")
+                                      .arg(guillemets(nom))};
+        default:
+            return {issue::echec, QStringLiteral("Impossible de mettre %1 à la corbeille : %2. Rien n'est supprimé.")
+                                      .arg(guillemets(nom), en_texte(faite.raison))};
     }
-    if (a_supprimer.refus.quoi == sorte::livree) {
-        return {
-            issue::echec,
-            QStringLiteral("%1 est une série livrée avec le jeu : « Masquer » la retire du jeu.").arg(guillemets(nom))};
+}
+
+operation dossier_du_joueur::remettre_de_la_corbeille(const QString& nom,
+                                                      const std::vector<dossier::element_jete>& jetes) const {
+    const dossier::issue_d_edition faite = edition_.remettre_de_la_corbeille(jetes);
+    switch (faite.quoi) {
+        case sorte::faite:
+            return {issue::faite, QStringLiteral("%1 est de retour dans le dossier des séries.").arg(guillemets(nom))};
+        case sorte::occupe:
+            return occupe(faite, QStringLiteral("remis"));
+        default:
+            return {issue::echec,
+                    QStringLiteral("Impossible de remettre %1 : %2. Rien n'est remis ; renommez d'abord ce qui "
+                                   "porte son nom.")
+                        .arg(guillemets(nom), en_texte(faite.raison))};
     }
-    std::vector<std::pair<QString, QString>> jetes;
-    const auto echec = [&](const QString& pourquoi) {
-        // Both or neither: what went first comes back.
-        for (const auto& [origine, dans_la_corbeille] : jetes) {
-            QFile::rename(dans_la_corbeille, origine);
-        }
-        return operation{issue::echec, QStringLiteral("Impossible de mettre %1 à la corbeille : %2. Rien n'est "
-                                                      "supprimé.")
-                                           .arg(guillemets(nom), pourquoi)};
-    };
-    for (const std::string& present : a_supprimer.noms) {
-        // The trash takes paths: the folder must still be the one opened.
-        const std::optional<std::string> chemin = edition_.chemin_verifie(present);
-        if (!chemin) {
-            return echec(QStringLiteral("le dossier des séries a été déplacé ou remplacé"));
-        }
-        QFile fichier(QString::fromStdString(*chemin));
-        if (!fichier.moveToTrash()) {
-            return echec(fichier.errorString());
-        }
-        // Where the home's trash cannot be made, Qt 6.4 may put the file in a "files" folder of the
-        // current directory and call it done: a file there is lost to the player, so it comes back.
-        const fs::path dans_la_corbeille = fichier.fileName().toStdString();
-        const std::string corbeille = dans_la_corbeille.parent_path().parent_path().filename().string();
-        jetes.emplace_back(QString::fromStdString(*chemin), fichier.fileName());
-        if (dans_la_corbeille.parent_path().filename() != "files" ||
-            (corbeille != "Trash" && !corbeille.starts_with(".Trash"))) {
-            return echec(QStringLiteral("la corbeille du bureau est introuvable"));
-        }
+}
+
+std::vector<serie_a_la_corbeille> dossier_du_joueur::corbeille(QString& echec) const {
+    dossier::contenu_de_la_corbeille contenu = edition_.corbeille();
+    echec = contenu.echec.empty() ? QString() : phrase(contenu.echec);
+    std::vector<serie_a_la_corbeille> series;
+    for (dossier::serie_jetee& s : contenu.series) {
+        const QDateTime quand = QDateTime::fromString(en_texte(s.date), Qt::ISODate);
+        series.push_back({en_texte(s.nom),
+                          quand.isValid()
+                              ? QLocale(QLocale::French).toString(quand, QStringLiteral("dddd d MMMM yyyy 'à' HH:mm"))
+                              : en_texte(s.date),
+                          std::move(s.elements)});
     }
-    return {issue::faite, QStringLiteral("%1 est dans la corbeille.").arg(guillemets(nom))};
+    return series;
 }
 
 operation dossier_du_joueur::renommer(const QString& ancien, const QString& nouveau) const {

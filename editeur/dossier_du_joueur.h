@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,9 +53,26 @@ struct texte_ouvert {
 
 enum class issue { faite, texte_change, echec };
 struct operation {
+    operation() = default;
+    operation(issue r, QString m) : resultat(r), message(std::move(m)) {}
+
     issue resultat = issue::faite;
     // In French: why it failed, or what the player should know of what was done.
     QString message;
+    // texte_change: what the text file holds now.
+    std::optional<std::string> sur_disque;
+    // Saved, and what came out of the folder was another program's version: its bytes.
+    std::optional<std::string> autre_version;
+    // Supprimer: what went to the trash, for Annuler.
+    std::vector<dossier::element_jete> jetes;
+};
+
+// A series in the trash, as the editor lists it.
+struct serie_a_la_corbeille {
+    QString nom;
+    // When it went, in French.
+    QString quand;
+    std::vector<dossier::element_jete> elements;
 };
 
 class dossier_du_joueur {
@@ -63,7 +82,13 @@ public:
     static std::optional<dossier_du_joueur> preparer(QString& echec, const dossier::series_livrees& livrees);
     static std::optional<dossier_du_joueur> preparer(QString& echec);
 
-    // As it was opened: for messages, the trash and the file manager only.
+    // How long a change waits for a start's lock, and what runs meanwhile, every few hundredths
+    // of a second.
+    void patienter(std::chrono::milliseconds attente, std::function<void()> entre_deux) {
+        edition_.patienter(attente, std::move(entre_deux));
+    }
+
+    // As it was opened: for messages and the file manager only.
     const std::string& chemin() const { return edition_.dossier().chemin(); }
     QString chemin_affiche() const;
 
@@ -78,12 +103,18 @@ public:
 
     // Writes the text, then the series made of it (contenu), each whole or not at all, under the
     // folder's lock. attendu is the text as it was opened: when the file holds something else
-    // now, nothing is written unless malgre_changement. A new series never replaces a file.
+    // now, nothing is written unless malgre_changement, and sur_disque says what it holds. A
+    // version another program wrote meanwhile comes back as autre_version. A new series never
+    // replaces a file.
     operation enregistrer(const QString& nom, const QString& texte, const std::string& contenu,
                           const std::optional<std::string>& attendu, bool nouvelle, bool malgre_changement) const;
 
-    // The series and its text to the desktop's trash, both or neither.
+    // The series and its text to the player's trash, both or neither; jetes says where.
     operation supprimer(const QString& nom) const;
+    // What a Supprimer put in the trash, back, never over a name the folder holds.
+    operation remettre_de_la_corbeille(const QString& nom, const std::vector<dossier::element_jete>& jetes) const;
+    // The series the trash holds from this folder, the latest first; echec says why none can be read.
+    std::vector<serie_a_la_corbeille> corbeille(QString& echec) const;
     // The series and its text under a new name, both or neither.
     operation renommer(const QString& ancien, const QString& nouveau) const;
     // The file given the name of a text the game takes.

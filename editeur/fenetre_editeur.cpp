@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFileSystemWatcher>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +103,7 @@ fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, edition::brouillons:
     // words typed at any moment are on disk a second later, however fast the typing goes on.
     minuterie_brouillon_->setInterval(delai_du_brouillon_ms);
     connect(minuterie_brouillon_, &QTimer::timeout, this, &fenetre_editeur::ecrire_le_brouillon);
+    dossier_.patienter(attente_du_verrou_de_l_editeur, [this] { patienter(); });
     surveillance_ = new QFileSystemWatcher(this);
     surveillance_->addPath(QString::fromStdString(dossier_.chemin()));
     // Another program's change shows at once: a text saved from a text editor, a game's start.
@@ -147,6 +150,13 @@ void fenetre_editeur::construire_actions() {
     supprimer_->setShortcut(QKeySequence::Delete);
     // Only from the list: in the words, Suppr deletes a letter.
     supprimer_->setShortcutContext(Qt::WidgetShortcut);
+    annuler_suppression_ =
+        action(this, noms::annuler_suppression, QStringLiteral("&Annuler la suppression"), QStringLiteral("Annuler"),
+               QStringLiteral("Remettre dans le dossier la série que Supprimer vient de mettre à "
+                              "la corbeille"));
+    annuler_suppression_->setEnabled(false);
+    corbeille_ = action(this, noms::corbeille, QStringLiteral("Co&rbeille…"), QStringLiteral("Corbeille"),
+                        QStringLiteral("Les séries supprimées de ce dossier, pour en remettre une"));
     importer_ = action(this, noms::importer, QStringLiteral("&Importer…"), QStringLiteral("Importer"),
                        QStringLiteral("Faire une série d'un fichier texte ou d'un vocabulaire KDE (.kvtml)"));
     importer_->setShortcut(QKeySequence::Open);
@@ -169,6 +179,8 @@ void fenetre_editeur::construire_actions() {
     connect(corriger_, &QAction::triggered, this, &fenetre_editeur::corriger_nom);
     connect(masquer_, &QAction::triggered, this, &fenetre_editeur::masquer_ou_remettre);
     connect(supprimer_, &QAction::triggered, this, &fenetre_editeur::supprimer);
+    connect(annuler_suppression_, &QAction::triggered, this, &fenetre_editeur::annuler_la_suppression);
+    connect(corbeille_, &QAction::triggered, this, &fenetre_editeur::montrer_la_corbeille);
     connect(importer_, &QAction::triggered, this, &fenetre_editeur::importer);
     connect(ouvrir_dossier_, &QAction::triggered, this, &fenetre_editeur::ouvrir_dossier);
     connect(quitter_, &QAction::triggered, this, &QWidget::close);
@@ -190,14 +202,14 @@ void fenetre_editeur::construire_menus() {
     fichier->setObjectName(QStringLiteral("menu_fichier"));
     fichier->addActions({nouvelle_, importer_, enregistrer_});
     fichier->addSeparator();
-    fichier->addActions({reprendre_, ouvrir_dossier_});
+    fichier->addActions({reprendre_, corbeille_, ouvrir_dossier_});
     fichier->addSeparator();
     fichier->addAction(quitter_);
     QMenu* serie = barre->addMenu(QStringLiteral("&Série"));
     serie->setObjectName(QStringLiteral("menu_serie"));
     serie->addActions({renommer_, copier_, masquer_, corriger_});
     serie->addSeparator();
-    serie->addAction(supprimer_);
+    serie->addActions({supprimer_, annuler_suppression_});
     QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
     aide->setObjectName(QStringLiteral("menu_aide"));
     aide->addAction(aide_);
@@ -269,12 +281,51 @@ void fenetre_editeur::construire() {
     principal->setStretchFactor(1, 1);
     principal->setSizes({340, 700});
     setCentralWidget(principal);
-    statusBar();
+    // Right after Supprimer, its Annuler stands beside what the status bar says of it.
+    auto* annuler = new QToolButton;
+    annuler->setObjectName(noms::bouton_annuler);
+    annuler->setDefaultAction(annuler_suppression_);
+    annuler->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    annuler->setVisible(false);
+    statusBar()->addPermanentWidget(annuler);
+    connect(annuler_suppression_, &QAction::changed, annuler,
+            [this, annuler] { annuler->setVisible(annuler_suppression_->isEnabled()); });
+}
+
+void fenetre_editeur::attendre_le_verrou_au_plus(std::chrono::milliseconds attente) {
+    dossier_.patienter(attente, [this] { patienter(); });
+}
+
+void fenetre_editeur::patienter() {
+    if (!en_attente_) {
+        en_attente_ = true;
+        statusBar()->showMessage(
+            QStringLiteral("Un démarrage du jeu travaille dans le dossier des séries : l'éditeur attend qu'il ait "
+                           "fini (%1 s au plus)…")
+                .arg(std::chrono::duration_cast<std::chrono::seconds>(attente_du_verrou_de_l_editeur).count()));
+    }
+    // The window is drawn and its timers run (the draft's among them); what the player clicks
+    // or types meanwhile waits for the change to be done.
+    QEventLoop boucle;
+    QTimer::singleShot(40, &boucle, &QEventLoop::quit);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+operation fenetre_editeur::en_attendant(const std::function<operation()>& changer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    operation faite = changer();
+    QApplication::restoreOverrideCursor();
+    if (en_attente_) {
+        en_attente_ = false;
+        statusBar()->clearMessage();
+    }
+    return faite;
 }
 
 void fenetre_editeur::rafraichir() {
-    // Not under a dialog: the action that opened it may still hold an entry of the list.
-    if (QApplication::activeModalWidget() != nullptr) {
+    // Not under a dialog: the action that opened it may still hold an entry of the list; nor
+    // while a change waits for the lock, in the middle of its work.
+    if (QApplication::activeModalWidget() != nullptr || en_attente_) {
         QTimer::singleShot(200, this, &fenetre_editeur::rafraichir);
         return;
     }

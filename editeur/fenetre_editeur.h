@@ -3,6 +3,8 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ class zone_des_mots;
 
 // How long the words may wait after a change before their draft is on disk.
 inline constexpr int delai_du_brouillon_ms = 1000;
+// How long a save, or any change of the folder, waits for a start of the game that holds the
+// folder's lock: a start on a busy machine may hold it a few seconds.
+inline constexpr std::chrono::milliseconds attente_du_verrou_de_l_editeur{30000};
 
 class fenetre_editeur final : public QMainWindow {
     Q_OBJECT
@@ -47,6 +52,9 @@ public:
 
     // The draft of the words as they are, written now rather than at the next tick.
     void ecrire_le_brouillon();
+
+    // How long a change waits for a start's lock; attente_du_verrou_de_l_editeur unless told.
+    void attendre_le_verrou_au_plus(std::chrono::milliseconds attente);
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -95,11 +103,21 @@ private:
     void corriger_nom();
     void masquer_ou_remettre();
     void supprimer();
+    void annuler_la_suppression();
+    void montrer_la_corbeille();
+    void remettre_de_la_corbeille(const QString& nom, const std::vector<dossier::element_jete>& jetes);
+    // Another program's version of a text, taken out by a save: kept as a draft and offered
+    // beside the player's, or opened beside it at once when no draft can be kept.
+    void garder_l_autre_version(const QString& nom, const std::string& octets);
     void importer();
     void ouvrir_dossier();
     void montrer_aide();
 
     void dire_echec(const QString& titre, const QString& message);
+    // A change of the folder, with the wait pointer while it may wait for the lock.
+    operation en_attendant(const std::function<operation()>& changer);
+    // Between two tries at the lock: says so once, and keeps the window drawn.
+    void patienter();
 
     dossier_du_joueur dossier_;
     std::vector<serie_du_dossier> series_;
@@ -114,6 +132,14 @@ private:
         QString nouveau;
     };
     QHash<QString, nom_a_reprendre> noms_confondus_;
+    // The last Supprimer, for Annuler.
+    struct suppression_faite {
+        QString nom;
+        std::vector<dossier::element_jete> jetes;
+    };
+    std::optional<suppression_faite> derniere_suppression_;
+    // Waiting for the folder's lock: the list is not made again meanwhile.
+    bool en_attente_ = false;
     bool remplissage_ = false;
     bool texte_en_place_ = false;
     std::optional<edition::actions_permises> montrees_;
@@ -138,6 +164,8 @@ private:
     QAction* corriger_ = nullptr;
     QAction* masquer_ = nullptr;
     QAction* supprimer_ = nullptr;
+    QAction* annuler_suppression_ = nullptr;
+    QAction* corbeille_ = nullptr;
     QAction* importer_ = nullptr;
     QAction* ouvrir_dossier_ = nullptr;
     QAction* quitter_ = nullptr;

@@ -25,6 +25,8 @@ inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";
 inline constexpr const char* aide = "aide";
 inline constexpr const char* quitter = "quitter";
 inline constexpr const char* reprendre = "reprendre";
+inline constexpr const char* corbeille = "corbeille";
+inline constexpr const char* annuler_suppression = "annuler_suppression";
 // Ctrl+S while Enregistrer cannot be done.
 inline constexpr const char* pourquoi_pas_enregistrer = "pourquoi_pas_enregistrer";
 
@@ -33,6 +35,13 @@ inline constexpr const char* garder_le_brouillon = "garder_le_brouillon";
 inline constexpr const char* reprendre_le_brouillon = "reprendre_le_brouillon";
 inline constexpr const char* jeter_le_brouillon = "jeter_le_brouillon";
 inline constexpr const char* plus_tard = "plus_tard";
+
+// In the trash's list, and the question about another program's version.
+inline constexpr const char* liste_corbeille = "liste_corbeille";
+inline constexpr const char* remettre_de_la_corbeille = "remettre_de_la_corbeille";
+inline constexpr const char* ouvrir_a_cote = "ouvrir_a_cote";
+// The status bar's button that undoes the last Supprimer.
+inline constexpr const char* bouton_annuler = "bouton_annuler";
 
 // In the name dialog.
 inline constexpr const char* nom = "nom";

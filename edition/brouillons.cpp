@@ -106,6 +106,18 @@ std::optional<std::string> brouillons::ecrire(const brouillon& b) {
     return std::nullopt;
 }
 
+std::optional<brouillons::trouve> brouillons::garder_a_part(const brouillon& b, std::string& echec) {
+    // A number of its own: the draft of what is being edited keeps its own.
+    const std::string nom = session_ + "-" + std::to_string(prochain_++) + std::string(fin_brouillon);
+    const dossier::ecriture ecrite =
+        dossier::ecrire_liste(dossier_, nom, ecrire_brouillon(b), dossier::si_existante::refuser);
+    if (ecrite.echec) {
+        echec = *ecrite.echec;
+        return std::nullopt;
+    }
+    return trouve{nom, b};
+}
+
 void brouillons::retirer() {
     if (ecrit_ && dossier_.retirer(nom_courant())) {
         dossier_.synchroniser();
@@ -115,7 +127,7 @@ void brouillons::retirer() {
 
 void brouillons::laisser() {
     if (ecrit_) {
-        ++numero_;
+        numero_ = prochain_++;
     }
     ecrit_ = false;
 }

@@ -38,16 +38,16 @@ public:
     // The draft of the series being edited, whole or not at all, over the one written before for
     // it; why not, in French.
     std::optional<std::string> ecrire(const brouillon& b);
+    // A draft of words that are not the series being edited (another program's version of a
+    // text, taken out by a save), under a name of its own, to be taken back like any other.
+    struct trouve;
+    std::optional<trouve> garder_a_part(const brouillon& b, std::string& echec);
     // The draft of the series being edited goes: saved, or dropped on purpose.
     void retirer();
     // The draft of the series being edited stays, to be taken back later; the next series edited
     // gets a draft of its own.
     void laisser();
 
-    struct trouve {
-        std::string fichier;
-        brouillon contenu;
-    };
     // The drafts no open editor is writing: those of editors that ended or were killed, and those
     // this one left. Oldest first. A file that is no draft is left alone.
     std::vector<trouve> a_reprendre() const;
@@ -70,7 +70,14 @@ private:
     jeu::descripteur verrou_;
     std::string session_;
     int numero_ = 1;
+    // The next number no draft of this editor has had.
+    int prochain_ = 2;
     bool ecrit_ = false;
+};
+
+struct brouillons::trouve {
+    std::string fichier;
+    brouillon contenu;
 };
 
 struct brouillons::ouverture {

@@ -2,6 +2,10 @@
 // shipped series, and the folder as an editor holds it.
 #include "aides_dossier.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -24,6 +28,12 @@ void remettre(const char* nom, const std::optional<std::string>& valeur) {
 }
 
 }  // namespace
+
+bool monter_un_tmpfs(const fs::path& ou) {
+    static const bool a_soi = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                              ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return a_soi && ::mount("tagrol", ou.c_str(), "tmpfs", 0, "mode=1777") == 0;
+}
 
 void dossier_essai::SetUp() {
     home_ = variable("HOME");

@@ -17,6 +17,11 @@ namespace tagrol::dossier {
 
 namespace fs = std::filesystem;
 
+// A tmpfs anyone may write in mounted at ou, in a mount namespace of this process's own, so that
+// no mount outlives the test; false when the process may not (not root, or in a container
+// that forbids it).
+bool monter_un_tmpfs(const fs::path& ou);
+
 class dossier_essai : public testing::Test {
 protected:
     // HOME and XDG_DATA_HOME in the scratch home, given back as they were after the test.

@@ -175,28 +175,50 @@ TEST_F(Changements, UneSerieLivreeSeMasqueEtRevient) {
     EXPECT_EQ(refusee.raison, "« zoo » n'est pas une série livrée avec le jeu");
 }
 
-TEST_F(Changements, LaSuppressionPrendLaSerieEtSonTexteSousLeVerrou) {
+TEST_F(Changements, SupprimerMetLaSerieEtSonTexteALaCorbeilleEtLesRemet) {
     ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
     ecrire("ferme", liste({"VACHE"}));
     livrer("plantes", {"ROSE"});
     const dossier_en_edition e = ouvrir();
-    {
-        const suppression s = e.preparer_la_suppression("zoo");
-        EXPECT_TRUE(s.refus.faite());
-        EXPECT_EQ(s.noms, (std::vector<std::string>{"zoo", "zoo.txt"}));
-        // Held until the trash has them: another program's change waits.
-        EXPECT_FALSE(verrouiller(e.dossier(), std::chrono::milliseconds(0)).tenu);
-    }
-    EXPECT_TRUE(verrouiller(e.dossier(), std::chrono::milliseconds(0)).tenu);
-    EXPECT_EQ(e.preparer_la_suppression("ferme").noms, std::vector<std::string>{"ferme"});
-    const suppression livree = e.preparer_la_suppression("plantes");
-    EXPECT_EQ(livree.refus.quoi, sorte::livree);
-    EXPECT_TRUE(livree.noms.empty());
+    const issue_d_edition faite = e.supprimer("zoo");
+    ASSERT_TRUE(faite.faite()) << faite.raison;
+    EXPECT_EQ(faite.jetes, (std::vector<element_jete>{{"zoo", "zoo"}, {"zoo.txt", "zoo.txt"}}));
+    EXPECT_FALSE(fs::exists(ici("zoo")));
+    EXPECT_FALSE(fs::exists(ici("zoo.txt")));
+    EXPECT_FALSE(fs::exists(ici(std::string(nom_de_la_suppression))));
+    const fs::path corbeille = donnees() / "Trash";
+    EXPECT_EQ(essais::noms_dans(corbeille / "files"), (std::vector<std::string>{"zoo", "zoo.txt"}));
+    EXPECT_EQ(essais::noms_dans(corbeille / "info"), (std::vector<std::string>{"zoo.trashinfo", "zoo.txt.trashinfo"}));
+    EXPECT_EQ(e.supprimer("plantes").quoi, sorte::livree);
+    EXPECT_TRUE(fs::is_symlink(ici("plantes")));
 
-    // The trash takes paths: none once the folder is no longer the one opened.
-    EXPECT_EQ(e.chemin_verifie("zoo"), ici("zoo").string());
-    fs::rename(series(), series().string() + "-ailleurs");
-    EXPECT_FALSE(e.chemin_verifie("zoo"));
+    const contenu_de_la_corbeille contenu = e.corbeille();
+    ASSERT_EQ(contenu.series.size(), 1U) << contenu.echec;
+    EXPECT_EQ(contenu.series[0].nom, "zoo");
+    EXPECT_EQ(contenu.series[0].elements, faite.jetes);
+
+    // Never over a name the folder holds: neither comes back.
+    ecrire("zoo.txt", "tigre\n");
+    const issue_d_edition refusee = e.remettre_de_la_corbeille(faite.jetes);
+    EXPECT_EQ(refusee.quoi, sorte::non_remise);
+    EXPECT_EQ(refusee.raison, "le dossier a déjà un fichier « zoo.txt »");
+    EXPECT_FALSE(fs::exists(ici("zoo")));
+    EXPECT_EQ(lire("zoo.txt"), "tigre\n");
+    fs::remove(ici("zoo.txt"));
+    EXPECT_TRUE(e.remettre_de_la_corbeille(faite.jetes).faite());
+    EXPECT_EQ(lire("zoo.txt"), "lion\n");
+    EXPECT_EQ(lire("zoo"), liste({"LION"}));
+    EXPECT_TRUE(essais::noms_dans(corbeille / "files").empty());
+    EXPECT_TRUE(essais::noms_dans(corbeille / "info").empty());
+
+    // Held by another program, the folder's lock stops the delete.
+    dossier_en_edition attend = ouvrir();
+    attend.patienter(std::chrono::milliseconds(50), {});
+    const verrouillage tenu = verrouiller(e.dossier(), std::chrono::milliseconds(0));
+    ASSERT_TRUE(tenu.tenu);
+    EXPECT_EQ(attend.supprimer("ferme").quoi, sorte::occupe);
+    EXPECT_TRUE(fs::exists(ici("ferme")));
 }
 
 TEST_F(Changements, OuvrirDonneLeTexteAModifier) {

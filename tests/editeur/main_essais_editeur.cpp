@@ -15,9 +15,12 @@ int main(int argc, char* argv[]) {
     if (!maison.isValid()) {
         return 1;
     }
-    qputenv("HOME", maison.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_STATE_HOME", (maison.path() + QStringLiteral("/etat")).toUtf8());
+    // A test run again in a child of its own works in its parent's scratch home.
+    if (!qEnvironmentVariableIsSet("TAGROL_ENFANT_EDITEUR")) {
+        qputenv("HOME", maison.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
+        qputenv("XDG_STATE_HOME", (maison.path() + QStringLiteral("/etat")).toUtf8());
+    }
     // Whatever lands in the current directory stays in the scratch one too.
     QDir::setCurrent(maison.path());
     QApplication application(argc, argv);

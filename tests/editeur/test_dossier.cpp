@@ -1,5 +1,7 @@
 // The editor on what the folder already holds: shipped series, files to mend, texts changed elsewhere, the trash.
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include "aides_editeur.h"
 #include "dossier_du_joueur.h"
@@ -153,6 +156,9 @@ TEST_F(Dossier, SansCorbeilleRienNEstSupprime) {
     EXPECT_TRUE(r.messages[1].endsWith(QStringLiteral("Rien n'est supprimé."))) << r.messages[1].toStdString();
     EXPECT_EQ(lire("zoo.txt"), "lion\n");
     EXPECT_EQ(lire("zoo"), liste({"LION"}));
+    // Nothing put aside anywhere else instead, the current directory included.
+    EXPECT_FALSE(fs::exists(fs::current_path() / "files"));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "info"));
     fs::remove(fs::path(qEnvironmentVariable("XDG_DATA_HOME").toStdString()) / "Trash");
 }
 
@@ -239,9 +245,52 @@ TEST_F(Dossier, UnTexteEnLatin1OuWindowsEstConvertiEtLeDit) {
                 !element<QLabel>(noms::remarque).text().contains(QStringLiteral("Windows-1252")));
 }
 
+TEST_F(Dossier, EnregistrerAttendLaFinDUnDemarrageSansFigerLaFenetre) {
+    ecrire_zoo();
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    ajouter(QStringLiteral("tigre"));
+    // A game's start holding the folder's lock longer than the 3 s a start waits.
+    const std::optional<dossier::dossier_ouvert> autre = dossier::dossier_ouvert::ouvrir(dossier_.string());
+    ASSERT_TRUE(autre);
+    std::optional<dossier::verrouillage> tenu = dossier::verrouiller(*autre);
+    ASSERT_TRUE(tenu->tenu);
+    QString message_pendant;
+    std::optional<Qt::CursorShape> pointeur_pendant;
+    int tours = 0;
+    QTimer tic;
+    QObject::connect(&tic, &QTimer::timeout, [&] {
+        // Timers run while the save waits: the window is alive.
+        if (++tours == 10) {
+            message_pendant = fenetre_->statusBar()->currentMessage();
+            if (const QCursor* c = QApplication::overrideCursor()) {
+                pointeur_pendant = c->shape();
+            }
+        }
+        if (tours == 40) {
+            tenu.reset();
+        }
+    });
+    tic.start(100);
+    {
+        // No message: a failure's would be one.
+        repondeur r;
+        declencher(noms::enregistrer);
+    }
+    EXPECT_GE(tours, 40);
+    EXPECT_EQ(message_pendant, QStringLiteral("Un démarrage du jeu travaille dans le dossier des séries : l'éditeur "
+                                              "attend qu'il ait fini (30 s au plus)…"));
+    EXPECT_EQ(pointeur_pendant, Qt::WaitCursor);
+    EXPECT_EQ(lire("zoo.txt"), "lion\ntigre\n");
+    EXPECT_EQ(lire("zoo"), liste({"LION", "TIGRE"}));
+    EXPECT_FALSE(texte().document()->isModified());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(Dossier, PendantQuUnAutreTientLeDossierRienNEstEcrit) {
     ecrire_zoo();
     ouvrir();
+    fenetre_->attendre_le_verrou_au_plus(std::chrono::milliseconds(1000));
     choisir(QStringLiteral("zoo"));
     ajouter(QStringLiteral("tigre"));
     // A game's start, or another editor's save, holding the folder's lock.
@@ -255,7 +304,7 @@ TEST_F(Dossier, PendantQuUnAutreTientLeDossierRienNEstEcrit) {
     ASSERT_EQ(r.messages.size(), 1U);
     EXPECT_EQ(r.messages[0],
               QStringLiteral("Un autre démarrage du jeu travaille dans le dossier des séries depuis plus "
-                             "de 3 s : rien n'est enregistré. Réessayez dans un moment."));
+                             "de 1 s : rien n'est enregistré. Réessayez dans un moment."));
     EXPECT_EQ(lire("zoo.txt"), "lion\n");
     EXPECT_EQ(lire("zoo"), liste({"LION"}));
     EXPECT_TRUE(texte().document()->isModified());
