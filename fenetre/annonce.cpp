@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QMetaObject>
 
+#include "noms_des_elements.h"
+
 namespace tagrol::fenetre {
 
 namespace {
@@ -46,6 +48,7 @@ private:
 
 annonceur::annonceur(QWidget& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
     auto* barre = new porteur(&fenetre, QAccessible::StatusBar);
+    barre->setObjectName(QString::fromLatin1(noms::annonces));
     avis_ = new porteur(barre, QAccessible::Notification);
     avis_->hide();
     fenetre_.installEventFilter(this);

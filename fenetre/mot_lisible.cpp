@@ -33,10 +33,15 @@ void mot_lisible::paintEvent(QPaintEvent*) {
     if (!focus_montre(*this) || mot_.isEmpty()) {
         return;
     }
+    // Two pixels of black, a pixel clear of the cells.
     QPainter peintre(this);
-    peintre.setPen(QPen(Qt::black, 2));
-    peintre.setBrush(Qt::NoBrush);
-    peintre.drawRect(QRectF(mot_).adjusted(1, 1, -1, -1));
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(Qt::black);
+    const QRect& r = mot_;
+    peintre.drawRect(r.x(), r.y(), r.width(), 2);
+    peintre.drawRect(r.x(), r.bottom() - 1, r.width(), 2);
+    peintre.drawRect(r.x(), r.y(), 2, r.height());
+    peintre.drawRect(r.right() - 1, r.y(), 2, r.height());
 }
 
 }  // namespace tagrol::fenetre
