@@ -28,6 +28,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         clang-format shellcheck
         # autopkgtest, and what its tests of the installed game need (debian/tests/control)
         autopkgtest xvfb xauth xdotool
+        # The screen reader's test: Orca, the speech server it writes through, the buses
+        orca speech-dispatcher at-spi2-core dbus-bin
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi
