@@ -61,7 +61,9 @@ QString nom_case(int i, const QString& texte) {
     if (texte.isEmpty()) {
         return {};
     }
-    return QStringLiteral("case %1 : %2").arg(i).arg(texte == u"*" ? QStringLiteral("lettre cachée") : nom_caractere(texte));
+    return QStringLiteral("case %1 : %2")
+        .arg(i)
+        .arg(texte == u"*" ? QStringLiteral("lettre cachée") : nom_caractere(texte));
 }
 
 QString nom_mot(const jeu::plateau& p) {

@@ -64,8 +64,8 @@ fenetre_du_jeu::~fenetre_du_jeu() = default;
 // "Langue au chat". A focused button that hides hands the focus on along this chain, to the next
 // button still shown, as it did before the word and the tiles were in it.
 void fenetre_du_jeu::ordonner_le_focus() {
-    std::vector<QWidget*> chaine{elements_.terminer, elements_.changer_serie, elements_.proposer_mot,
-                                 elements_.mot_ordinateur, elements_.aide, mot_};
+    std::vector<QWidget*> chaine{elements_.terminer,       elements_.changer_serie, elements_.proposer_mot,
+                                 elements_.mot_ordinateur, elements_.aide,          mot_};
     for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
         chaine.push_back(elements_.tuiles[i]);
     }

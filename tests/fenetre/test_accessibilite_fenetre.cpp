@@ -65,8 +65,8 @@ TEST_F(Accessibilite, LesTuilesSontDesBoutonsQueLeClavierAtteint) {
         EXPECT_TRUE(tuile.state().focusable) << nom;
         EXPECT_EQ(element(QString::fromStdString(nom)).focusPolicy(), Qt::TabFocus) << nom;
         ASSERT_NE(tuile.actionInterface(), nullptr) << nom;
-        EXPECT_EQ(tuile.actionInterface()->actionNames(),
-                  (QStringList{QAccessibleActionInterface::setFocusAction(), QAccessibleActionInterface::pressAction()}));
+        EXPECT_EQ(tuile.actionInterface()->actionNames(), (QStringList{QAccessibleActionInterface::setFocusAction(),
+                                                                       QAccessibleActionInterface::pressAction()}));
     }
     EXPECT_EQ(interface_de(element(nom_de_tuile(26))).text(QAccessible::Name), "espace");
     // The viewer's area stays a bare label.

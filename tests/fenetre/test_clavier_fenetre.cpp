@@ -95,7 +95,6 @@ TEST_F(Clavier, CesTouchesNeJouentRien) {
     EXPECT_EQ(fenetre_->partie().lire_plateau(), en_manche);
     EXPECT_TRUE(r.messages.empty());
 
-    element(noms::langue_au_chat).setFocus();
     r.pendant = [&] { taper(*fenetre_, "q"); };
     cliquer_sur(noms::aide);
     EXPECT_EQ(r.messages.size(), 2U);
@@ -103,6 +102,8 @@ TEST_F(Clavier, CesTouchesNeJouentRien) {
     // The space bar presses the focused button, not the space tile.
     r.pendant = nullptr;
     r.messages.clear();
+    activer(*fenetre_);
+    element(noms::langue_au_chat).setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(r.messages.size(), 1U);
     EXPECT_FALSE(visible(noms::langue_au_chat));
@@ -204,10 +205,9 @@ TEST_F(Clavier, LaSourisNeVoitAucunPixelDuClavier) {
         };
         voir();
         const std::vector<QString> clics = {
-            noms::mot_ordinateur, nom_de_tuile(25), nom_de_tuile(4), nom_de_tuile(4), nom_de_tuile(14),
-            noms::mot_ordinateur, nom_de_tuile(0),  noms::langue_au_chat, noms::proposer_mot,
-            nom_de_tuile(1),      nom_de_tuile(2),  nom_de_tuile(0),      noms::changer_serie,
-            noms::aide,           noms::terminer,
+            noms::mot_ordinateur, nom_de_tuile(25), nom_de_tuile(4),      nom_de_tuile(4),    nom_de_tuile(14),
+            noms::mot_ordinateur, nom_de_tuile(0),  noms::langue_au_chat, noms::proposer_mot, nom_de_tuile(1),
+            nom_de_tuile(2),      nom_de_tuile(0),  noms::changer_serie,  noms::aide,         noms::terminer,
         };
         for (const QString& nom : clics) {
             if (nom == noms::terminer) {

@@ -149,8 +149,8 @@ TEST_F(Demarrage, LeFocusPartDeTerminerEtSuitLOrdreDesBoutons) {
     // Langue and File1 are hidden between rounds, and so is the word; the tiles are one stop.
     EXPECT_EQ(suite, (std::vector<QString>{"Changer", "proposer", "nouveau", "boutonbaide", "prop_0", "Terminer"}));
     for (QWidget* w : fenetre_->findChildren<QLabel*>()) {
-        const bool au_clavier = w->objectName().startsWith(QLatin1String(noms::debut_tuile)) ||
-                                w->objectName() == QLatin1String(noms::mot);
+        const bool au_clavier =
+            w->objectName().startsWith(QLatin1String(noms::debut_tuile)) || w->objectName() == QLatin1String(noms::mot);
         EXPECT_EQ(w->focusPolicy(), au_clavier ? Qt::TabFocus : Qt::NoFocus) << w->objectName().toStdString();
     }
 }
