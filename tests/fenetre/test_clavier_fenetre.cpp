@@ -24,7 +24,9 @@ void taper(QWidget& fenetre, const QString& texte, Qt::KeyboardModifiers modific
     if (QApplication::activeModalWidget() == nullptr && !fenetre.isActiveWindow()) {
         activer(fenetre);
     }
-    QWidget* cible = QApplication::focusWidget();
+    // A message not yet active takes the key as a whole.
+    QWidget* cible =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : QApplication::activeModalWidget();
     ASSERT_NE(cible, nullptr);
     const int touche = texte == u"_" ? Qt::Key_Underscore : QKeySequence(texte)[0].key();
     QKeyEvent appui(QEvent::KeyPress, touche, modificateurs, texte, repetee);
