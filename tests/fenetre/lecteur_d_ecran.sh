@@ -71,7 +71,7 @@ FIN
     attendre_fichier "$dossier/affichage" || { echo "Xvfb n'a pas démarré : $(cat "$dossier/journaux/xvfb.log")" >&2; exit 1; }
     DISPLAY=:$(cat "$dossier/affichage")
     export DISPLAY
-    dbus-run-session -- bash "$0" --dans-la-session "$dossier"
+    dbus-run-session -- bash ${TRACE:+-x} "$0" --dans-la-session "$dossier"
 }
 
 dossier=
@@ -79,22 +79,36 @@ xvfb=
 finir_dehors() {
     if [[ -n $xvfb ]]; then
         kill "$xvfb" 2>/dev/null || true
+        wait "$xvfb" 2>/dev/null || true
     fi
+    # The bus's own services may still be leaving their files as the bus ends.
+    local essai
+    for ((essai = 0; essai < 50; essai++)); do
+        rm -rf "$dossier" 2>/dev/null && return 0
+        sleep 0.1
+    done
     rm -rf "$dossier"
 }
 
 orca=
 jeu=
 finir_dedans() {
-    local pid
+    local pid fichier essai
     for pid in "$jeu" "$orca"; do
         if [[ -n $pid ]]; then
             kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null || true
         fi
     done
-    for pid in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
-        if [[ -f $pid ]]; then
-            kill "$(cat "$pid")" 2>/dev/null || true
+    # Orca started the speech server, which is not this shell's child: it is waited for by its pid.
+    for fichier in "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid; do
+        if [[ -f $fichier ]]; then
+            pid=$(cat "$fichier")
+            kill "$pid" 2>/dev/null || true
+            for ((essai = 0; essai < 50; essai++)); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
         fi
     done
 }
@@ -137,9 +151,19 @@ orca=$!
 attendre_fichier "$journal" || { echo "Orca n'a rien dit : $(tail -5 "$dossier/journaux/orca.log")" >&2; exit 1; }
 
 cd "$dossier/jeu"
+# Under the sanitizers, X's keyboard library hands strndup a length and no terminating zero,
+# as strndup allows: the strict check of string arguments would stop the game before its window.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+    export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
 ./jeu_du_tagrol >"$dossier/journaux/jeu.log" 2>&1 &
 jeu=$!
-fenetre=$(xdotool search --sync --onlyvisible --name '^jeu_du_tagrol$' | head -n 1)
+if ! fenetre=$(timeout 60 xdotool search --sync --onlyvisible --name '^jeu_du_tagrol$' | head -n 1) ||
+    [[ -z $fenetre ]]; then
+    echo "La fenêtre du jeu ne s'est pas montrée. Le jeu a écrit :" >&2
+    cat "$dossier/journaux/jeu.log" >&2
+    exit 1
+fi
 # No window manager here: the focus is given as one would give it.
 xdotool windowfocus --sync "$fenetre"
 attendre "Terminer"
