@@ -71,7 +71,7 @@ FIN
     attendre_fichier "$dossier/affichage" || { echo "Xvfb n'a pas démarré : $(cat "$dossier/journaux/xvfb.log")" >&2; exit 1; }
     DISPLAY=:$(cat "$dossier/affichage")
     export DISPLAY
-    dbus-run-session -- bash ${TRACE:+-x} "$0" --dans-la-session "$dossier"
+    dbus-run-session -- bash "$0" --dans-la-session "$dossier"
 }
 
 dossier=
