@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyleHints>
 
 #include "pression.h"
@@ -66,6 +68,35 @@ tuile::tuile(QWidget* parent) : etiquette_cliquable(parent) {
         return true;
     }();
     static_cast<void>(installee);
+    setFocusPolicy(Qt::TabFocus);
 }
+
+void tuile::keyPressEvent(QKeyEvent* evenement) {
+    const bool espace = evenement->key() == Qt::Key_Space || evenement->key() == Qt::Key_Select;
+    if (espace && !evenement->isAutoRepeat() && evenement->modifiers() == Qt::NoModifier) {
+        evenement->accept();
+        emit clique();
+        return;
+    }
+    etiquette_cliquable::keyPressEvent(evenement);
+}
+
+void tuile::paintEvent(QPaintEvent* evenement) {
+    etiquette_cliquable::paintEvent(evenement);
+    if (!focus_montre(*this)) {
+        return;
+    }
+    // The tile's black border, three pixels thick: clear of the letter, and 5:1 on the olive.
+    QPainter peintre(this);
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(Qt::black);
+    const QRect r = rect();
+    peintre.drawRect(r.x(), r.y(), r.width(), 3);
+    peintre.drawRect(r.x(), r.bottom() - 2, r.width(), 3);
+    peintre.drawRect(r.x(), r.y(), 3, r.height());
+    peintre.drawRect(r.right() - 2, r.y(), 3, r.height());
+}
+
+bool focus_montre(const QWidget& w) { return w.hasFocus() && w.window()->testAttribute(Qt::WA_KeyboardFocusChange); }
 
 }  // namespace tagrol::fenetre

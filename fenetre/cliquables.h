@@ -7,7 +7,7 @@
 
 namespace tagrol::fenetre {
 
-// A label that reports a left click, and a double click as one; it never takes the keyboard focus.
+// A label that reports a left click, and a double click as one; a click never gives it the keyboard focus.
 class etiquette_cliquable : public QLabel {
     Q_OBJECT
 
@@ -29,12 +29,21 @@ private:
 };
 
 // A letter tile: to assistive technology a button, pressed as the mouse would click it (see
-// interface_pressable); like the mouse, it is kept out of the keyboard focus.
+// interface_pressable). The keyboard reaches it, the mouse never focuses it; the space bar
+// plays the focused tile, as it presses a focused button.
 class tuile : public etiquette_cliquable {
     Q_OBJECT
 
 public:
     explicit tuile(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
 };
+
+// Whether the focus that w has should show: as Qt's styles do, only once the keyboard has moved
+// it in this window, so that a mouse player never sees it.
+bool focus_montre(const QWidget& w);
 
 }  // namespace tagrol::fenetre

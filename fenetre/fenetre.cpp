@@ -1,13 +1,18 @@
-// The game's window: draws the board and turns each click into one operation of the game.
+// The game's window: draws the board, tells a screen reader what changed, and turns each click or
+// key into one operation of the game.
 #include "fenetre.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <vector>
 
 #include "accessibilite.h"
 #include "apparence.h"
+#include "clavier.h"
 #include "messages.h"
 #include "noms_des_elements.h"
+#include "nouvelles.h"
 
 namespace tagrol::fenetre {
 
@@ -37,19 +42,105 @@ fenetre_du_jeu::fenetre_du_jeu(jeu::hasard& source, const QString& dossier)
     setFont(fonte(police_fenetre));
     setFixedSize(en_pixels(largeur_client), en_pixels(hauteur_client));
     elements_ = creer_elements(*this);
-    QWidget::setTabOrder(elements_.terminer, elements_.changer_serie);
-    QWidget::setTabOrder(elements_.changer_serie, elements_.proposer_mot);
-    QWidget::setTabOrder(elements_.proposer_mot, elements_.mot_ordinateur);
-    QWidget::setTabOrder(elements_.mot_ordinateur, elements_.aide);
-    QWidget::setTabOrder(elements_.aide, elements_.langue_au_chat);
-    QWidget::setTabOrder(elements_.langue_au_chat, elements_.liste_series);
+    // Made last, so that it lies in front of the cells it stands for.
+    QRect cellules;
+    for (int i = jeu::premiere_case; i <= jeu::derniere_case; ++i) {
+        cellules |= elements_.cases[i]->geometry();
+    }
+    mot_ = new mot_lisible(this, cellules);
+    mot_->setObjectName(QString::fromLatin1(noms::mot));
+    annonces_ = new annonceur(*this);
+    ordonner_le_focus();
     relier();
     jeu_.demarrer(dossier.toStdU16String());
+    dessine_ = jeu_.lire_plateau();
     dessiner();
     elements_.terminer->setFocus();
 }
 
 fenetre_du_jeu::~fenetre_du_jeu() = default;
+
+// The buttons in their column, from the bottom; then, in a round, the word and the tiles before
+// "Langue au chat". A focused button that hides hands the focus on along this chain, to the next
+// button still shown, as it did before the word and the tiles were in it.
+void fenetre_du_jeu::ordonner_le_focus() {
+    std::vector<QWidget*> chaine{elements_.terminer,       elements_.changer_serie, elements_.proposer_mot,
+                                 elements_.mot_ordinateur, elements_.aide,          mot_};
+    for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
+        chaine.push_back(elements_.tuiles[i]);
+    }
+    chaine.push_back(elements_.langue_au_chat);
+    chaine.push_back(elements_.liste_series);
+    for (std::size_t i = 1; i < chaine.size(); ++i) {
+        QWidget::setTabOrder(chaine[i - 1], chaine[i]);
+    }
+}
+
+std::optional<int> fenetre_du_jeu::tuile_focalisee() const {
+    const QWidget* focalise = focusWidget();
+    for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
+        if (focalise == elements_.tuiles[i]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void fenetre_du_jeu::keyPressEvent(QKeyEvent* evenement) {
+    if (const std::optional<int> i = tuile_de_touche(*evenement)) {
+        evenement->accept();
+        // The very signal a click on the tile sends.
+        emit elements_.tuiles[*i]->clique();
+        return;
+    }
+    if (const std::optional<int> depuis = tuile_focalisee()) {
+        places_des_tuiles places;
+        for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
+            places[i] = elements_.tuiles[i]->geometry();
+        }
+        if (const std::optional<int> vers = tuile_voisine(places, *depuis, evenement->key())) {
+            evenement->accept();
+            entree_de_la_grille_ = *vers;
+            // An arrow moves the focus by the keyboard as Tab does: it shows.
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            elements_.tuiles[*vers]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+bool fenetre_du_jeu::focusNextPrevChild(bool suivant) {
+    QWidget* depart = focusWidget();
+    if (depart == nullptr) {
+        return QWidget::focusNextPrevChild(suivant);
+    }
+    const std::optional<int> dans_la_grille = tuile_focalisee();
+    if (dans_la_grille) {
+        entree_de_la_grille_ = *dans_la_grille;
+    }
+    auto est_une_tuile = [this](const QWidget* w) {
+        for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
+            if (w == elements_.tuiles[i]) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Qt's own walk along the chain, what it takes and what it passes over.
+    for (QWidget* w = suivant ? depart->nextInFocusChain() : depart->previousInFocusChain(); w != depart;
+         w = suivant ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        const bool prend = w->window() == this && w->isVisibleTo(this) && w->isEnabled() &&
+                           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (!prend || (dans_la_grille && est_une_tuile(w))) {
+            continue;
+        }
+        QWidget* cible = est_une_tuile(w) ? elements_.tuiles[entree_de_la_grille_] : w;
+        cible->setFocus(suivant ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(suivant);
+}
 
 // Which control calls which operation of the game (demarrer comes before, in the constructor):
 //   "Mot de l'ordinateur"                   nouvelle_manche
@@ -92,22 +183,25 @@ void fenetre_du_jeu::dessiner() {
     for (int i = jeu::premiere_tuile; i <= jeu::derniere_tuile; ++i) {
         QLabel& tuile = *elements_.tuiles[i];
         ecrire(tuile, p.tuiles[i]);
-        nommer(tuile, nom_tuile(tuile.text()));
+        nommer(tuile, nom_tuile(p, i));
     }
+    QRect mot;
     for (int i = jeu::premiere_case; i <= jeu::derniere_case; ++i) {
         QLabel& cellule = *elements_.cases[i];
         ecrire(cellule, p.cases[i]);
         nommer(cellule, nom_case(i, cellule.text()));
+        if (!p.cases[i].empty()) {
+            mot |= cellule.geometry();
+        }
     }
-    int ratees = 0;
+    nommer(*mot_, nom_mot(p));
+    mot_->entourer(mot);
+    // Between rounds there is no word to read, nor to stop at with Tab.
+    mot_->setVisible(!mot.isEmpty());
     for (int i = jeu::premiere_piece; i <= jeu::derniere_piece; ++i) {
         elements_.pieces[i]->setVisible(p.pieces[i]);
-        ratees += i != jeu::piece_sol && p.pieces[i] ? 1 : 0;
     }
-    const QString potence = description_potence(ratees);
-    if (elements_.panneau_potence->accessibleDescription() != potence) {
-        elements_.panneau_potence->setAccessibleDescription(potence);
-    }
+    nommer(*elements_.panneau_potence, nom_potence(erreurs(p)));
     elements_.mot_ordinateur->setVisible(p.boutons.mot_ordinateur);
     elements_.proposer_mot->setVisible(p.boutons.proposer_mot);
     elements_.changer_serie->setVisible(p.boutons.changer_serie);
@@ -118,6 +212,10 @@ void fenetre_du_jeu::dessiner() {
     elements_.liste_series->setEnabled(p.selecteur.visible);
     ecrire_serie(QString::fromStdU16String(p.texte_serie));
     ecrire(*elements_.score, p.score);
+    nommer(*elements_.score, nom_score(p.score));
+    // Last, once the focus has moved wherever the board sent it.
+    annonces_->annoncer(nouvelle(dessine_, p));
+    dessine_ = p;
 }
 
 // A long series name would lose both ends in the centred label, "Série:" and the count with

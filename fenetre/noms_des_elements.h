@@ -28,6 +28,10 @@ inline constexpr char changer_serie[] = "Changer";
 inline constexpr char terminer[] = "Terminer";
 inline constexpr char langue_au_chat[] = "Langue";
 inline constexpr char selecteur[] = "File1";
+// The word as one object for a screen reader, over the cells.
+inline constexpr char mot[] = "Mot";
+// What the screen reader is told, holding nothing drawn.
+inline constexpr char annonces[] = "Annonces";
 
 // Numbered as the board numbers them: tiles from 0, word cells from 1, gallows pieces from 0.
 inline constexpr char debut_tuile[] = "prop_";

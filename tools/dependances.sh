@@ -32,6 +32,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         autopkgtest xvfb xauth xdotool
         # names for the accounts the tests play by numeric ids (tests/outil/comptes_communs.sh)
         libnss-wrapper
+        # The screen reader's test: Orca, the speech server it writes through, the buses
+        orca speech-dispatcher at-spi2-core dbus-bin
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi

@@ -42,7 +42,7 @@ TEST_F(Accessibilite, LesCasesDisentCeQuEllesMontrent) {
 TEST_F(Accessibilite, LaPotenceDitOuEnEstLaManche) {
     ouvrir({"ZOO"});
     repondeur r;
-    auto potence = [this] { return interface_de(element(noms::panneau_potence)).text(QAccessible::Description); };
+    auto potence = [this] { return interface_de(element(noms::panneau_potence)).text(QAccessible::Name); };
     // At start-up the whole drawing shows.
     EXPECT_EQ(potence(), "potence : 8 erreurs sur 8");
     cliquer_sur(noms::mot_ordinateur);
@@ -57,14 +57,16 @@ TEST_F(Accessibilite, LaPotenceDitOuEnEstLaManche) {
     EXPECT_EQ(potence(), "potence : 0 erreur sur 8");
 }
 
-TEST_F(Accessibilite, LesTuilesSontDesBoutonsHorsDuFocus) {
+TEST_F(Accessibilite, LesTuilesSontDesBoutonsQueLeClavierAtteint) {
     ouvrir();
     for (const std::string& nom : {noms::tuile(0), noms::tuile(26)}) {
         QAccessibleInterface& tuile = interface_de(element(QString::fromStdString(nom)));
         EXPECT_EQ(tuile.role(), QAccessible::Button) << nom;
-        EXPECT_FALSE(tuile.state().focusable) << nom;
+        EXPECT_TRUE(tuile.state().focusable) << nom;
+        EXPECT_EQ(element(QString::fromStdString(nom)).focusPolicy(), Qt::TabFocus) << nom;
         ASSERT_NE(tuile.actionInterface(), nullptr) << nom;
-        EXPECT_EQ(tuile.actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        EXPECT_EQ(tuile.actionInterface()->actionNames(), (QStringList{QAccessibleActionInterface::setFocusAction(),
+                                                                       QAccessibleActionInterface::pressAction()}));
     }
     EXPECT_EQ(interface_de(element(nom_de_tuile(26))).text(QAccessible::Name), "espace");
     // The viewer's area stays a bare label.

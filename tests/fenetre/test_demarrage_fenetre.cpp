@@ -142,14 +142,16 @@ TEST_F(Demarrage, LeFocusPartDeTerminerEtSuitLOrdreDesBoutons) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
     EXPECT_EQ(QApplication::focusWidget(), &element(noms::terminer));
     std::vector<QString> suite;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         suite.push_back(QApplication::focusWidget()->objectName());
     }
-    // Langue and File1 are hidden between rounds.
-    EXPECT_EQ(suite, (std::vector<QString>{"Changer", "proposer", "nouveau", "boutonbaide", "Terminer"}));
+    // Langue and File1 are hidden between rounds, and so is the word; the tiles are one stop.
+    EXPECT_EQ(suite, (std::vector<QString>{"Changer", "proposer", "nouveau", "boutonbaide", "prop_0", "Terminer"}));
     for (QWidget* w : fenetre_->findChildren<QLabel*>()) {
-        EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
+        const bool au_clavier =
+            w->objectName().startsWith(QLatin1String(noms::debut_tuile)) || w->objectName() == QLatin1String(noms::mot);
+        EXPECT_EQ(w->focusPolicy(), au_clavier ? Qt::TabFocus : Qt::NoFocus) << w->objectName().toStdString();
     }
 }
 
