@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -129,6 +130,12 @@ protected:
         arguments.push_back(programme_.string());
         arguments.push_back("--gtest_filter=" + filtre);
         std::vector<std::string> variables = environnement;
+        // A preloaded module comes before the sanitizers' runtime, which would refuse to start.
+        if (std::ranges::any_of(environnement, [](const std::string& v) { return v.starts_with("LD_PRELOAD="); })) {
+            const char* avant = std::getenv("ASAN_OPTIONS");
+            variables.push_back("ASAN_OPTIONS=" + std::string(avant != nullptr ? avant : "") +
+                                ":verify_asan_link_order=0");
+        }
         variables.push_back("HOME=" + maison.chemin().string());
         variables.push_back("XDG_DATA_HOME=" + donnees().string());
         variables.push_back("TAGROL_ENFANT_SORTIE=" + (arret_ / "sortie").string());

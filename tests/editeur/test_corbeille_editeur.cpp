@@ -168,6 +168,9 @@ TEST_F(CorbeilleEditeur, LaVersionDUnAutreProgrammeEcritePendantLEnregistrementE
     if (enfant == 0) {
         ::setenv("TAGROL_ENFANT_EDITEUR", "1", 1);
         ::setenv("LD_PRELOAD", TAGROL_ARRET_RENOMMAGE, 1);
+        // The preloaded module comes before the sanitizers' runtime, which would refuse to start.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        ::setenv("ASAN_OPTIONS", (std::string(asan != nullptr ? asan : "") + ":verify_asan_link_order=0").c_str(), 1);
         ::setenv("TAGROL_ESSAI_ARRET", arret.c_str(), 1);
         ::setenv("TAGROL_ESSAI_ARRET_SUR", "echange", 1);
         const std::string filtre = "--gtest_filter=CorbeilleEditeur.EnfantEnregistreEtOuvreLAutreVersionACote";
