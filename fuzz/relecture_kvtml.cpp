@@ -128,7 +128,7 @@ void enfants(xmlNode* noeud, const char* nom, const visite& voir) {
 void lecon(xmlNode* conteneur, qsizetype parent, vocabulaire_kvtml& v, QList<QStringList>& references) {
     const qsizetype rang = v.lecons.size();
     v.lecons.append({{}, parent});
-    references.append({});
+    references.append(QStringList());
     for (xmlNode* enfant = conteneur->children; enfant != nullptr; enfant = enfant->next) {
         if (est(enfant, "name")) {
             v.lecons[rang].titre += texte_propre(enfant);

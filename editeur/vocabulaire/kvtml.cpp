@@ -260,7 +260,8 @@ public:
                 assembler_1(vocabulaire);
             } else {
                 vocabulaire.echec = QStringLiteral(
-                    "le vocabulaire ne dit pas sa version du format kvtml et n'a pas d'entrée du premier format (<e>)");
+                    "le vocabulaire ne dit pas quelle version du format kvtml il suit, et n'est pas non plus au "
+                    "premier format");
             }
         }
         if (!vocabulaire.echec.isEmpty()) {
@@ -293,6 +294,15 @@ private:
                 case QXmlStreamReader::Characters:
                     if (!pile_.isEmpty()) {
                         lire_texte(xml_.text());
+                    }
+                    break;
+                case QXmlStreamReader::DTD:
+                    // Qt takes a document type declared inside the root, and the entities it declares.
+                    if (!pile_.isEmpty()) {
+                        return QStringLiteral(
+                                   "le fichier n'est pas du XML valide (ligne %1 : une déclaration <!DOCTYPE> "
+                                   "n'a sa place qu'avant le premier élément)")
+                            .arg(xml_.lineNumber());
                     }
                     break;
                 case QXmlStreamReader::EntityReference:
