@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -89,6 +90,14 @@ xmlEntityPtr entite(void* donnees, const xmlChar* nom) {
                            reinterpret_cast<const xmlChar*>(references.c_str()));
 }
 
+// libxml2's UTF-8 as it is: QString::fromUtf8 would drop a U+FEFF that starts a text, which Qt's
+// reader keeps.
+QString depuis_libxml2(const xmlChar* texte) {
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return utf8(QByteArrayView(reinterpret_cast<const char*>(texte)));
+}
+
 bool est(const xmlNode* noeud, const char* nom) {
     return noeud->type == XML_ELEMENT_NODE && xmlStrcmp(noeud->name, reinterpret_cast<const xmlChar*>(nom)) == 0;
 }
@@ -98,7 +107,7 @@ std::optional<QString> attribut(xmlNode* noeud, const char* nom) {
     if (valeur == nullptr) {
         return std::nullopt;
     }
-    QString texte = QString::fromUtf8(reinterpret_cast<const char*>(valeur));
+    QString texte = depuis_libxml2(valeur);
     xmlFree(valeur);
     return texte;
 }
@@ -110,7 +119,7 @@ QString texte_propre(const xmlNode* noeud) {
     QString texte;
     for (const xmlNode* enfant = noeud->children; enfant != nullptr; enfant = enfant->next) {
         if ((enfant->type == XML_TEXT_NODE || enfant->type == XML_CDATA_SECTION_NODE) && enfant->content != nullptr) {
-            texte += QString::fromUtf8(reinterpret_cast<const char*>(enfant->content));
+            texte += depuis_libxml2(enfant->content);
         }
     }
     return texte;

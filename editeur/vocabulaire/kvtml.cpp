@@ -275,7 +275,6 @@ public:
 private:
     // Empty when the file was read to its end or stopped at an XML error; otherwise why it was not.
     QString parcourir() {
-        // The byte array outlives the reader: it is the reader's own copy.
         while (!xml_.atEnd()) {
             switch (xml_.readNext()) {
                 case QXmlStreamReader::StartElement: {
