@@ -2,6 +2,7 @@
 // read again by libxml2: the two must take and refuse the same files, and find the same words.
 #include <QByteArray>
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void verifier_forme(const vocabulaire_kvtml& v) {
 
 #ifdef TAGROL_RELECTURE_LIBXML2
 // The editor's reading against libxml2's.
-void comparer(const vocabulaire_kvtml& notre, const tagrol::fuzz::relecture_kvtml& autre) {
+void comparer(const QByteArray& xml, const vocabulaire_kvtml& notre, const tagrol::fuzz::relecture_kvtml& autre) {
     using tagrol::fuzz::refus_kvtml;
     if (autre.refus == refus_kvtml::xml) {
         return;
@@ -76,6 +77,14 @@ void comparer(const vocabulaire_kvtml& notre, const tagrol::fuzz::relecture_kvtm
     // An entity that neither the file nor HTML defines, or no vocabulary: refused by both.
     if (autre.refus != refus_kvtml::aucun) {
         EXIGER(!notre.echec.isEmpty());
+        return;
+    }
+    // libxml2 takes bytes that are not UTF-8 in an attribute's value: that refusal is checked by
+    // Qt's own decoder instead.
+    if (notre.echec.contains(QLatin1String("n'est pas de l'UTF-8"))) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString lu = utf8(xml);
+        EXIGER(utf8.hasError());
         return;
     }
     // Qt's XML reader is stricter than libxml2 in places (a system literal holding < or &, XML 1.1,
@@ -111,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const vocabulaire_kvtml vocabulaire = tagrol::editeur::lire_vocabulaire(xml);
     verifier_forme(vocabulaire);
 #ifdef TAGROL_RELECTURE_LIBXML2
-    comparer(vocabulaire, tagrol::fuzz::relire_kvtml(xml));
+    comparer(xml, vocabulaire, tagrol::fuzz::relire_kvtml(xml));
 #endif
     return 0;
 }
