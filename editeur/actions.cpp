@@ -373,17 +373,18 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
                 QStringLiteral("%1 est trop grand pour un vocabulaire (plus de 16 Mio).").arg(guillemets(chemin)));
             return;
         }
-        const vocabulaire_kvtml langues = langues_du_vocabulaire(xml);
-        if (!langues.echec.isEmpty()) {
+        // One reading gives the languages and every word.
+        const vocabulaire_kvtml lu = lire_vocabulaire(xml);
+        if (!lu.echec.isEmpty()) {
             dire_echec(QStringLiteral("Import impossible"),
-                       QStringLiteral("%1 : %2.").arg(guillemets(chemin), langues.echec));
+                       QStringLiteral("%1 : %2.").arg(guillemets(chemin), lu.echec));
             return;
         }
-        langue_kvtml langue = langues.langues.front();
-        if (langues.langues.size() > 1) {
+        qsizetype langue = 0;
+        if (lu.langues.size() > 1) {
             QStringList choix;
-            for (const langue_kvtml& l : langues.langues) {
-                choix.append(l.nom);
+            for (const langue_kvtml& l : lu.langues) {
+                choix.append(l.affiche);
             }
             QInputDialog choix_langue(this);
             const QString question = QStringLiteral("Ce vocabulaire a plusieurs langues. Laquelle importer ?");
@@ -395,12 +396,15 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
             if (choix_langue.exec() != QDialog::Accepted) {
                 return;
             }
-            langue = langues.langues[std::max<qsizetype>(0, choix.indexOf(choix_langue.textValue()))];
+            // No two languages show the same text, whatever their names: the text chosen is one language.
+            langue = choix.indexOf(choix_langue.textValue());
+            if (langue < 0) {
+                return;
+            }
         }
-        const mots_kvtml mots = mots_du_vocabulaire(xml, langue.identifiant);
-        texte = mots.texte;
-        remarque =
-            QStringLiteral("Importée de %1, langue %2.").arg(guillemets(fichier.fileName()), guillemets(langue.nom));
+        texte = mots_de_la_langue(lu, langue);
+        remarque = QStringLiteral("Importée de %1, langue %2.")
+                       .arg(guillemets(fichier.fileName()), guillemets(lu.langues[langue].affiche));
     } else {
         const systeme::texte_lu lu = systeme::lire_texte(chemin.toStdString());
         if (!lu.echec.empty()) {

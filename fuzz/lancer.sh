@@ -21,6 +21,10 @@ for cible in liste jeu fabriquer kvtml; do
 
     "$programme" -runs=0 "${semences[@]}"
     options=(-max_total_time="$duree" -print_final_stats=1 -artifact_prefix="$artefacts")
+    # A target whose format has words of its own gets them as a dictionary.
+    if [[ -f $racine/fuzz/$cible.dict ]]; then
+        options+=(-dict="$racine/fuzz/$cible.dict")
+    fi
     if ((travaux > 1)); then
         options+=(-fork="$travaux")
     fi

@@ -14,8 +14,9 @@ struct lettre_de_base {
     std::u16string_view accentuees;
 };
 
-// Latin-1 and Latin Extended-A, upper and lower case alike.
-constexpr std::array<lettre_de_base, 22> lettres_accentuees = {{
+// Latin-1 and Latin Extended-A, upper and lower case alike, with the letters that have no tile but
+// a usual spelling in capitals (ß as SS, Þ as TH, Ø as O), and the capital sharp s beyond them.
+constexpr std::array<lettre_de_base, 24> lettres_accentuees = {{
     {u"A", u"ÀÁÂÃÄÅàáâãäåĀāĂăĄą"},
     {u"AE", u"Ææ"},
     {u"C", u"ÇçĆćĈĉĊċČč"},
@@ -33,15 +34,17 @@ constexpr std::array<lettre_de_base, 22> lettres_accentuees = {{
     {u"OE", u"Œœ"},
     {u"R", u"ŔŕŖŗŘř"},
     {u"S", u"ŚśŜŝŞşŠšſ"},
+    {u"SS", u"ßẞ"},
     {u"T", u"ŢţŤťŦŧ"},
+    {u"TH", u"Þþ"},
     {u"U", u"ÙÚÛÜùúûüŨũŪūŬŭŮůŰűŲų"},
     {u"W", u"Ŵŵ"},
     {u"Y", u"ÝýÿŶŷŸ"},
     {u"Z", u"ŹźŻżŽž"},
 }};
 
-// Every accented letter is in U+00C0..U+017F; the table above read once into a direct index,
-// since searching it for every character made accent removal 5x a plain conversion.
+// All but ẞ are in U+00C0..U+017F; the table above read once into a direct index, since searching
+// it for every character made accent removal 5x a plain conversion.
 constexpr char16_t premiere_accentuee = 0x00C0;
 constexpr char16_t derniere_accentuee = 0x017F;
 using index_des_bases = std::array<std::u16string_view, derniere_accentuee - premiere_accentuee + 1>;
@@ -50,12 +53,24 @@ constexpr index_des_bases indexer() {
     index_des_bases index{};
     for (const lettre_de_base& lettre : lettres_accentuees) {
         for (const char16_t c : lettre.accentuees) {
-            index.at(c - premiere_accentuee) = lettre.base;
+            if (c >= premiere_accentuee && c <= derniere_accentuee) {
+                index.at(c - premiere_accentuee) = lettre.base;
+            }
         }
     }
     return index;
 }
 constexpr index_des_bases bases = indexer();
+
+// A letter past the index: rare enough in a words file to be looked for in the table itself.
+std::u16string_view base_hors_index(char16_t c) {
+    for (const lettre_de_base& lettre : lettres_accentuees) {
+        if (lettre.accentuees.find(c) != std::u16string_view::npos) {
+            return lettre.base;
+        }
+    }
+    return {};
+}
 
 bool est_accent_combinant(char16_t c) { return c >= 0x0300 && c <= 0x036F; }
 
@@ -80,8 +95,11 @@ std::u16string normaliser(std::u16string_view caractere, bool sans_accents) {
         if (est_accent_combinant(c)) {
             return {};
         }
-        if (c >= premiere_accentuee && c <= derniere_accentuee && !bases.at(c - premiere_accentuee).empty()) {
-            return std::u16string(bases.at(c - premiere_accentuee));
+        const std::u16string_view base = c >= premiere_accentuee && c <= derniere_accentuee
+                                             ? bases.at(c - premiere_accentuee)
+                                             : (c > derniere_accentuee ? base_hors_index(c) : std::u16string_view());
+        if (!base.empty()) {
+            return std::u16string(base);
         }
     }
     return texte::en_majuscules(std::u16string(1, c));

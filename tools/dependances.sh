@@ -24,6 +24,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
     # GoogleTest, Google Benchmark and the dictionaries are the package's build dependencies.
     paquets+=(
         clang-14 libclang-rt-14-dev
+        # the vocabulary fuzz target's second reading, in the fuzz build only
+        libxml2-dev
         lintian devscripts desktop-file-utils appstream
         clang-format shellcheck
         # names users and groups for the series folder's tests, without adding accounts

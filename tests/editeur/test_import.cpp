@@ -37,6 +37,49 @@ TEST_F(Import, UnVocabulaireKdeDonneLesMotsDeLaLangueChoisie) {
     EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("« English »")));
 }
 
+// The choice shows them apart, and the one chosen is the one imported, not the first of that name.
+TEST_F(Import, DeuxLanguesDeMemeNomSeChoisissentParLeurLocale) {
+    ouvrir();
+    const fs::path quebec = dossier_.parent_path() / "voitures.kvtml";
+    essais::ecrire(quebec,
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+                   "<kvtml version=\"2.0\"><identifiers>"
+                   "<identifier id=\"0\"><name>Français</name><locale>fr_CA</locale></identifier>"
+                   "<identifier id=\"1\"><name>Français</name><locale>fr_FR</locale></identifier>"
+                   "</identifiers><entries>"
+                   "<entry id=\"0\"><translation id=\"0\"><text>char</text></translation>"
+                   "<translation id=\"1\"><text>voiture</text></translation></entry>"
+                   "<entry id=\"1\"><translation id=\"0\"><text>pomme&nbsp;de route</text></translation>"
+                   "<translation id=\"1\"><text>ch&acirc;ssis</text></translation></entry>"
+                   "</entries></kvtml>\n");
+    {
+        repondeur r({choisir_element(QStringLiteral("Français (fr_FR)")), donner_nom(QStringLiteral("voitures"))});
+        fenetre_->importer_fichier(QString::fromStdString(quebec.string()));
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("voiture\nchâssis"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("« Français (fr_FR) »")));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("voitures"), liste({"VOITURE", "CHASSIS"}));
+}
+
+// Debian's Norwegian vocabularies are still in it: one column of words, taken without a question.
+TEST_F(Import, UnVocabulaireDuPremierFormatDonneSesMots) {
+    ouvrir();
+    const fs::path dyr = dossier_.parent_path() / "dyr.kvtml";
+    essais::ecrire(dyr,
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n<kvtml encoding=\"UTF-8\">\n"
+                   "<e>\n\t<o>kattunge</o>\n\t<t></t>\n</e>\n<e>\n\t<o>bjørn</o>\n\t<t></t>\n</e>\n</kvtml>\n");
+    {
+        repondeur r({donner_nom(QStringLiteral("dyr"))});
+        fenetre_->importer_fichier(QString::fromStdString(dyr.string()));
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("kattunge\nbjørn"));
+    EXPECT_TRUE(element<QLabel>(noms::remarque).text().contains(QStringLiteral("« original »")));
+}
+
 TEST_F(Import, CeQuiNEstPasUnVocabulaireLeDit) {
     ouvrir();
     const fs::path faux = dossier_.parent_path() / "faux.kvtml";

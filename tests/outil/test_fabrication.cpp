@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Éléphant\nœuf\nça\nÆsir\nŸvette\n",
                                 true,
                                 {"ELEPHANT", "OEUF", "CA", "AESIR", "YVETTE"}},
+                    cas_accepte{"lettres écrites autrement en capitales",
+                                "Straße\nẞ\nÆble\nŒuvre\nØre\nŁódź\nĐakovo\nÞór\nþing\n",
+                                true,
+                                {"STRASSE", "SS", "AEBLE", "OEUVRE", "ORE", "LODZ", "DAKOVO", "THOR", "THING"}},
                     cas_accepte{"accents combinants retirés", "E\u0301te\u0301\n", true, {"ETE"}},
                     cas_accepte{"espaces laissées par un accent retiré",
                                 " \u034A y\nGUEULE \u0332\n  Éléphant  \u0301\n\u0301 A \u0301 B\n",
@@ -152,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "jəudi",
                    true,
                    {{1, 2, "« jəudi » : la lettre « ə » ne se joue pas ; seules les lettres de A à Z se jouent"}}},
+        cas_refuse{
+            "lettre écrite autrement, avec --strict",
+            "straße",
+            false,
+            {{1, 5, "« straße » : la lettre « ß » ne se joue pas avec --strict ; sans --strict, elle devient « SS »"}}},
         cas_refuse{
             "trop long", "ABCDEFGHIJKLMNOPQRST", false, {{1, 0, "« ABCDEFGHIJKLMNOPQRST » a 20 lettres : 19 au plus"}}},
         cas_refuse{"trop long une fois les accents retirés",
