@@ -62,7 +62,8 @@ void verifier_forme(const vocabulaire_kvtml& v) {
             EXIGER(!ligne.isEmpty() && ligne == ligne.simplified());
         }
         // And the list tool takes whatever came out, right or wrong.
-        const tagrol::listes::fabrication faite = tagrol::listes::fabriquer(texte.toUtf8().toStdString(), true);
+        const tagrol::listes::fabrication faite =
+            tagrol::listes::fabriquer(texte.toUtf8().toStdString(), tagrol::listes::sans_accents_par_defaut);
         EXIGER(faite.nombre_problemes > 0 || !faite.contenu.empty());
     }
 }
