@@ -11,6 +11,7 @@
 
 #include "affichage_liste.h"
 #include "dossier_series.h"
+#include "dossiers_communs.h"
 #include "ecriture.h"
 #include "encodage.h"
 #include "fichier_des_problemes.h"
@@ -59,6 +60,10 @@ dossier_en_edition::preparee dossier_en_edition::preparer(const series_livrees& 
         return {std::nullopt, std::move(faite.sans_travail)};
     }
     return {dossier_en_edition(std::move(*faite.ouvert), livrees), {}};
+}
+
+verrouillage dossier_en_edition::verrouiller_ici() const {
+    return commun_ ? verrouiller_dossier_commun(dossier_) : verrouiller(dossier_);
 }
 
 bool dossier_en_edition::est_livree(std::string_view nom) const {
@@ -130,7 +135,7 @@ issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::strin
                                                 const std::optional<std::string>& attendu, bool nouvelle,
                                                 bool malgre_changement) const {
     using sorte = issue_d_edition::sorte;
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_ici();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -161,13 +166,18 @@ issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::strin
     if (ecriture ecrite = ecrire_liste(dossier_, nom, contenu, existante); ecrite.echec) {
         return au_texte(sorte::serie_non_ecrite, std::move(*ecrite.echec), nom_texte);
     }
+    if (commun_) {
+        // The other writers change it too, whatever this one's umask.
+        rendre_partageable(dossier_, nom_texte);
+        rendre_partageable(dossier_, nom);
+    }
     // The text is fixed: the tool's note of its problems goes, as with any other route.
     retirer_les_problemes(dossier_, nom);
     return {};
 }
 
 issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::string_view nouveau) const {
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_ici();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -195,7 +205,7 @@ issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::strin
 }
 
 issue_d_edition dossier_en_edition::corriger_nom(std::string_view fichier, std::string_view nom_corrige) const {
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_ici();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -214,7 +224,7 @@ issue_d_edition dossier_en_edition::remettre(std::string_view nom) const {
 }
 
 issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changement changer) const {
-    const verrouillage verrou = verrouiller(dossier_);
+    const verrouillage verrou = verrouiller_ici();
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -229,7 +239,7 @@ issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changem
 
 suppression dossier_en_edition::preparer_la_suppression(std::string_view nom) const {
     suppression s;
-    verrouillage verrou = verrouiller(dossier_);
+    verrouillage verrou = verrouiller_ici();
     if (!verrou.tenu) {
         s.refus = occupe(verrou);
         return s;
