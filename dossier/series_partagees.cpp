@@ -92,6 +92,23 @@ std::optional<partage> pas_ecrivable(const dossier_commun& c) {
     return std::nullopt;
 }
 
+// Why the starts would pass this series of the folder over, in French; nothing when they play it.
+std::optional<std::string> pas_jouee_par_tous(const dossier_commun& c, const std::string& nom) {
+    const contenu_commun contenu = lire_dossier_commun(c);
+    for (const serie_commune& s : contenu.series) {
+        if (s.nom == nom) {
+            return std::nullopt;
+        }
+    }
+    const std::string debut = montre(nom) + " est écarté : ";
+    for (const std::string& ecarte : contenu.ecartes) {
+        if (ecarte.starts_with(debut)) {
+            return "les autres comptes ne joueraient pas " + montre(nom) + " : " + ecarte.substr(debut.size());
+        }
+    }
+    return "les autres comptes ne trouveraient pas " + montre(nom) + " dans le dossier commun";
+}
+
 const serie_commune* trouver(const series_communes& communes, std::string_view nom) {
     for (const serie_commune& s : communes.series) {
         if (s.nom == nom) {
@@ -233,6 +250,11 @@ partage partager(const dossier_ouvert& joueur, const dossier_commun& commun, std
         return issue(sorte::echec, "impossible d'écrire " + montre(commun.chemin + "/" + nom) + " : " + *e.echec);
     }
     rendre_partageable(c, nom);
+    // Read as every start reads the folder: a series it would pass over is no series to hand out.
+    if (std::optional<std::string> ecartee = pas_jouee_par_tous(commun, nom)) {
+        retirer_du_commun();
+        return issue(sorte::refusee, std::move(*ecartee));
+    }
 
     // Hers gives way to the link a start makes: one rename, so she always has one or the other.
     nom_temporaire lien(joueur);

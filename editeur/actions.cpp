@@ -73,10 +73,8 @@ bool fenetre_editeur::enregistrer() {
     const QString nom = depuis_utf8(serie.nom);
     const QString texte = texte_->toPlainText();
     const std::string& contenu = modele_.analyse().contenu;
-    operation faite =
-        en_attendant([&] {
-            return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, false, serie.commun);
-        });
+    operation faite = en_attendant(
+        [&] { return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, false, serie.commun); });
     if (faite.resultat == issue::texte_change) {
         boite question(this, QMessageBox::Question, QStringLiteral("Texte changé"),
                        QStringLiteral("Le texte %1 a changé sur le disque depuis son ouverture : un autre "
@@ -87,8 +85,9 @@ bool fenetre_editeur::enregistrer() {
         if (question.exec() != QMessageBox::Save) {
             return false;
         }
-        faite = en_attendant(
-            [&] { return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, true, serie.commun); });
+        faite = en_attendant([&] {
+            return dossier_.enregistrer(nom, texte, contenu, serie.attendu, serie.nouvelle, true, serie.commun);
+        });
     }
     if (faite.resultat == issue::echec) {
         dire_echec(QStringLiteral("Enregistrement impossible"), faite.message);

@@ -216,8 +216,8 @@ std::vector<serie_du_dossier> dossier_du_joueur::inventaire() const {
         const auto fin = std::find_if(debut, communes.end(), [&](const dossier::serie_inventoriee& s) {
             return s.commune->dossier != debut->commune->dossier;
         });
-        std::vector<serie_du_dossier> de_ce_dossier =
-            dans_l_ordre(std::vector<dossier::serie_inventoriee>(std::make_move_iterator(debut), std::make_move_iterator(fin)));
+        std::vector<serie_du_dossier> de_ce_dossier = dans_l_ordre(
+            std::vector<dossier::serie_inventoriee>(std::make_move_iterator(debut), std::make_move_iterator(fin)));
         series.insert(series.end(), std::make_move_iterator(de_ce_dossier.begin()),
                       std::make_move_iterator(de_ce_dossier.end()));
         debut = fin;
@@ -279,9 +279,9 @@ operation dossier_du_joueur::enregistrer(const QString& nom, const QString& text
         }
         commune = std::move(ouverte.ouverte);
     }
-    const dossier::issue_d_edition faite = (commune ? *commune : edition_)
-                                               .enregistrer(en_octets(nom), en_octets(texte), contenu, attendu,
-                                                            nouvelle, malgre_changement);
+    const dossier::issue_d_edition faite =
+        (commune ? *commune : edition_)
+            .enregistrer(en_octets(nom), en_octets(texte), contenu, attendu, nouvelle, malgre_changement);
     switch (faite.quoi) {
         case sorte::faite:
             return {};
@@ -440,7 +440,8 @@ QString serie_du_dossier::etat_dit() const {
         return QStringLiteral("commune, en lecture seule");
     }
     // What its text is matters to those who change it.
-    return etat == etat_serie::jouable ? QStringLiteral("commune") : QStringLiteral("commune, ") + etat_du_fichier_dit();
+    return etat == etat_serie::jouable ? QStringLiteral("commune")
+                                       : QStringLiteral("commune, ") + etat_du_fichier_dit();
 }
 
 QString serie_du_dossier::conseil() const {
@@ -456,7 +457,8 @@ QString serie_du_dossier::conseil() const {
                                    .arg(guillemets(affiche(commune_cachee)));
         return conseil.isEmpty() ? cachee : conseil + u' ' + cachee;
     }
-    QString dit = QStringLiteral("Série commune du dossier %1, pour tous les comptes.").arg(guillemets(affiche(commun)));
+    QString dit =
+        QStringLiteral("Série commune du dossier %1, pour tous les comptes.").arg(guillemets(affiche(commun)));
     switch (jeu) {
         case en_jeu::masquee:
             return dit + QStringLiteral(" Vous l'avez retirée de votre jeu : « Remettre » la fait revenir.");
@@ -486,7 +488,8 @@ std::vector<dossier_commun_vu> dossier_du_joueur::dossiers_communs() const {
     std::vector<dossier_commun_vu> vus;
     for (const dossier::dossier_commun& c : dossier::ouvrir_dossiers_communs(dossier::chemins_communs())) {
         if (c.e == dossier::dossier_commun::etat::utilise) {
-            vus.push_back({c.chemin, affiche(c.chemin), c.modifiable, en_texte(dossier::qui_peut_ecrire(c.proprietes))});
+            vus.push_back(
+                {c.chemin, affiche(c.chemin), c.modifiable, en_texte(dossier::qui_peut_ecrire(c.proprietes))});
         }
     }
     return vus;

@@ -150,9 +150,9 @@ void fenetre_editeur::construire_actions() {
                        QStringLiteral("Donner au fichier le nom qu'attend le jeu"));
     masquer_ = action(this, noms::masquer, QStringLiteral("&Masquer"), QStringLiteral("Masquer"),
                       QStringLiteral("Retirer du jeu une série livrée ou commune, ou la remettre"));
-    partager_ = action(this, noms::partager, QStringLiteral("&Partager avec tous les comptes…"),
-                       QStringLiteral("Partager"),
-                       QStringLiteral("Copier la série dans le dossier commun : chaque compte de l'ordinateur la joue"));
+    partager_ =
+        action(this, noms::partager, QStringLiteral("&Partager avec tous les comptes…"), QStringLiteral("Partager"),
+               QStringLiteral("Copier la série dans le dossier commun : chaque compte de l'ordinateur la joue"));
     ne_plus_partager_ =
         action(this, noms::ne_plus_partager, QStringLiteral("Ne plus p&artager…"), QStringLiteral("Ne plus partager"),
                QStringLiteral("Reprendre la série commune dans votre dossier : les autres comptes ne l'ont plus"));
@@ -195,8 +195,8 @@ void fenetre_editeur::construire_actions() {
     barre->setObjectName(QStringLiteral("actions"));
     barre->setMovable(false);
     barre->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_, partager_,
-                       ne_plus_partager_});
+    barre->addActions(
+        {nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_, partager_, ne_plus_partager_});
     barre->addSeparator();
     barre->addActions({importer_, ouvrir_dossier_, aide_});
 }

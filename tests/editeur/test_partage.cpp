@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -130,7 +131,8 @@ protected:
         ::chmod((commun() / (nom + ".txt")).c_str(), 0664);
     }
     QString entete() const {
-        return QStringLiteral("Séries communes à tous les comptes, dans « %1 »||").arg(QString::fromStdString(commun()));
+        return QStringLiteral("Séries communes à tous les comptes, dans « %1 »||")
+            .arg(QString::fromStdString(commun()));
     }
     // The entry of that name in the common folder, or hers: both may be listed.
     void choisir_la_commune(const QString& nom, bool commune = true) const {
@@ -278,6 +280,183 @@ TEST_F(Partage, UnNomCommunEtASoiDitLequelLeJeuJoue) {
     choisir_la_commune(QStringLiteral("masquee"));
     declencher(noms::masquer);
     EXPECT_EQ(fs::read_symlink(dossier_ / "masquee"), commun() / "masquee");
+}
+
+// Accounts of one computer by numeric ids, their names through nss_wrapper, none added to it: a
+// teacher of the group profs shares from her editor; a pupil's start links the series, he plays
+// it and his editor shows it read only; her change reaches him; she stops sharing, it leaves him.
+class PartageEntreComptes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "il faut root pour agir en d'autres comptes (setpriv)";
+        }
+        if (!fs::exists("/usr/bin/setpriv")) {
+            GTEST_SKIP() << "setpriv (util-linux) manque";
+        }
+        if (std::string(TAGROL_NSS_WRAPPER).empty()) {
+            GTEST_SKIP() << "nss_wrapper (paquet libnss-wrapper) manque : sans noms, la série d'une enseignante "
+                            "n'est pas reconnue comme celle d'un membre du groupe";
+        }
+        if (lieu.chemin().empty()) {
+            GTEST_SKIP() << "ni " << TAGROL_ESSAIS_SURS << " ni /var/lib n'est un chemin que root seul peut changer";
+        }
+        const fs::path& l = lieu.chemin();
+        // An installed tree: the tool, the editor driven, the game (a stand-in) and its series.
+        const fs::path jeu = l / "racine/lib/games/jeu-du-tagrol";
+        fs::create_directories(jeu);
+        fs::create_directories(l / "racine/games");
+        fs::copy_file(TAGROL_OUTIL, l / "racine/games/tagrol-liste");
+        fs::copy_file(TAGROL_PILOTE_PARTAGE, l / "racine/games/pilote_partage");
+        essais::ecrire(jeu / "general", liste({"MOT"}));
+        essais::ecrire(jeu / "jeu_du_tagrol", "#!/bin/sh\nexit 0\n");
+        ::chmod((jeu / "jeu_du_tagrol").c_str(), 0755);
+        fs::create_directory(l / "nss");
+        essais::ecrire(l / "nss/passwd", "root:x:0:0:root:/root:/bin/sh\nanne:x:5001:5001:anne:" + maison("anne") +
+                                             ":/bin/sh\nleo:x:5003:5003:leo:" + maison("leo") + ":/bin/sh\n");
+        essais::ecrire(l / "nss/group", "root:x:0:\nprofs:x:4242:anne\neleves:x:4343:leo\nanne:x:5001:\nleo:x:5003:\n");
+        for (const auto& [nom, uid] : {std::pair{"anne", 5001}, std::pair{"leo", 5003}}) {
+            for (const fs::path& p : {fs::path(maison(nom)), l / "execution" / nom}) {
+                fs::create_directories(p);
+                ASSERT_EQ(::chown(p.c_str(), uid, uid), 0);
+                ASSERT_EQ(::chmod(p.c_str(), 0700), 0);
+            }
+        }
+        // As tagrol-liste commun creer makes it for the group profs.
+        fs::create_directories(commun());
+        ASSERT_EQ(::chown(commun().c_str(), 0, profs), 0);
+        ASSERT_EQ(::chmod(commun().c_str(), 02775), 0);
+        essais::ecrire(commun() / ".tagrol-verrou", "");
+        ASSERT_EQ(::chown((commun() / ".tagrol-verrou").c_str(), 0, profs), 0);
+        ASSERT_EQ(::chmod((commun() / ".tagrol-verrou").c_str(), 0660), 0);
+    }
+
+    std::string maison(const std::string& nom) const { return (lieu.chemin() / "maisons" / nom).string(); }
+    fs::path series_de(const std::string& nom) const {
+        return fs::path(maison(nom)) / ".local/share/jeu-du-tagrol/series";
+    }
+    fs::path commun() const { return dossier::commun_de((lieu.chemin() / "donnees").string()); }
+
+    // What the program said, run as that account with its groups, in a session whose data
+    // directories are the test's.
+    // noms: the accounts' names given through nss_wrapper, as a directory service would.
+    QStringList comme(const std::string& nom, const QString& programme, const QStringList& arguments,
+                      bool noms = true) const {
+        const bool eleve = nom == "leo";
+        const QString uid = eleve ? QStringLiteral("5003") : QStringLiteral("5001");
+        const QString nss = QString::fromStdString((lieu.chemin() / "nss").string());
+        QStringList tout = {
+            QStringLiteral("--reuid=") + uid, QStringLiteral("--regid=") + uid,
+            eleve ? QStringLiteral("--groups=4343") : QStringLiteral("--groups=4242"), QStringLiteral("--"),
+            QStringLiteral("/usr/bin/env"), QStringLiteral("-i"),
+            QStringLiteral("HOME=") + QString::fromStdString(maison(nom)), QStringLiteral("PATH=/usr/bin:/bin"),
+            QStringLiteral("LANG=C.UTF-8"), QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+            QStringLiteral("XDG_DATA_DIRS=") + QString::fromStdString((lieu.chemin() / "donnees").string()),
+            QStringLiteral("XDG_RUNTIME_DIR=") + QString::fromStdString((lieu.chemin() / "execution" / nom).string()),
+            QStringLiteral("LD_PRELOAD=" TAGROL_NSS_WRAPPER),
+            QStringLiteral("NSS_WRAPPER_PASSWD=") + nss + QStringLiteral("/passwd"),
+            QStringLiteral("NSS_WRAPPER_GROUP=") + nss + QStringLiteral("/group"),
+            // Without RTLD_DEEPBIND, which a sanitizer build's runtime refuses.
+            QStringLiteral("NSS_WRAPPER_DISABLE_DEEPBIND=1"), QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0"),
+            QString::fromStdString((lieu.chemin() / "racine/games").string()) + u'/' + programme};
+        tout.append(arguments);
+        if (!noms) {
+            tout.removeIf([](const QString& a) { return a.startsWith(QLatin1String("LD_PRELOAD=")); });
+        }
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("/usr/bin/setpriv"), tout);
+        EXPECT_TRUE(p.waitForFinished(120000)) << programme.toStdString();
+        QStringList lignes = QString::fromUtf8(p.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        // What the headless platform says of itself is nothing the test looks at.
+        lignes.removeIf([](const QString& l) { return l.startsWith(QLatin1String("QStandardPaths")); });
+        EXPECT_EQ(p.exitCode(), 0) << programme.toStdString() << " : " << lignes.join(u'\n').toStdString();
+        return lignes;
+    }
+    QStringList editeur(const std::string& nom, const QStringList& arguments, bool noms = true) const {
+        return comme(nom, QStringLiteral("pilote_partage"), arguments, noms);
+    }
+    // The start of the game, from the menu.
+    void demarrer(const std::string& nom) const {
+        comme(nom, QStringLiteral("tagrol-liste"), {QStringLiteral("preparer")});
+    }
+    // The words his start's link leads to, as the game reads them.
+    QStringList mots_lus(const std::string& nom, const std::string& serie) const {
+        return comme(nom, QStringLiteral("tagrol-liste"),
+                     {QStringLiteral("lire"), QString::fromStdString((series_de(nom) / serie).string())});
+    }
+    static QStringList sauf(const QStringList& lignes, const QString& debut) {
+        QStringList gardees;
+        for (const QString& l : lignes) {
+            if (l.startsWith(debut)) {
+                gardees.append(l.mid(debut.size()));
+            }
+        }
+        return gardees;
+    }
+
+    lieu_de_root lieu;
+};
+
+TEST_F(PartageEntreComptes, UneEnseignantePartageDepuisLEditeurEtUnEleveLaJoueSansPouvoirLaChanger) {
+    const QString entete_commun =
+        QStringLiteral("Séries communes à tous les comptes, dans « %1 »||").arg(QString::fromStdString(commun()));
+    // Her folder, made by her first start, and words of hers in it.
+    editeur("anne", {QStringLiteral("lister")});
+    essais::ecrire(series_de("anne") / "semaine.txt", "chat\nchien\n");
+    ASSERT_EQ(::chown((series_de("anne") / "semaine.txt").c_str(), 5001, 5001), 0);
+
+    // Where the machine cannot name her, no start would take her file for a member's: nothing is shared.
+    const QStringList sans_nom = editeur("anne", {QStringLiteral("partager"), QStringLiteral("semaine")}, false);
+    EXPECT_EQ(sauf(sans_nom, QStringLiteral("message: ")).value(1),
+              QStringLiteral("Les autres comptes ne joueraient pas « semaine » : il est à « n° 5001 », qui n'écrit pas "
+                             "dans le dossier et pourrait le changer. Rien n'est changé."))
+        << sans_nom.join(u'\n').toStdString();
+    EXPECT_EQ(noms_dans(commun()), std::vector<std::string>({".tagrol-verrou"}));
+    EXPECT_TRUE(fs::exists(series_de("anne") / "semaine.txt"));
+
+    const QStringList partage = editeur("anne", {QStringLiteral("partager"), QStringLiteral("semaine")});
+    EXPECT_EQ(sauf(partage, QStringLiteral("statut: ")),
+              QStringList(QStringLiteral("« semaine » est partagée avec tous les comptes : chacun la trouve au "
+                                         "prochain démarrage du jeu.")));
+    EXPECT_EQ(sauf(partage, QStringLiteral("liste: ")),
+              QStringList({QStringLiteral("general|1|livrée, en lecture seule"), entete_commun,
+                           QStringLiteral("semaine|2|commune")}));
+    const struct stat partagee = etat_de(commun() / "semaine");
+    EXPECT_EQ(partagee.st_uid, 5001U);
+    EXPECT_EQ(partagee.st_gid, profs);
+    EXPECT_EQ(partagee.st_mode & 07777, 0664U);
+
+    // His start links it; the game reads its words; his editor lists it apart, read only, nothing to share.
+    demarrer("leo");
+    EXPECT_EQ(fs::read_symlink(series_de("leo") / "semaine"), commun() / "semaine");
+    EXPECT_EQ(mots_lus("leo", "semaine"), QStringList({QStringLiteral("CHAT"), QStringLiteral("CHIEN")}));
+    const QStringList chez_lui = editeur("leo", {QStringLiteral("lister"), QStringLiteral("semaine")});
+    EXPECT_EQ(sauf(chez_lui, QStringLiteral("liste: ")),
+              QStringList({QStringLiteral("general|1|livrée, en lecture seule"), entete_commun,
+                           QStringLiteral("semaine|2|commune, en lecture seule")}));
+    EXPECT_EQ(sauf(chez_lui, QStringLiteral("partager: ")), QStringList(QStringLiteral("absent")));
+    EXPECT_EQ(sauf(chez_lui, QStringLiteral("lecture seule: ")), QStringList(QStringLiteral("oui")));
+    EXPECT_EQ(sauf(chez_lui, QStringLiteral("titre: ")),
+              QStringList(QStringLiteral("semaine (commune, en lecture seule)")));
+
+    // Her word reaches him at his next reading, nothing to do on his side.
+    const QStringList ajout =
+        editeur("anne", {QStringLiteral("ajouter"), QStringLiteral("semaine"), QStringLiteral("lapin")});
+    EXPECT_TRUE(sauf(ajout, QStringLiteral("statut: "))
+                    .value(0)
+                    .startsWith(QStringLiteral("« semaine » enregistrée pour tous les comptes : 3 mots")))
+        << ajout.join(u'\n').toStdString();
+    EXPECT_EQ(mots_lus("leo", "semaine"),
+              QStringList({QStringLiteral("CHAT"), QStringLiteral("CHIEN"), QStringLiteral("LAPIN")}));
+
+    // She takes it back: hers alone; his next start drops it.
+    const QStringList repris = editeur("anne", {QStringLiteral("ne-plus-partager"), QStringLiteral("semaine")});
+    EXPECT_EQ(sauf(repris, QStringLiteral("liste: ")),
+              QStringList({QStringLiteral("general|1|livrée, en lecture seule"), QStringLiteral("semaine|3|jouable")}));
+    EXPECT_FALSE(fs::exists(commun() / "semaine"));
+    demarrer("leo");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(series_de("leo") / "semaine")));
 }
 
 }  // namespace
