@@ -150,12 +150,10 @@ void fenetre_editeur::construire_actions() {
                        QStringLiteral("Donner au fichier le nom qu'attend le jeu"));
     masquer_ = action(this, noms::masquer, QStringLiteral("&Masquer"), QStringLiteral("Masquer"),
                       QStringLiteral("Retirer du jeu une série livrée ou commune, ou la remettre"));
+    // On a common series it reads « Ne plus partager », as Masquer reads Remettre on a masked one.
     partager_ =
         action(this, noms::partager, QStringLiteral("&Partager avec tous les comptes…"), QStringLiteral("Partager"),
                QStringLiteral("Copier la série dans le dossier commun : chaque compte de l'ordinateur la joue"));
-    ne_plus_partager_ =
-        action(this, noms::ne_plus_partager, QStringLiteral("Ne plus p&artager…"), QStringLiteral("Ne plus partager"),
-               QStringLiteral("Reprendre la série commune dans votre dossier : les autres comptes ne l'ont plus"));
     supprimer_ = action(this, noms::supprimer, QStringLiteral("&Supprimer…"), QStringLiteral("Supprimer"),
                         QStringLiteral("Mettre la série et son texte à la corbeille"));
     supprimer_->setShortcut(QKeySequence::Delete);
@@ -182,8 +180,13 @@ void fenetre_editeur::construire_actions() {
     connect(copier_, &QAction::triggered, this, &fenetre_editeur::copier);
     connect(corriger_, &QAction::triggered, this, &fenetre_editeur::corriger_nom);
     connect(masquer_, &QAction::triggered, this, &fenetre_editeur::masquer_ou_remettre);
-    connect(partager_, &QAction::triggered, this, &fenetre_editeur::partager);
-    connect(ne_plus_partager_, &QAction::triggered, this, &fenetre_editeur::ne_plus_partager);
+    connect(partager_, &QAction::triggered, this, [this] {
+        if (modele_.permises().ne_plus_partager) {
+            ne_plus_partager();
+        } else {
+            partager();
+        }
+    });
     connect(supprimer_, &QAction::triggered, this, &fenetre_editeur::supprimer);
     connect(importer_, &QAction::triggered, this, &fenetre_editeur::importer);
     connect(ouvrir_dossier_, &QAction::triggered, this, &fenetre_editeur::ouvrir_dossier);
@@ -195,8 +198,7 @@ void fenetre_editeur::construire_actions() {
     barre->setObjectName(QStringLiteral("actions"));
     barre->setMovable(false);
     barre->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barre->addActions(
-        {nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_, partager_, ne_plus_partager_});
+    barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_, partager_});
     barre->addSeparator();
     barre->addActions({importer_, ouvrir_dossier_, aide_});
 }
@@ -214,7 +216,7 @@ void fenetre_editeur::construire_menus() {
     serie->setObjectName(QStringLiteral("menu_serie"));
     serie->addActions({renommer_, copier_, masquer_, corriger_});
     serie->addSeparator();
-    serie->addActions({partager_, ne_plus_partager_});
+    serie->addAction(partager_);
     serie->addSeparator();
     serie->addAction(supprimer_);
     QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
@@ -301,7 +303,6 @@ void fenetre_editeur::rafraichir() {
     communs_ = dossier_.dossiers_communs();
     // Offered to those who may write a common folder only: a pupil has nothing to share.
     partager_->setVisible(commun_ecrivable() != nullptr);
-    ne_plus_partager_->setVisible(commun_ecrivable() != nullptr);
     chercher_les_noms_confondus();
     const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
     const QString choisie = ouverte && !ouverte->nouvelle ? depuis_utf8(ouverte->nom) : QString();
@@ -315,11 +316,18 @@ void fenetre_editeur::rafraichir() {
             commun_en_cours = serie.commun;
             const auto vu = std::find_if(communs_.begin(), communs_.end(),
                                          [&](const dossier_commun_vu& c) { return c.chemin == serie.commun; });
+            const QString chemin = vu != communs_.end() ? vu->chemin_affiche : depuis_utf8(serie.commun);
+            // Named by its data directory, short enough for the list: the folder is always
+            // jeu-du-tagrol/series there, and its whole path is the entry's tip and the remark's.
+            QString donnees = chemin;
+            donnees.chop(static_cast<qsizetype>(std::string_view("/jeu-du-tagrol/series").size()));
             auto* entete = new QTreeWidgetItem(liste_);
-            entete->setText(colonne_nom, QStringLiteral("Séries communes à tous les comptes, dans %1")
-                                             .arg(guillemets(vu != communs_.end() ? vu->chemin_affiche
-                                                                                  : depuis_utf8(serie.commun))));
+            entete->setText(colonne_nom, QStringLiteral("Séries communes de %1").arg(guillemets(donnees)));
+            entete->setToolTip(colonne_nom,
+                               QStringLiteral("Les séries de tous les comptes, dans %1").arg(guillemets(chemin)));
+            // Never chosen nor stepped on by the arrows, and read as plainly as any entry.
             entete->setFlags(Qt::NoItemFlags);
+            entete->setForeground(colonne_nom, liste_->palette().brush(QPalette::Active, QPalette::Text));
             entete->setFirstColumnSpanned(true);
             QFont gras = entete->font(colonne_nom);
             gras.setBold(true);
@@ -499,6 +507,9 @@ void fenetre_editeur::choisir(QTreeWidgetItem* item) {
         }
         return;
     }
+    // The question's wait may have let the folder be listed again, the entry open before chosen
+    // anew: back to the one the player chose.
+    selectionner(nom, commun);
     ouvrir_serie(nom);
 }
 
@@ -706,8 +717,16 @@ void fenetre_editeur::mettre_a_jour_actions() {
     const bool remettre = permises.masquer == edition::masquage::remettre;
     masquer_->setText(remettre ? QStringLiteral("Re&mettre") : QStringLiteral("&Masquer"));
     masquer_->setIconText(remettre ? QStringLiteral("Remettre") : QStringLiteral("Masquer"));
-    partager_->setEnabled(permises.partager);
-    ne_plus_partager_->setEnabled(permises.ne_plus_partager);
+    partager_->setEnabled(permises.partager || permises.ne_plus_partager);
+    const bool reprendre = permises.ne_plus_partager;
+    partager_->setText(reprendre ? QStringLiteral("Ne plus p&artager…")
+                                 : QStringLiteral("&Partager avec tous les comptes…"));
+    partager_->setIconText(reprendre ? QStringLiteral("Ne plus partager") : QStringLiteral("Partager"));
+    const QString aide =
+        reprendre ? QStringLiteral("Reprendre la série commune dans votre dossier : les autres comptes ne l'ont plus")
+                  : QStringLiteral("Copier la série dans le dossier commun : chaque compte de l'ordinateur la joue");
+    partager_->setToolTip(aide);
+    partager_->setStatusTip(aide);
     texte_->setReadOnly(!permises.ecrire);
 }
 

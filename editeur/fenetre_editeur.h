@@ -146,7 +146,6 @@ private:
     QAction* corriger_ = nullptr;
     QAction* masquer_ = nullptr;
     QAction* partager_ = nullptr;
-    QAction* ne_plus_partager_ = nullptr;
     QAction* supprimer_ = nullptr;
     QAction* importer_ = nullptr;
     QAction* ouvrir_dossier_ = nullptr;

@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
     if (commande == QLatin1String("partager")) {
         action(noms::partager)->trigger();
     } else if (commande == QLatin1String("ne-plus-partager")) {
-        action(noms::ne_plus_partager)->trigger();
+        action(noms::partager)->trigger();
     } else if (commande == QLatin1String("ajouter")) {
         auto* zone = fenetre.findChild<QPlainTextEdit*>(QString::fromLatin1(noms::texte));
         zone->moveCursor(QTextCursor::End);

@@ -131,8 +131,7 @@ protected:
         ::chmod((commun() / (nom + ".txt")).c_str(), 0664);
     }
     QString entete() const {
-        return QStringLiteral("Séries communes à tous les comptes, dans « %1 »||")
-            .arg(QString::fromStdString(commun()));
+        return QStringLiteral("Séries communes de « %1 »||").arg(QString::fromStdString(donnees()));
     }
     // The entry of that name in the common folder, or hers: both may be listed.
     void choisir_la_commune(const QString& nom, bool commune = true) const {
@@ -161,8 +160,9 @@ TEST_F(Partage, UneEnseignantePartageChangePourTousPuisReprendSaSerie) {
     ouvrir();
     EXPECT_EQ(lignes_de_la_liste(), QStringList(QStringLiteral("semaine|2|jouable")));
     EXPECT_TRUE(action(noms::partager).isVisible());
-    EXPECT_FALSE(action(noms::ne_plus_partager).isEnabled());
+    EXPECT_FALSE(action(noms::partager).isEnabled());
     choisir(QStringLiteral("semaine"));
+    EXPECT_EQ(action(noms::partager).iconText(), QStringLiteral("Partager"));
 
     // Whatever her umask, the other teachers can change what she shares.
     const mode_t umask = ::umask(077);
@@ -192,7 +192,8 @@ TEST_F(Partage, UneEnseignantePartageChangePourTousPuisReprendSaSerie) {
     EXPECT_EQ(titre(), QStringLiteral("semaine (commune)"));
     EXPECT_FALSE(action(noms::renommer).isEnabled());
     EXPECT_FALSE(action(noms::supprimer).isEnabled());
-    EXPECT_FALSE(action(noms::partager).isEnabled());
+    // The same button takes it back.
+    EXPECT_EQ(action(noms::partager).iconText(), QStringLiteral("Ne plus partager"));
 
     // Changed with the same save as her own: in the common folder, still the group's.
     texte().moveCursor(QTextCursor::End);
@@ -208,7 +209,7 @@ TEST_F(Partage, UneEnseignantePartageChangePourTousPuisReprendSaSerie) {
 
     {
         repondeur r({cliquer_sur(QStringLiteral("&Ne plus partager"))});
-        declencher(noms::ne_plus_partager);
+        declencher(noms::partager);
         EXPECT_TRUE(r.tout_repondu());
     }
     EXPECT_FALSE(fs::exists(commun() / "semaine"));
@@ -280,6 +281,29 @@ TEST_F(Partage, UnNomCommunEtASoiDitLequelLeJeuJoue) {
     choisir_la_commune(QStringLiteral("masquee"));
     declencher(noms::masquer);
     EXPECT_EQ(fs::read_symlink(dossier_ / "masquee"), commun() / "masquee");
+}
+
+// The list made again while the question about her unsaved words is up (another program wrote
+// in the folder): what opens is the entry she chose, the common one, not one of hers of that name.
+TEST_F(Partage, LaSerieChoisieSOuvreMemeQuandLaListeSeRefaitPendantLaQuestion) {
+    partagee("semaine", "chat\n");
+    ecrire("zoo.txt", "lion\n");
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    taper(QStringLiteral("lion\n2 tigres"));
+    {
+        repondeur r({[this](QWidget& dialogue) {
+            dialogue.findChild<QAbstractButton*>(QString::fromLatin1(noms::garder_le_brouillon))->click();
+            fenetre_->rafraichir();
+        }});
+        choisir_la_commune(QStringLiteral("semaine"));
+        EXPECT_TRUE(r.tout_repondu());
+    }
+    EXPECT_EQ(titre(), QStringLiteral("semaine (commune)"));
+    EXPECT_EQ(texte().toPlainText(), QStringLiteral("chat\n"));
+    const QTreeWidgetItem* choisie = element<QTreeWidget>(noms::liste).currentItem();
+    ASSERT_NE(choisie, nullptr);
+    EXPECT_EQ(choisie->text(0), QStringLiteral("semaine"));
 }
 
 // Accounts of one computer by numeric ids, their names through nss_wrapper, none added to it: a
@@ -400,7 +424,7 @@ protected:
 
 TEST_F(PartageEntreComptes, UneEnseignantePartageDepuisLEditeurEtUnEleveLaJoueSansPouvoirLaChanger) {
     const QString entete_commun =
-        QStringLiteral("Séries communes à tous les comptes, dans « %1 »||").arg(QString::fromStdString(commun()));
+        QStringLiteral("Séries communes de « %1 »||").arg(QString::fromStdString((lieu.chemin() / "donnees").string()));
     // Her folder, made by her first start, and words of hers in it.
     editeur("anne", {QStringLiteral("lister")});
     essais::ecrire(series_de("anne") / "semaine.txt", "chat\nchien\n");
