@@ -1,6 +1,7 @@
 // A player's series shared through a common folder and taken back, and the common series as her
 // editor lists them, on folders of the test's own (the path rule is tested as root elsewhere).
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -57,11 +58,6 @@ protected:
         std::ifstream fichier(chemin, std::ios::binary);
         return {std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()};
     }
-    static mode_t mode(const fs::path& chemin) {
-        struct stat etat {};
-        ::lstat(chemin.c_str(), &etat);
-        return etat.st_mode & 07777;
-    }
     // Her series made from its text, as a save leaves them.
     void a_elle(const std::string& nom, const std::string& texte) const {
         ecrire(nom + ".txt", texte);
@@ -86,6 +82,14 @@ TEST_F(SeriesPartagees, PartagerCopieLaSerieEtSonTexteEn0664PuisLaSienneDevientL
     const dossier_en_edition e = ouvrir();
     const fs::path c = commun_de_un();
 
+    // A folder of the teachers' group made without the setgid bit: what is written there is the
+    // folder's group's all the same, as every start wants it.
+    constexpr gid_t profs = 4242;
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(c.c_str(), 0, profs), 0);
+        ASSERT_EQ(::chmod(c.c_str(), 0775), 0);
+    }
     const mode_t umask = ::umask(077);
     const partage fait = partager(e.dossier(), commun(c), "semaine");
     ::umask(umask);
@@ -93,8 +97,14 @@ TEST_F(SeriesPartagees, PartagerCopieLaSerieEtSonTexteEn0664PuisLaSienneDevientL
     EXPECT_EQ(octets(c / "semaine"), serie);
     EXPECT_EQ(octets(c / "semaine.txt"), "chat\nchien\nlapin\n");
     // Under a umask of 077: the other writers change them all the same.
-    EXPECT_EQ(mode(c / "semaine"), 0664U);
-    EXPECT_EQ(mode(c / "semaine.txt"), 0664U);
+    for (const char* nom : {"semaine", "semaine.txt"}) {
+        struct stat etat {};
+        ::lstat((c / nom).c_str(), &etat);
+        EXPECT_EQ(etat.st_mode & 07777, 0664U) << nom;
+        if (root) {
+            EXPECT_EQ(etat.st_gid, profs) << nom;
+        }
+    }
     // Hers is the start's link now, and her text is gone: the next start would remake her own of it.
     EXPECT_EQ(fs::read_symlink(ici("semaine")), c / "semaine");
     EXPECT_FALSE(fs::exists(ici("semaine.txt")));
