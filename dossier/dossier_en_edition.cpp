@@ -177,7 +177,7 @@ issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::strin
 }
 
 issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::string_view nouveau) const {
-    const verrouillage verrou = verrouiller_ici();
+    const verrouillage verrou = verrouiller(dossier_);
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -205,7 +205,7 @@ issue_d_edition dossier_en_edition::renommer(std::string_view ancien, std::strin
 }
 
 issue_d_edition dossier_en_edition::corriger_nom(std::string_view fichier, std::string_view nom_corrige) const {
-    const verrouillage verrou = verrouiller_ici();
+    const verrouillage verrou = verrouiller(dossier_);
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -224,7 +224,7 @@ issue_d_edition dossier_en_edition::remettre(std::string_view nom) const {
 }
 
 issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changement changer) const {
-    const verrouillage verrou = verrouiller_ici();
+    const verrouillage verrou = verrouiller(dossier_);
     if (!verrou.tenu) {
         return occupe(verrou);
     }
@@ -239,7 +239,7 @@ issue_d_edition dossier_en_edition::changer_livree(std::string_view nom, changem
 
 suppression dossier_en_edition::preparer_la_suppression(std::string_view nom) const {
     suppression s;
-    verrouillage verrou = verrouiller_ici();
+    verrouillage verrou = verrouiller(dossier_);
     if (!verrou.tenu) {
         s.refus = occupe(verrou);
         return s;

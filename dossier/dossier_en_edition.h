@@ -114,7 +114,9 @@ public:
     // A common folder (dossiers_communs.h), changed as the player's own folder is: under its lock,
     // each file written left 0664 for the folder's other writers. Opened anew from the root by its
     // rule; pour_ecrire, only when the running user may write there, so one taken out of its group
-    // changes nothing. Made in series_partagees.cpp, with the rest of the sharing.
+    // changes nothing. Made in series_partagees.cpp, with the rest of the sharing. Only to open a
+    // series and save it: a common series is renamed, masked or thrown away by no editor, and the
+    // sharing's own moves are series_partagees.h's.
     static preparee commun(const std::string& chemin, bool pour_ecrire);
 
     const dossier_ouvert& dossier() const { return dossier_; }
@@ -151,7 +153,7 @@ private:
         : dossier_(std::move(dossier)), livrees_(std::move(livrees)) {}
 
     bool est_livree(std::string_view nom) const;
-    // The folder's lock: a common folder's is its group's.
+    // The folder's lock for a save: a common folder's is its group's.
     verrouillage verrouiller_ici() const;
     using changement = changement_livree (*)(const dossier_ouvert&, registre&, const series_livrees&, std::string_view);
     issue_d_edition changer_livree(std::string_view nom, changement changer) const;

@@ -26,8 +26,12 @@ protected:
             xdg_data_dirs_ = avant;
         }
         ::setenv("XDG_DATA_DIRS", (un().string() + ":" + deux().string()).c_str(), 1);
-        fs::create_directories(commun_de_un());
-        fs::create_directories(commun_de_deux());
+        // The test's account writes there as a member of the folder's group, its own primary one:
+        // what it writes is kept, as a teacher's is.
+        for (const fs::path& c : {commun_de_un(), commun_de_deux()}) {
+            fs::create_directories(c);
+            ::chmod(c.c_str(), 0775);
+        }
     }
     void TearDown() override {
         if (xdg_data_dirs_) {
@@ -160,7 +164,8 @@ TEST_F(SeriesPartagees, RienNestChangeQuandLePartageNePeutPasSeFaire) {
         {"absente", true, partage::sorte::refusee, "« absente » n'est pas une série à vous dans le dossier des séries"},
         {"vide", true, partage::sorte::refusee, "« vide » : c'est une série vide : aucun mot à jouer"},
         {"semaine", false, partage::sorte::interdit,
-         "vous ne pouvez pas écrire dans le dossier commun « " + c.string() + " » : root seul le peut"},
+         "vous ne pouvez pas écrire dans le dossier commun « " + c.string() +
+             " » : " + qui_peut_ecrire(commun(c).proprietes) + " le peuvent"},
     };
     for (const cas& k : table) {
         const partage p = partager(e.dossier(), commun(c, k.modifiable), k.nom);
