@@ -33,10 +33,11 @@ struct chemin_de_root {
 };
 
 // Every directory from "/" to the folder must be root's and not writable by every account,
-// sticky or not; only the folder itself may be writable by its group (the teachers'). Each
-// part is opened without following a link and checked through its descriptor, so nothing is
-// looked up again once checked. A link on the way is followed only when root owns it (it then
-// stands in a directory only root can change), its target walked by the same rule. A part
+// sticky or not; only the folder itself may be writable by its group (the teachers'). The walk
+// is parcours.h's, this rule its judge: each part is opened without following a link and
+// checked through its descriptor, so nothing is looked up again once checked. A link on the
+// way is followed only when root owns it (it then stands in a directory only root can
+// change), its target walked by the same rule; ".." goes back up the way walked. A part
 // missing makes the folder absent: most data directories have none.
 chemin_de_root ouvrir_chemin_de_root(const std::string& chemin, const regle_de_root& regle);
 

@@ -9,6 +9,7 @@
 
 #include "affichage_liste.h"
 #include "dossier_series.h"
+#include "dossiers_communs.h"
 #include "echange.h"
 #include "ecriture.h"
 #include "encodage.h"
@@ -64,7 +65,9 @@ void dossier_en_edition::patienter(std::chrono::milliseconds attente, std::funct
     entre_deux_ = std::move(entre_deux);
 }
 
-verrouillage dossier_en_edition::verrouiller_le_dossier() const { return verrouiller(dossier_, attente_, entre_deux_); }
+verrouillage dossier_en_edition::verrouiller_le_dossier() const {
+    return commun_ ? verrouiller_dossier_commun(dossier_) : verrouiller(dossier_, attente_, entre_deux_);
+}
 
 bool dossier_en_edition::est_livree(std::string_view nom) const {
     const std::optional<std::string> cible = dossier_.cible_du_lien(nom);
@@ -183,6 +186,11 @@ issue_d_edition dossier_en_edition::enregistrer(std::string_view nom, std::strin
     }
     if (ecriture ecrite = ecrire_liste(dossier_, nom, contenu, existante); ecrite.echec) {
         return au_texte(sorte::serie_non_ecrite, std::move(*ecrite.echec), nom_texte);
+    }
+    if (commun_) {
+        // The other writers change it too, whatever this one's umask.
+        rendre_partageable(dossier_, nom_texte);
+        rendre_partageable(dossier_, nom);
     }
     // The text is fixed: the tool's note of its problems goes, as with any other route.
     retirer_les_problemes(dossier_, nom);

@@ -116,6 +116,13 @@ public:
     // The player's folder, made ready by the very call the game's start makes, with the shipped
     // series linked; livrees: the installed game's.
     static preparee preparer(const series_livrees& livrees);
+    // A common folder (dossiers_communs.h), changed as the player's own folder is: under its lock,
+    // each file written left 0664 for the folder's other writers. Opened anew from the root by its
+    // rule; pour_ecrire, only when the running user may write there, so one taken out of its group
+    // changes nothing. Made in series_partagees.cpp, with the rest of the sharing. Only to open a
+    // series and save it: a common series is renamed, masked or thrown away by no editor, and the
+    // sharing's own moves are series_partagees.h's.
+    static preparee commun(const std::string& chemin, bool pour_ecrire);
 
     const dossier_ouvert& dossier() const { return dossier_; }
 
@@ -162,12 +169,15 @@ private:
     bool est_livree(std::string_view nom) const;
     using changement = changement_livree (*)(const dossier_ouvert&, registre&, const series_livrees&, std::string_view);
     issue_d_edition changer_livree(std::string_view nom, changement changer) const;
+    // The folder's lock, waited for as patienter says: a common folder's is its group's.
     verrouillage verrouiller_le_dossier() const;
 
     dossier_ouvert dossier_;
     series_livrees livrees_;
     std::chrono::milliseconds attente_ = attente_du_verrou;
     std::function<void()> entre_deux_;
+    // A common folder rather than the player's.
+    bool commun_ = false;
 };
 
 struct dossier_en_edition::preparee {

@@ -384,8 +384,16 @@ bool rendre_partageable(const dossier_ouvert& d, std::string_view nom) {
     const jeu::descripteur fichier(
         ::openat(d.numero(), std::string(nom).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat etat {};
-    return fichier.ouvert() && ::fstat(fichier.numero(), &etat) == 0 && S_ISREG(etat.st_mode) &&
-           etat.st_uid == ::geteuid() && ::fchmod(fichier.numero(), 0664) == 0;
+    if (!fichier.ouvert() || ::fstat(fichier.numero(), &etat) != 0 || !S_ISREG(etat.st_mode) ||
+        etat.st_uid != ::geteuid()) {
+        return false;
+    }
+    // The folder's group, as its setgid bit gives it: in one made without that bit, a file of the
+    // writer's own group would be passed over by every start.
+    if (struct stat dossier{}; ::fstat(d.numero(), &dossier) == 0 && etat.st_gid != dossier.st_gid) {
+        ::fchown(fichier.numero(), static_cast<uid_t>(-1), dossier.st_gid);
+    }
+    return ::fchmod(fichier.numero(), 0664) == 0;
 }
 
 }  // namespace tagrol::dossier

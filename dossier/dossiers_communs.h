@@ -81,8 +81,9 @@ bool lien_commun(std::string_view cible, std::string_view nom);
 // The lock of a common folder, for those who write there. Its file is 0660, of the folder's
 // group (setgid), so no pupil can open it and hold it; a start never takes it.
 verrouillage verrouiller_dossier_commun(const dossier_ouvert& d);
-// A series written in a common folder, 0664 whatever the umask, so that the other teachers can
-// change it; the file must be the running user's own, opened without following a link.
+// A series written in a common folder, 0664 whatever the umask and of the folder's group, so that
+// the other teachers can change it; the file must be the running user's own, opened without
+// following a link.
 bool rendre_partageable(const dossier_ouvert& d, std::string_view nom);
 
 }  // namespace tagrol::dossier

@@ -1,6 +1,7 @@
 // Every series of the player's folder with its state, as an editor lists them: each file read once.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,25 @@ enum class etat_serie {
     nom_a_corriger,
 };
 
+// A common series (dossiers_communs.h) as it stands for this player.
+struct place_commune {
+    // The common folder, its path as XDG_DATA_DIRS gives it.
+    std::string dossier;
+    // The player may change it there: root, or a member of the folder's group.
+    bool modifiable = false;
+    enum class en_jeu {
+        // The player's folder links it: the game offers it.
+        oui,
+        // A series of the player's own has its name: the game offers hers instead.
+        la_sienne,
+        // The player took it out of her game; it can be brought back.
+        masquee,
+        // Shared since her last start: the next one links it.
+        au_prochain_demarrage,
+    };
+    en_jeu jeu = en_jeu::oui;
+};
+
 struct serie_inventoriee {
     // The series' name; for a name to correct, the file's own, with stand-ins for what is not
     // UTF-8 or would break a line.
@@ -43,6 +63,11 @@ struct serie_inventoriee {
     std::string conseil_de_l_outil;
     // When nom_corrige is given: the file's real name, the one the rename takes.
     std::string fichier;
+    // A common series: in a common folder, not in the player's.
+    std::optional<place_commune> commune;
+    // A series of the player's own whose name a common series also has: that folder, whose
+    // series the game does not offer her.
+    std::string commune_cachee;
 };
 
 // Every series, text and near-series of the folder, in the order of their names' bytes; nothing

@@ -71,7 +71,8 @@ bool fenetre_editeur::enregistrer() {
     std::vector<std::string> autres_versions;
     operation faite;
     for (;;) {
-        faite = en_attendant([&] { return dossier_.enregistrer(nom, texte, contenu, attendu, serie.nouvelle, false); });
+        faite = en_attendant(
+            [&] { return dossier_.enregistrer(nom, texte, contenu, attendu, serie.nouvelle, false, serie.commun); });
         if (faite.autre_version) {
             autres_versions.push_back(std::move(*faite.autre_version));
         }
@@ -105,7 +106,7 @@ bool fenetre_editeur::enregistrer() {
         garder_les_autres();
         return false;
     }
-    modele_.enregistree(dossier_.ouvrir(nom).octets);
+    modele_.enregistree(dossier_.ouvrir(nom, serie.commun).octets);
     // Saved: the draft has done its work.
     minuterie_brouillon_->stop();
     if (brouillons_) {
@@ -113,11 +114,12 @@ bool fenetre_editeur::enregistrer() {
     }
     remarque_->clear();
     rafraichir();
-    selectionner(nom);
+    selectionner(nom, serie.commun);
     montrer_analyse();
     statusBar()->showMessage(
-        QStringLiteral("%1 enregistrée : %2. Un jeu déjà ouvert la prend après « Changer de série ».")
-            .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse()))));
+        QStringLiteral("%1 enregistrée%2 : %3. Un jeu déjà ouvert la prend après « Changer de série ».")
+            .arg(guillemets(nom), serie.commun.empty() ? QString() : QStringLiteral(" pour tous les comptes"),
+                 depuis_utf8(edition::compteur(modele_.analyse()))));
     garder_les_autres();
     return true;
 }
@@ -247,18 +249,93 @@ void fenetre_editeur::corriger_nom() {
 
 void fenetre_editeur::masquer_ou_remettre() {
     const serie_du_dossier* serie = serie_choisie();
-    if (serie == nullptr || (serie->etat != etat_serie::livree && serie->etat != etat_serie::livree_masquee)) {
+    const edition::masquage masquage = modele_.permises().masquer;
+    if (serie == nullptr || masquage == edition::masquage::aucun) {
         return;
     }
     const QString nom = serie->nom;
-    const bool masquer = serie->etat == etat_serie::livree;
-    const operation faite = en_attendant([&] { return masquer ? dossier_.masquer(nom) : dossier_.remettre(nom); });
+    const std::string commun = serie->commun;
+    const bool masquer = masquage == edition::masquage::masquer;
+    const operation faite = en_attendant([&] {
+        if (!commun.empty()) {
+            return masquer ? dossier_.masquer_commune(nom) : dossier_.remettre_commune(nom);
+        }
+        return masquer ? dossier_.masquer(nom) : dossier_.remettre(nom);
+    });
     if (faite.resultat == issue::echec) {
         dire_echec(masquer ? QStringLiteral("Masquer") : QStringLiteral("Remettre"), faite.message);
         return;
     }
     vider();
     rafraichir();
+    selectionner(nom, commun);
+    ouvrir_serie(nom);
+    statusBar()->showMessage(faite.message);
+}
+
+void fenetre_editeur::partager() {
+    const serie_du_dossier* serie = serie_choisie();
+    const dossier_commun_vu* commun = commun_ecrivable();
+    if (serie == nullptr || commun == nullptr || !modele_.permises().partager) {
+        return;
+    }
+    const QString nom = serie->nom;
+    const dossier_commun_vu ou = *commun;
+    boite question(this, QMessageBox::Question, QStringLiteral("Partager avec tous les comptes"),
+                   QStringLiteral("Partager %1 avec tous les comptes ?").arg(guillemets(nom)),
+                   QStringLiteral("La série et son texte seront copiés dans le dossier commun %1 : chaque compte de "
+                                  "l'ordinateur la trouvera au prochain démarrage du jeu, et %2 pourront la modifier. "
+                                  "Ce que vous y changerez ensuite, tous l'auront.")
+                       .arg(guillemets(ou.chemin_affiche), ou.ecrivains));
+    QPushButton* oui = question.addButton(QStringLiteral("&Partager"), QMessageBox::AcceptRole);
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(oui);
+    question.exec();
+    // What is shared is what is saved: changes not yet saved are asked about first.
+    if (question.clickedButton() != oui || !quitter_le_texte()) {
+        return;
+    }
+    const operation faite = en_attendant([&] { return dossier_.partager(nom, ou.chemin); });
+    vider();
+    rafraichir();
+    if (faite.resultat == issue::echec) {
+        selectionner(nom);
+        ouvrir_serie(nom);
+        dire_echec(QStringLiteral("Partage impossible"), faite.message);
+        return;
+    }
+    selectionner(nom, ou.chemin);
+    ouvrir_serie(nom);
+    statusBar()->showMessage(faite.message);
+}
+
+void fenetre_editeur::ne_plus_partager() {
+    const serie_du_dossier* serie = serie_choisie();
+    if (serie == nullptr || serie->commun.empty() || !modele_.permises().ne_plus_partager) {
+        return;
+    }
+    const QString nom = serie->nom;
+    const std::string commun = serie->commun;
+    boite question(this, QMessageBox::Question, QStringLiteral("Ne plus partager"),
+                   QStringLiteral("Ne plus partager %1 ?").arg(guillemets(nom)),
+                   QStringLiteral("Elle quitte le dossier commun : les autres comptes ne l'auront plus à leur prochain "
+                                  "démarrage du jeu. Elle reste dans votre dossier, comme série à vous."));
+    QPushButton* oui = question.addButton(QStringLiteral("&Ne plus partager"), QMessageBox::AcceptRole);
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(oui);
+    question.exec();
+    if (question.clickedButton() != oui || !quitter_le_texte()) {
+        return;
+    }
+    const operation faite = en_attendant([&] { return dossier_.ne_plus_partager(nom, commun); });
+    vider();
+    rafraichir();
+    if (faite.resultat == issue::echec) {
+        selectionner(nom, commun);
+        ouvrir_serie(nom);
+        dire_echec(QStringLiteral("Ne plus partager"), faite.message);
+        return;
+    }
     selectionner(nom);
     ouvrir_serie(nom);
     statusBar()->showMessage(faite.message);
@@ -266,7 +343,7 @@ void fenetre_editeur::masquer_ou_remettre() {
 
 void fenetre_editeur::supprimer() {
     const serie_du_dossier* serie = serie_choisie();
-    if (serie == nullptr || serie->etat == etat_serie::livree) {
+    if (serie == nullptr || serie->etat == etat_serie::livree || !serie->commun.empty()) {
         return;
     }
     const QString nom = serie->nom;

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <utility>
 
 #include "affichage_liste.h"
@@ -12,6 +15,7 @@
 #include "encodage.h"
 #include "noms_en_qt.h"
 #include "ordre_series.h"
+#include "series_partagees.h"
 #include "texte.h"
 
 namespace tagrol::editeur {
@@ -92,12 +96,37 @@ serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie) {
     vue.nom_corrige = en_texte(serie.nom_corrige);
     vue.conseil_de_l_outil = en_texte(serie.conseil_de_l_outil);
     vue.fichier = std::move(serie.fichier);
+    if (serie.commune) {
+        vue.commun = std::move(serie.commune->dossier);
+        vue.commune_modifiable = serie.commune->modifiable;
+        vue.jeu = serie.commune->jeu;
+    }
+    vue.commune_cachee = std::move(serie.commune_cachee);
     return vue;
+}
+
+// In the chooser's order.
+std::vector<serie_du_dossier> dans_l_ordre(std::vector<dossier::serie_inventoriee> trouvees) {
+    QStringList noms;
+    QHash<QString, std::size_t> rangs;
+    noms.reserve(static_cast<qsizetype>(trouvees.size()));
+    for (std::size_t i = 0; i < trouvees.size(); ++i) {
+        const QString nom = en_texte(trouvees[i].nom);
+        noms.append(nom);
+        rangs.insert(nom, i);
+    }
+    commun::trier_en_francais(noms);
+    std::vector<serie_du_dossier> series;
+    series.reserve(trouvees.size());
+    for (const QString& nom : noms) {
+        series.push_back(pour_l_editeur(std::move(trouvees[rangs.value(nom)])));
+    }
+    return series;
 }
 
 }  // namespace
 
-QString serie_du_dossier::etat_dit() const {
+QString serie_du_dossier::etat_du_fichier_dit() const {
     switch (etat) {
         case etat_serie::jouable:
             return QStringLiteral("jouable");
@@ -118,7 +147,7 @@ QString serie_du_dossier::etat_dit() const {
     return {};
 }
 
-QString serie_du_dossier::conseil() const {
+QString serie_du_dossier::conseil_du_fichier() const {
     switch (etat) {
         case etat_serie::jouable:
             return {};
@@ -179,19 +208,19 @@ QString dossier_du_joueur::chemin_affiche() const {
 
 std::vector<serie_du_dossier> dossier_du_joueur::inventaire() const {
     std::vector<dossier::serie_inventoriee> trouvees = edition_.inventaire();
-    QStringList noms;
-    QHash<QString, std::size_t> rangs;
-    noms.reserve(static_cast<qsizetype>(trouvees.size()));
-    for (std::size_t i = 0; i < trouvees.size(); ++i) {
-        const QString nom = en_texte(trouvees[i].nom);
-        noms.append(nom);
-        rangs.insert(nom, i);
-    }
-    commun::trier_en_francais(noms);
-    std::vector<serie_du_dossier> series;
-    series.reserve(trouvees.size());
-    for (const QString& nom : noms) {
-        series.push_back(pour_l_editeur(std::move(trouvees[rangs.value(nom)])));
+    std::vector<dossier::serie_inventoriee> communes = dossier::inventorier_communes(
+        edition_.dossier(), dossier::ouvrir_dossiers_communs(dossier::chemins_communs()), trouvees);
+    std::vector<serie_du_dossier> series = dans_l_ordre(std::move(trouvees));
+    // Each common folder's apart, in the order the start takes them.
+    for (auto debut = communes.begin(); debut != communes.end();) {
+        const auto fin = std::find_if(debut, communes.end(), [&](const dossier::serie_inventoriee& s) {
+            return s.commune->dossier != debut->commune->dossier;
+        });
+        std::vector<serie_du_dossier> de_ce_dossier = dans_l_ordre(
+            std::vector<dossier::serie_inventoriee>(std::make_move_iterator(debut), std::make_move_iterator(fin)));
+        series.insert(series.end(), std::make_move_iterator(de_ce_dossier.begin()),
+                      std::make_move_iterator(de_ce_dossier.end()));
+        debut = fin;
     }
     return series;
 }
@@ -201,8 +230,16 @@ QString dossier_du_joueur::nom_refuse(const QString& nom) const {
     return refus ? refus_dit(*refus, nom) : QString();
 }
 
-texte_ouvert dossier_du_joueur::ouvrir(const QString& nom) const {
-    dossier::serie_ouverte lue = edition_.ouvrir(en_octets(nom));
+texte_ouvert dossier_du_joueur::ouvrir(const QString& nom, const std::string& commun) const {
+    std::optional<dossier::dossier_en_edition> commune;
+    if (!commun.empty()) {
+        dossier::dossier_en_edition::preparee ouverte = dossier::dossier_en_edition::commun(commun, false);
+        if (!ouverte.ouverte) {
+            return {{}, std::nullopt, {}, false, false, phrase(ouverte.echec)};
+        }
+        commune = std::move(ouverte.ouverte);
+    }
+    dossier::serie_ouverte lue = (commune ? *commune : edition_).ouvrir(en_octets(nom));
     texte_ouvert ouvert;
     ouvert.livree = lue.livree;
     switch (lue.quoi) {
@@ -232,9 +269,19 @@ texte_ouvert dossier_du_joueur::ouvrir(const QString& nom) const {
 
 operation dossier_du_joueur::enregistrer(const QString& nom, const QString& texte, const std::string& contenu,
                                          const std::optional<std::string>& attendu, bool nouvelle,
-                                         bool malgre_changement) const {
+                                         bool malgre_changement, const std::string& commun) const {
+    std::optional<dossier::dossier_en_edition> commune;
+    if (!commun.empty()) {
+        // Walked again from the root: one no longer of the folder's group writes nothing.
+        dossier::dossier_en_edition::preparee ouverte = dossier::dossier_en_edition::commun(commun, true);
+        if (!ouverte.ouverte) {
+            return {issue::echec, phrase(ouverte.echec) + QStringLiteral(" Rien n'est enregistré.")};
+        }
+        commune = std::move(ouverte.ouverte);
+    }
     const dossier::issue_d_edition faite =
-        edition_.enregistrer(en_octets(nom), en_octets(texte), contenu, attendu, nouvelle, malgre_changement);
+        (commune ? *commune : edition_)
+            .enregistrer(en_octets(nom), en_octets(texte), contenu, attendu, nouvelle, malgre_changement);
     switch (faite.quoi) {
         case sorte::faite: {
             operation enregistree;
@@ -357,6 +404,139 @@ operation dossier_du_joueur::masquer(const QString& nom) const {
 
 operation dossier_du_joueur::remettre(const QString& nom) const {
     return changement_de_livree(edition_.remettre(en_octets(nom)));
+}
+
+// The common series: what the list says of them, and sharing.
+
+namespace {
+
+QString affiche(const std::string& chemin) {
+    return QString::fromStdU16String(texte::nom_visible(texte::depuis_utf8(chemin)));
+}
+
+// What sharing did, as a sentence; the lock's words when another program held it.
+operation partage_dit(const dossier::partage& fait, const QString& quoi, const QString& reussi) {
+    using sorte_partage = dossier::partage::sorte;
+    switch (fait.quoi) {
+        case sorte_partage::fait:
+            return {issue::faite, reussi};
+        case sorte_partage::occupe: {
+            dossier::issue_d_edition verrou;
+            verrou.quoi = sorte::occupe;
+            verrou.raison = fait.raison;
+            return occupe(verrou, quoi);
+        }
+        case sorte_partage::en_partie:
+            return {issue::echec, phrase(fait.raison)};
+        default:
+            return {issue::echec, phrase(fait.raison) + QStringLiteral(" Rien n'est changé.")};
+    }
+}
+
+}  // namespace
+
+QString serie_du_dossier::etat_dit() const {
+    using en_jeu = dossier::place_commune::en_jeu;
+    if (commun.empty()) {
+        const QString dit = etat_du_fichier_dit();
+        return commune_cachee.empty() ? dit : dit + QStringLiteral(", jouée à la place de la commune");
+    }
+    switch (jeu) {
+        case en_jeu::masquee:
+            return QStringLiteral("commune, masquée");
+        case en_jeu::la_sienne:
+            return QStringLiteral("commune, le jeu joue la vôtre");
+        case en_jeu::au_prochain_demarrage:
+        case en_jeu::oui:
+            break;
+    }
+    if (!commune_modifiable) {
+        return QStringLiteral("commune, en lecture seule");
+    }
+    // What its text is matters to those who change it.
+    return etat == etat_serie::jouable ? QStringLiteral("commune")
+                                       : QStringLiteral("commune, ") + etat_du_fichier_dit();
+}
+
+QString serie_du_dossier::conseil() const {
+    using en_jeu = dossier::place_commune::en_jeu;
+    if (commun.empty()) {
+        const QString conseil = conseil_du_fichier();
+        if (commune_cachee.empty()) {
+            return conseil;
+        }
+        const QString cachee = QStringLiteral(
+                                   "Une série commune porte aussi ce nom, dans le dossier %1 : le jeu vous propose "
+                                   "la vôtre, les autres comptes ont la commune.")
+                                   .arg(guillemets(affiche(commune_cachee)));
+        return conseil.isEmpty() ? cachee : conseil + u' ' + cachee;
+    }
+    QString dit =
+        QStringLiteral("Série commune du dossier %1, pour tous les comptes.").arg(guillemets(affiche(commun)));
+    switch (jeu) {
+        case en_jeu::masquee:
+            return dit + QStringLiteral(" Vous l'avez retirée de votre jeu : « Remettre » la fait revenir.");
+        case en_jeu::la_sienne:
+            return dit + QStringLiteral(
+                             " Vous avez une série à vous du même nom : c'est elle que le jeu vous propose. "
+                             "Renommez la vôtre pour jouer aussi celle-ci.");
+        case en_jeu::au_prochain_demarrage:
+            dit += QStringLiteral(" Le jeu vous la proposera à son prochain démarrage.");
+            break;
+        case en_jeu::oui:
+            break;
+    }
+    if (!commune_modifiable) {
+        return dit + QStringLiteral(
+                         " Seuls root et les membres de son groupe la modifient ; « Masquer » la retire de "
+                         "votre jeu.");
+    }
+    dit += QStringLiteral(
+        " Vous pouvez la modifier : ce que vous enregistrez, chaque compte l'a au prochain « Changer de "
+        "série ». « Ne plus partager » la reprend dans votre dossier et la retire aux autres.");
+    const QString du_texte = conseil_du_fichier();
+    return du_texte.isEmpty() ? dit : du_texte + u' ' + dit;
+}
+
+std::vector<dossier_commun_vu> dossier_du_joueur::dossiers_communs() const {
+    std::vector<dossier_commun_vu> vus;
+    for (const dossier::dossier_commun& c : dossier::ouvrir_dossiers_communs(dossier::chemins_communs())) {
+        if (c.e == dossier::dossier_commun::etat::utilise) {
+            vus.push_back(
+                {c.chemin, affiche(c.chemin), c.modifiable, en_texte(dossier::qui_peut_ecrire(c.proprietes))});
+        }
+    }
+    return vus;
+}
+
+operation dossier_du_joueur::partager(const QString& nom, const std::string& commun) const {
+    const dossier::partage fait =
+        dossier::partager(edition_.dossier(), dossier::ouvrir_dossier_commun(commun), en_octets(nom));
+    return partage_dit(fait, QStringLiteral("partagé"),
+                       QStringLiteral("%1 est partagée avec tous les comptes : chacun la trouve au prochain "
+                                      "démarrage du jeu.")
+                           .arg(guillemets(nom)));
+}
+
+operation dossier_du_joueur::ne_plus_partager(const QString& nom, const std::string& commun) const {
+    const dossier::partage fait =
+        dossier::ne_plus_partager(edition_.dossier(), dossier::ouvrir_dossier_commun(commun), en_octets(nom));
+    return partage_dit(fait, QStringLiteral("changé"),
+                       QStringLiteral("%1 n'est plus partagée : elle est à vous seule, et les autres comptes ne "
+                                      "l'ont plus à leur prochain démarrage du jeu.")
+                           .arg(guillemets(nom)));
+}
+
+operation dossier_du_joueur::masquer_commune(const QString& nom) const {
+    const dossier::changement_livree fait =
+        dossier::masquer_commune(edition_.dossier(), dossier::trouver_series_communes(), en_octets(nom));
+    return {fait.fait ? issue::faite : issue::echec, phrase(fait.message)};
+}
+
+operation dossier_du_joueur::remettre_commune(const QString& nom) const {
+    const dossier::changement_livree fait =
+        dossier::remettre_commune(edition_.dossier(), dossier::trouver_series_communes(), en_octets(nom));
+    return {fait.fait ? issue::faite : issue::echec, phrase(fait.message)};
 }
 
 }  // namespace tagrol::editeur

@@ -31,11 +31,23 @@ struct serie_du_dossier {
     QString conseil_de_l_outil;
     // When nom_corrige is given: the file's real name, which « Corriger le nom » renames.
     std::string fichier;
+    // A common series: its folder's path as XDG_DATA_DIRS gives it; empty for the player's own.
+    std::string commun;
+    // Root, or a member of that folder's group: she changes it as her own.
+    bool commune_modifiable = false;
+    dossier::place_commune::en_jeu jeu = dossier::place_commune::en_jeu::oui;
+    // A series of her own whose name a common series of that folder also has.
+    std::string commune_cachee;
 
     // The state in a few French words, for the list.
     QString etat_dit() const;
     // What to do about it, in a French sentence; empty when nothing is to be done.
     QString conseil() const;
+
+private:
+    // The same, of the file alone, as if no common series were.
+    QString etat_du_fichier_dit() const;
+    QString conseil_du_fichier() const;
 };
 
 struct texte_ouvert {
@@ -49,6 +61,17 @@ struct texte_ouvert {
     bool converti = false;
     // Why it could not be read, in French; empty when it was.
     QString echec;
+};
+
+// A common folder as the editor offers it (dossier/dossiers_communs.h).
+struct dossier_commun_vu {
+    std::string chemin;
+    // Control and bidirectional characters made visible.
+    QString chemin_affiche;
+    // The running user may write there: she may share series.
+    bool modifiable = false;
+    // Who may, in French: "root et le groupe « profs »".
+    QString ecrivains;
 };
 
 enum class issue { faite, texte_change, echec };
@@ -92,22 +115,28 @@ public:
     const std::string& chemin() const { return edition_.dossier().chemin(); }
     QString chemin_affiche() const;
 
-    // Every series, text and near-series of the folder, in the chooser's order.
+    // Every series, text and near-series of the folder, in the chooser's order; then the common
+    // series, a common folder after the other in XDG_DATA_DIRS's order, each in the chooser's order.
     std::vector<serie_du_dossier> inventaire() const;
+    // The common folders used, in XDG_DATA_DIRS's order.
+    std::vector<dossier_commun_vu> dossiers_communs() const;
 
     // Why nom cannot name a new series here, in French; empty when it can.
     QString nom_refuse(const QString& nom) const;
 
-    // The series' text as the player wrote it, or its words read back when it has none.
-    texte_ouvert ouvrir(const QString& nom) const;
+    // The series' text as the player wrote it, or its words read back when it has none; with
+    // commun, the common series of that folder's.
+    texte_ouvert ouvrir(const QString& nom, const std::string& commun = {}) const;
 
     // Writes the text, then the series made of it (contenu), each whole or not at all, under the
     // folder's lock. attendu is the text as it was opened: when the file holds something else
     // now, nothing is written unless malgre_changement, and sur_disque says what it holds. A
     // version another program wrote meanwhile comes back as autre_version. A new series never
-    // replaces a file.
+    // replaces a file. With commun, in that common folder, under its lock, for those who may
+    // write there.
     operation enregistrer(const QString& nom, const QString& texte, const std::string& contenu,
-                          const std::optional<std::string>& attendu, bool nouvelle, bool malgre_changement) const;
+                          const std::optional<std::string>& attendu, bool nouvelle, bool malgre_changement,
+                          const std::string& commun = {}) const;
 
     // The series and its text to the player's trash, both or neither; jetes says where.
     operation supprimer(const QString& nom) const;
@@ -122,6 +151,14 @@ public:
     // A shipped series taken out of the folder for good, or brought back, through the folder's record.
     operation masquer(const QString& nom) const;
     operation remettre(const QString& nom) const;
+
+    // Her series copied into the common folder, hers then the start's link to it; and back
+    // (dossier/series_partagees.h).
+    operation partager(const QString& nom, const std::string& commun) const;
+    operation ne_plus_partager(const QString& nom, const std::string& commun) const;
+    // A common series taken out of her game, and brought back.
+    operation masquer_commune(const QString& nom) const;
+    operation remettre_commune(const QString& nom) const;
 
 private:
     explicit dossier_du_joueur(dossier::dossier_en_edition edition) : edition_(std::move(edition)) {}

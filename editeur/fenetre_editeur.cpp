@@ -36,6 +36,8 @@ namespace tagrol::editeur {
 namespace {
 
 enum colonne { colonne_nom, colonne_mots, colonne_etat };
+// Beside the name: a common series' folder, empty for the player's own; the entry's key with the name.
+constexpr int role_du_commun = Qt::UserRole + 1;
 
 // A name as the list shows it: what could break its line or reorder it made visible.
 QString nom_montre(const QString& nom) { return QString::fromStdU16String(texte::nom_visible(nom.toStdU16String())); }
@@ -57,6 +59,11 @@ QAction* action(QWidget* parent, const char* nom, const QString& menu, const QSt
 edition::choix choix_de(const serie_du_dossier* serie) {
     if (serie == nullptr) {
         return edition::choix::aucun;
+    }
+    if (!serie->commun.empty()) {
+        return serie->jeu == dossier::place_commune::en_jeu::masquee ? edition::choix::commune_masquee
+               : serie->commune_modifiable                           ? edition::choix::commune
+                                                                     : edition::choix::commune_en_lecture_seule;
     }
     switch (serie->etat) {
         case etat_serie::jouable:
@@ -108,6 +115,7 @@ fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, edition::brouillons:
     surveillance_->addPath(QString::fromStdString(dossier_.chemin()));
     // Another program's change shows at once: a text saved from a text editor, a game's start.
     connect(surveillance_, &QFileSystemWatcher::directoryChanged, this, &fenetre_editeur::rafraichir);
+    surveiller_les_communs();
     rafraichir();
     vider();
     if (!brouillons_) {
@@ -144,7 +152,11 @@ void fenetre_editeur::construire_actions() {
     corriger_ = action(this, noms::corriger, QStringLiteral("Corriger le &nom"), QStringLiteral("Corriger le nom"),
                        QStringLiteral("Donner au fichier le nom qu'attend le jeu"));
     masquer_ = action(this, noms::masquer, QStringLiteral("&Masquer"), QStringLiteral("Masquer"),
-                      QStringLiteral("Retirer du jeu une série livrée, ou la remettre"));
+                      QStringLiteral("Retirer du jeu une série livrée ou commune, ou la remettre"));
+    // On a common series it reads « Ne plus partager », as Masquer reads Remettre on a masked one.
+    partager_ =
+        action(this, noms::partager, QStringLiteral("&Partager avec tous les comptes…"), QStringLiteral("Partager"),
+               QStringLiteral("Copier la série dans le dossier commun : chaque compte de l'ordinateur la joue"));
     supprimer_ = action(this, noms::supprimer, QStringLiteral("&Supprimer…"), QStringLiteral("Supprimer"),
                         QStringLiteral("Mettre la série et son texte à la corbeille"));
     supprimer_->setShortcut(QKeySequence::Delete);
@@ -178,6 +190,13 @@ void fenetre_editeur::construire_actions() {
     connect(copier_, &QAction::triggered, this, &fenetre_editeur::copier);
     connect(corriger_, &QAction::triggered, this, &fenetre_editeur::corriger_nom);
     connect(masquer_, &QAction::triggered, this, &fenetre_editeur::masquer_ou_remettre);
+    connect(partager_, &QAction::triggered, this, [this] {
+        if (modele_.permises().ne_plus_partager) {
+            ne_plus_partager();
+        } else {
+            partager();
+        }
+    });
     connect(supprimer_, &QAction::triggered, this, &fenetre_editeur::supprimer);
     connect(annuler_suppression_, &QAction::triggered, this, &fenetre_editeur::annuler_la_suppression);
     connect(corbeille_, &QAction::triggered, this, &fenetre_editeur::montrer_la_corbeille);
@@ -191,7 +210,7 @@ void fenetre_editeur::construire_actions() {
     barre->setObjectName(QStringLiteral("actions"));
     barre->setMovable(false);
     barre->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_});
+    barre->addActions({nouvelle_, enregistrer_, renommer_, copier_, masquer_, corriger_, supprimer_, partager_});
     barre->addSeparator();
     barre->addActions({importer_, ouvrir_dossier_, aide_});
 }
@@ -208,6 +227,8 @@ void fenetre_editeur::construire_menus() {
     QMenu* serie = barre->addMenu(QStringLiteral("&Série"));
     serie->setObjectName(QStringLiteral("menu_serie"));
     serie->addActions({renommer_, copier_, masquer_, corriger_});
+    serie->addSeparator();
+    serie->addAction(partager_);
     serie->addSeparator();
     serie->addActions({supprimer_, annuler_suppression_});
     QMenu* aide = barre->addMenu(QStringLiteral("&Aide"));
@@ -330,15 +351,43 @@ void fenetre_editeur::rafraichir() {
         return;
     }
     series_ = dossier_.inventaire();
+    communs_ = dossier_.dossiers_communs();
+    // Offered to those who may write a common folder only: a pupil has nothing to share.
+    partager_->setVisible(commun_ecrivable() != nullptr);
     chercher_les_noms_confondus();
     const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
     const QString choisie = ouverte && !ouverte->nouvelle ? depuis_utf8(ouverte->nom) : QString();
+    const std::string commune_choisie = ouverte ? ouverte->commun : std::string();
     remplissage_ = true;
     liste_->clear();
+    std::string commun_en_cours;
     for (const serie_du_dossier& serie : series_) {
+        if (!serie.commun.empty() && serie.commun != commun_en_cours) {
+            // Each common folder's series apart, under its path: an entry no one chooses.
+            commun_en_cours = serie.commun;
+            const auto vu = std::find_if(communs_.begin(), communs_.end(),
+                                         [&](const dossier_commun_vu& c) { return c.chemin == serie.commun; });
+            const QString chemin = vu != communs_.end() ? vu->chemin_affiche : depuis_utf8(serie.commun);
+            // Named by its data directory, short enough for the list: the folder is always
+            // jeu-du-tagrol/series there, and its whole path is the entry's tip and the remark's.
+            QString donnees = chemin;
+            donnees.chop(static_cast<qsizetype>(std::string_view("/jeu-du-tagrol/series").size()));
+            auto* entete = new QTreeWidgetItem(liste_);
+            entete->setText(colonne_nom, QStringLiteral("Séries communes de %1").arg(guillemets(donnees)));
+            entete->setToolTip(colonne_nom,
+                               QStringLiteral("Les séries de tous les comptes, dans %1").arg(guillemets(chemin)));
+            // Never chosen nor stepped on by the arrows, and read as plainly as any entry.
+            entete->setFlags(Qt::NoItemFlags);
+            entete->setForeground(colonne_nom, liste_->palette().brush(QPalette::Active, QPalette::Text));
+            entete->setFirstColumnSpanned(true);
+            QFont gras = entete->font(colonne_nom);
+            gras.setBold(true);
+            entete->setFont(colonne_nom, gras);
+        }
         auto* item = new QTreeWidgetItem(liste_);
         item->setText(colonne_nom, nom_montre(serie.nom));
         item->setData(colonne_nom, Qt::UserRole, serie.nom);
+        item->setData(colonne_nom, role_du_commun, QByteArray::fromStdString(serie.commun));
         if ((serie.a_une_serie || serie.a_un_texte) && serie.etat != etat_serie::pas_une_serie) {
             item->setText(colonne_mots, QString::number(serie.nombre_mots));
         }
@@ -347,14 +396,14 @@ void fenetre_editeur::rafraichir() {
         item->setText(colonne_etat,
                       confondu != noms_confondus_.cend() ? QStringLiteral("nom à corriger") : serie.etat_dit());
         item->setToolTip(colonne_etat, confondu != noms_confondus_.cend() ? confondu->pourquoi : serie.conseil());
-        if (serie.etat == etat_serie::livree) {
+        if (serie.etat == etat_serie::livree || (!serie.commun.empty() && !serie.commune_modifiable)) {
             QFont penche = item->font(colonne_nom);
             penche.setItalic(true);
             item->setFont(colonne_nom, penche);
         }
     }
     if (!choisie.isEmpty()) {
-        selectionner(choisie);
+        selectionner(choisie, commune_choisie);
     }
     remplissage_ = false;
     mettre_a_jour_actions();
@@ -370,8 +419,8 @@ void fenetre_editeur::chercher_les_noms_confondus() {
     QStringList noms;
     std::vector<const serie_du_dossier*> series;
     for (const serie_du_dossier& serie : series_) {
-        // A file to rename has its own mend; it is no series' name yet.
-        if (serie.etat != etat_serie::nom_a_corriger) {
+        // A file to rename has its own mend; it is no series' name yet. A common series is not hers to rename.
+        if (serie.etat != etat_serie::nom_a_corriger && serie.commun.empty()) {
             noms.append(serie.nom);
             series.push_back(&serie);
         }
@@ -448,13 +497,14 @@ QString fenetre_editeur::nom_libre(const QString& nom, const QString& sauf) cons
     return nom;
 }
 
-void fenetre_editeur::selectionner(const QString& nom) {
+void fenetre_editeur::selectionner(const QString& nom, const std::string& commun) {
     const bool avant = remplissage_;
     remplissage_ = true;
     liste_->setCurrentItem(nullptr);
     for (int i = 0; i < liste_->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = liste_->topLevelItem(i);
-        if (item->data(colonne_nom, Qt::UserRole).toString() == nom) {
+        if (item->data(colonne_nom, Qt::UserRole).toString() == nom &&
+            item->data(colonne_nom, role_du_commun).toByteArray().toStdString() == commun) {
             liste_->setCurrentItem(item);
             break;
         }
@@ -468,12 +518,25 @@ const serie_du_dossier* fenetre_editeur::serie_choisie() const {
         return nullptr;
     }
     const QString nom = item->data(colonne_nom, Qt::UserRole).toString();
+    const std::string commun = item->data(colonne_nom, role_du_commun).toByteArray().toStdString();
     for (const serie_du_dossier& serie : series_) {
-        if (serie.nom == nom) {
+        if (serie.nom == nom && serie.commun == commun) {
             return &serie;
         }
     }
     return nullptr;
+}
+
+const dossier_commun_vu* fenetre_editeur::commun_ecrivable() const {
+    const auto c =
+        std::find_if(communs_.begin(), communs_.end(), [](const dossier_commun_vu& vu) { return vu.modifiable; });
+    return c != communs_.end() ? &*c : nullptr;
+}
+
+void fenetre_editeur::surveiller_les_communs() {
+    for (const dossier_commun_vu& c : dossier_.dossiers_communs()) {
+        surveillance_->addPath(QString::fromStdString(c.chemin));
+    }
 }
 
 void fenetre_editeur::choisir(QTreeWidgetItem* item) {
@@ -481,33 +544,37 @@ void fenetre_editeur::choisir(QTreeWidgetItem* item) {
         return;
     }
     const QString nom = item->data(colonne_nom, Qt::UserRole).toString();
+    const std::string commun = item->data(colonne_nom, role_du_commun).toByteArray().toStdString();
     const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
-    if (ouverte && !ouverte->nouvelle && depuis_utf8(ouverte->nom) == nom) {
+    if (ouverte && !ouverte->nouvelle && depuis_utf8(ouverte->nom) == nom && ouverte->commun == commun) {
         return;
     }
     if (!quitter_le_texte()) {
         // Back on the series being edited, without asking again.
         if (ouverte && !ouverte->nouvelle) {
-            selectionner(depuis_utf8(ouverte->nom));
+            selectionner(depuis_utf8(ouverte->nom), ouverte->commun);
         } else {
             selectionner({});
         }
         return;
     }
+    // The question's wait may have let the folder be listed again, the entry open before chosen
+    // anew: back to the one the player chose.
+    selectionner(nom, commun);
     ouvrir_serie(nom);
 }
 
 void fenetre_editeur::ouvrir_serie(const QString& nom) {
     const serie_du_dossier* serie = serie_choisie();
     if (serie == nullptr || serie->etat == etat_serie::nom_a_corriger || serie->etat == etat_serie::pas_une_serie ||
-        serie->etat == etat_serie::livree_masquee) {
+        serie->etat == etat_serie::livree_masquee || choix_de(serie) == edition::choix::commune_masquee) {
         vider();
         titre_->setText(nom_montre(nom));
         remarque_->setText(serie != nullptr ? serie->conseil() : QString());
         mettre_a_jour_actions();
         return;
     }
-    const texte_ouvert ouvert = dossier_.ouvrir(nom);
+    const texte_ouvert ouvert = dossier_.ouvrir(nom, serie->commun);
     if (!ouvert.echec.isEmpty()) {
         vider();
         titre_->setText(nom_montre(nom));
@@ -522,7 +589,10 @@ void fenetre_editeur::ouvrir_serie(const QString& nom) {
         remarque = remarque.isEmpty() ? conseil : remarque + u' ' + conseil;
     }
     // Converted from another encoding, the text is offered to be saved again, in UTF-8.
-    commencer({en_utf8(nom), false, ouvert.livree, ouvert.octets}, ouvert.texte,
+    edition::serie_ouverte a_ouvrir{en_utf8(nom), false, ouvert.livree, ouvert.octets};
+    a_ouvrir.commun = serie->commun;
+    a_ouvrir.commune_en_lecture_seule = !serie->commun.empty() && !serie->commune_modifiable;
+    commencer(std::move(a_ouvrir), ouvert.texte,
               ouvert.converti ? edition::origine::converti : edition::origine::fichier, remarque);
 }
 
@@ -530,7 +600,7 @@ void fenetre_editeur::commencer(edition::serie_ouverte serie, const QString& tex
                                 const QString& remarque) {
     minuterie_brouillon_->stop();
     texte_->setEnabled(true);
-    texte_->setReadOnly(serie.livree);
+    texte_->setReadOnly(serie.en_lecture_seule());
     texte_en_place_ = true;
     texte_->setPlainText(texte);
     texte_en_place_ = false;
@@ -661,6 +731,10 @@ void fenetre_editeur::montrer_titre() {
     QString titre = nom_montre(depuis_utf8(ouverte->nom));
     if (ouverte->livree) {
         titre += QStringLiteral(" (livrée, en lecture seule)");
+    } else if (ouverte->commune_en_lecture_seule) {
+        titre += QStringLiteral(" (commune, en lecture seule)");
+    } else if (!ouverte->commun.empty()) {
+        titre += modele_.modifiee() ? QStringLiteral(" (commune, modifiée)") : QStringLiteral(" (commune)");
     } else if (ouverte->nouvelle) {
         titre += QStringLiteral(" (nouvelle, pas encore enregistrée)");
     } else if (modele_.modifiee()) {
@@ -672,8 +746,13 @@ void fenetre_editeur::montrer_titre() {
 
 void fenetre_editeur::mettre_a_jour_actions() {
     const serie_du_dossier* serie = serie_choisie();
+    // A name a common series has too cannot go there: the common one stays the others'.
+    const bool partageable = serie != nullptr && serie->commun.empty() && serie->commune_cachee.empty() &&
+                             serie->etat == etat_serie::jouable && commun_ecrivable() != nullptr;
     modele_.choisir(choix_de(serie),
-                    serie != nullptr && (!serie->nom_corrige.isEmpty() || noms_confondus_.contains(serie->nom)));
+                    serie != nullptr && serie->commun.empty() &&
+                        (!serie->nom_corrige.isEmpty() || noms_confondus_.contains(serie->nom)),
+                    partageable);
     const edition::actions_permises permises = modele_.permises();
     if (montrees_ == permises) {
         return;
@@ -689,6 +768,16 @@ void fenetre_editeur::mettre_a_jour_actions() {
     const bool remettre = permises.masquer == edition::masquage::remettre;
     masquer_->setText(remettre ? QStringLiteral("Re&mettre") : QStringLiteral("&Masquer"));
     masquer_->setIconText(remettre ? QStringLiteral("Remettre") : QStringLiteral("Masquer"));
+    partager_->setEnabled(permises.partager || permises.ne_plus_partager);
+    const bool reprendre = permises.ne_plus_partager;
+    partager_->setText(reprendre ? QStringLiteral("Ne plus p&artager…")
+                                 : QStringLiteral("&Partager avec tous les comptes…"));
+    partager_->setIconText(reprendre ? QStringLiteral("Ne plus partager") : QStringLiteral("Partager"));
+    const QString aide =
+        reprendre ? QStringLiteral("Reprendre la série commune dans votre dossier : les autres comptes ne l'ont plus")
+                  : QStringLiteral("Copier la série dans le dossier commun : chaque compte de l'ordinateur la joue");
+    partager_->setToolTip(aide);
+    partager_->setStatusTip(aide);
     texte_->setReadOnly(!permises.ecrire);
 }
 
@@ -831,11 +920,13 @@ fenetre_editeur::reprise fenetre_editeur::preparer_la_reprise(const edition::bro
             return {nom, false, std::nullopt};
         }
     } else {
-        const auto serie =
-            std::find_if(series_.begin(), series_.end(), [&nom](const serie_du_dossier& s) { return s.nom == nom; });
+        // A common series' draft goes back over it for those who may still write its folder.
+        const auto serie = std::find_if(series_.begin(), series_.end(), [&](const serie_du_dossier& s) {
+            return s.nom == nom && s.commun == b.commun;
+        });
         if (serie != series_.end() && !est_livree(*serie) && serie->etat != etat_serie::pas_une_serie &&
-            serie->etat != etat_serie::nom_a_corriger) {
-            const texte_ouvert ouvert = dossier_.ouvrir(nom);
+            serie->etat != etat_serie::nom_a_corriger && (serie->commun.empty() || serie->commune_modifiable)) {
+            const texte_ouvert ouvert = dossier_.ouvrir(nom, serie->commun);
             const std::optional<std::uint64_t> maintenant =
                 ouvert.octets ? std::optional<std::uint64_t>(dossier::empreinte(*ouvert.octets)) : std::nullopt;
             if (ouvert.echec.isEmpty() && !ouvert.livree && maintenant == b.base) {
@@ -868,8 +959,10 @@ void fenetre_editeur::reprendre(const edition::brouillons::trouve& trouve) {
         commencer({b.nom, true, false, std::nullopt}, texte, edition::origine::hors_du_dossier,
                   QStringLiteral("Brouillon du %1, repris : enregistrez-le pour le jouer.").arg(quand));
     } else {
-        selectionner(nom);
-        commencer({b.nom, false, false, r.attendu}, texte, edition::origine::hors_du_dossier,
+        selectionner(nom, b.commun);
+        edition::serie_ouverte a_reprendre{b.nom, false, false, r.attendu};
+        a_reprendre.commun = b.commun;
+        commencer(std::move(a_reprendre), texte, edition::origine::hors_du_dossier,
                   QStringLiteral("Brouillon du %1, repris : enregistrez pour garder ces mots.").arg(quand));
     }
 }

@@ -75,8 +75,13 @@ private:
     void montrer_titre();
     // Asks what to do with unsaved changes; false when the player would rather stay.
     bool quitter_le_texte();
-    void selectionner(const QString& nom);
+    // The entry of that name, a common folder's when commun is given.
+    void selectionner(const QString& nom, const std::string& commun = {});
     const serie_du_dossier* serie_choisie() const;
+    // The first common folder the player may write, where « Partager » copies; none for a pupil.
+    const dossier_commun_vu* commun_ecrivable() const;
+    // The common folders' own changes show too: another teacher's save, a series shared.
+    void surveiller_les_communs();
     // How a draft would be taken back: over its series when the series is as the draft found it
     // (or, for a new one, its name still free), else beside it under a new name.
     struct reprise {
@@ -102,6 +107,8 @@ private:
     void copier();
     void corriger_nom();
     void masquer_ou_remettre();
+    void partager();
+    void ne_plus_partager();
     void supprimer();
     void annuler_la_suppression();
     void montrer_la_corbeille();
@@ -121,6 +128,7 @@ private:
 
     dossier_du_joueur dossier_;
     std::vector<serie_du_dossier> series_;
+    std::vector<dossier_commun_vu> communs_;
     edition::modele_edition modele_;
     std::optional<edition::brouillons> brouillons_;
     // When the words last changed, in seconds since 1970: the draft's date.
@@ -163,6 +171,7 @@ private:
     QAction* copier_ = nullptr;
     QAction* corriger_ = nullptr;
     QAction* masquer_ = nullptr;
+    QAction* partager_ = nullptr;
     QAction* supprimer_ = nullptr;
     QAction* annuler_suppression_ = nullptr;
     QAction* corbeille_ = nullptr;

@@ -19,6 +19,8 @@ inline constexpr const char* renommer = "renommer";
 inline constexpr const char* copier = "copier";
 inline constexpr const char* corriger = "corriger";
 inline constexpr const char* masquer = "masquer";
+// « Ne plus partager » on a common series.
+inline constexpr const char* partager = "partager";
 inline constexpr const char* supprimer = "supprimer";
 inline constexpr const char* importer = "importer";
 inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";

@@ -55,6 +55,7 @@ public:
         return valeur;
     }
     bool fini() const { return reste_.empty(); }
+    bool commence_par(std::string_view debut) const { return reste_.starts_with(debut); }
 
 private:
     std::string_view reste_;
@@ -68,6 +69,9 @@ std::string ecrire_brouillon(const brouillon& b) {
     sortie.append("nouvelle ").append(b.nouvelle ? "1" : "0").append("\n");
     sortie.append("base ").append(b.base ? "1 " + std::to_string(*b.base) : std::string("0")).append("\n");
     sortie.append("quand ").append(std::to_string(b.quand)).append("\n");
+    if (!b.commun.empty()) {
+        ajouter_octets(sortie, "commun", b.commun);
+    }
     ajouter_octets(sortie, "texte", b.texte);
     return sortie;
 }
@@ -95,6 +99,13 @@ std::optional<brouillon> lire_brouillon(std::string_view octets) {
         return std::nullopt;
     }
     const std::optional<std::int64_t> quand = l.nombre<std::int64_t>("quand");
+    if (l.commence_par("commun ")) {
+        std::optional<std::string> commun = l.octets("commun");
+        if (!commun || commun->empty()) {
+            return std::nullopt;
+        }
+        b.commun = std::move(*commun);
+    }
     std::optional<std::string> texte = l.octets("texte");
     if (!quand || !texte || !l.fini()) {
         return std::nullopt;

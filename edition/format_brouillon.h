@@ -20,11 +20,14 @@ struct brouillon {
     std::int64_t quand = 0;
     // The words, in UTF-8.
     std::string texte;
+    // A common series' folder, in UTF-8; empty for the player's own.
+    std::string commun = {};
 
     friend bool operator==(const brouillon&, const brouillon&) = default;
 };
 
-// Every byte of the name and text is kept as it is, newlines and all.
+// Every byte of the name and text is kept as it is, newlines and all. A draft of the player's own
+// series has no "commun" field, as before there were common series, so an older editor reads it.
 std::string ecrire_brouillon(const brouillon& b);
 // Nothing when the bytes are not a whole draft of this format.
 std::optional<brouillon> lire_brouillon(std::string_view octets);

@@ -6,9 +6,10 @@
 
 namespace tagrol::edition {
 
-void modele_edition::choisir(choix c, bool nom_corrigeable) {
+void modele_edition::choisir(choix c, bool nom_corrigeable, bool partageable) {
     choix_ = c;
     nom_corrigeable_ = nom_corrigeable;
+    partageable_ = partageable;
 }
 
 void modele_edition::ouvrir(serie_ouverte serie, std::string texte, origine d_ou) {
@@ -55,23 +56,38 @@ void modele_edition::renommee(std::string nom) {
 }
 
 bool modele_edition::modifiee() const {
-    return serie_ && !serie_->livree &&
+    return serie_ && !serie_->en_lecture_seule() &&
            (serie_->nouvelle || origine_ != origine::fichier || texte_ != texte_de_depart_);
 }
 
 actions_permises modele_edition::permises() const {
     actions_permises p;
-    const bool a_soi = serie_ && !serie_->livree;
+    const bool a_soi = serie_ && !serie_->en_lecture_seule();
     const bool enregistree = a_soi && !serie_->nouvelle;
+    // A common series is taken out of every account's game by « Ne plus partager » alone, and
+    // keeps its name: each account's record knows it by that name.
+    const bool sienne = enregistree && serie_->commun.empty();
     p.ecrire = a_soi;
     p.enregistrer = a_soi && analyse_.nombre_problemes == 0 && (modifiee() || choix_ == choix::texte_a_faire);
-    p.renommer = enregistree;
-    p.supprimer = enregistree || choix_ == choix::pas_une_serie;
+    p.renommer = sienne;
+    p.supprimer = sienne || choix_ == choix::pas_une_serie;
     p.copier = serie_ && serie_->livree;
     p.corriger_nom = nom_corrigeable_;
-    p.masquer = choix_ == choix::livree           ? masquage::masquer
-                : choix_ == choix::livree_masquee ? masquage::remettre
-                                                  : masquage::aucun;
+    switch (choix_) {
+        case choix::livree:
+        case choix::commune:
+        case choix::commune_en_lecture_seule:
+            p.masquer = masquage::masquer;
+            break;
+        case choix::livree_masquee:
+        case choix::commune_masquee:
+            p.masquer = masquage::remettre;
+            break;
+        default:
+            break;
+    }
+    p.partager = partageable_ && sienne && choix_ == choix::a_soi;
+    p.ne_plus_partager = choix_ == choix::commune && enregistree;
     return p;
 }
 
@@ -86,6 +102,10 @@ std::string modele_edition::pourquoi_pas_enregistrer() const {
         return "Une série livrée avec le jeu ne se modifie pas : « Copier une série livrée » en fait une série à "
                "vous.";
     }
+    if (serie_->commune_en_lecture_seule) {
+        return "Cette série commune ne se modifie que par ceux qui peuvent écrire dans son dossier : root et les "
+               "membres de son groupe. Vous la jouez telle qu'ils l'ont faite.";
+    }
     if (analyse_.nombre_problemes > 0) {
         return "Pas encore : il reste " + listes::compter(analyse_.nombre_problemes, "problème", "problèmes") +
                " (voyez la liste des problèmes, sous les mots). Une fois corrigés, la série s'enregistre.";
@@ -94,7 +114,7 @@ std::string modele_edition::pourquoi_pas_enregistrer() const {
 }
 
 bool modele_edition::brouillon_voulu() const {
-    if (!serie_ || serie_->livree) {
+    if (!serie_ || serie_->en_lecture_seule()) {
         return false;
     }
     if (origine_ == origine::hors_du_dossier) {
@@ -109,6 +129,7 @@ brouillon modele_edition::brouillon_du_moment(std::int64_t quand) const {
     if (serie_) {
         b.nom = serie_->nom;
         b.nouvelle = serie_->nouvelle;
+        b.commun = serie_->commun;
     }
     if (base_) {
         b.base = dossier::empreinte(*base_);

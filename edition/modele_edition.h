@@ -23,6 +23,12 @@ enum class choix {
     pas_une_serie,
     // A file whose name the game does not take.
     nom_a_corriger,
+    // A common series the player may change, as her own, for every account.
+    commune,
+    // A common series she may only play.
+    commune_en_lecture_seule,
+    // A common series she took out of her game.
+    commune_masquee,
 };
 
 // What "Masquer" does for the entry chosen, and so what its button reads.
@@ -38,6 +44,9 @@ struct actions_permises {
     bool corriger_nom = false;
     masquage masquer = masquage::aucun;
     bool supprimer = false;
+    // A series of her own copied to a common folder she may write; a common one taken back.
+    bool partager = false;
+    bool ne_plus_partager = false;
 
     friend bool operator==(const actions_permises&, const actions_permises&) = default;
 };
@@ -52,6 +61,12 @@ struct serie_ouverte {
     bool livree = false;
     // The text file's bytes as read or last written; none when there was none.
     std::optional<std::string> attendu;
+    // A common series: its folder's path, in UTF-8; empty for the player's own.
+    std::string commun = {};
+    // A common series the player may not change: read only, as a shipped one.
+    bool commune_en_lecture_seule = false;
+
+    bool en_lecture_seule() const { return livree || commune_en_lecture_seule; }
 };
 
 // Where the text a series opens with comes from.
@@ -66,8 +81,9 @@ enum class origine {
 
 class modele_edition {
 public:
-    // The entry chosen in the list, and whether a rename mends its name.
-    void choisir(choix c, bool nom_corrigeable);
+    // The entry chosen in the list, whether a rename mends its name, and whether it may be
+    // shared: a series of her own whose name no common series has, a common folder she may write.
+    void choisir(choix c, bool nom_corrigeable, bool partageable = false);
 
     // A series to edit, with the text it opens with.
     void ouvrir(serie_ouverte serie, std::string texte, origine d_ou);
@@ -105,6 +121,7 @@ private:
     analyse_du_texte analyse_ = analyser({});
     choix choix_ = choix::aucun;
     bool nom_corrigeable_ = false;
+    bool partageable_ = false;
 };
 
 }  // namespace tagrol::edition

@@ -22,8 +22,9 @@ TEST_F(Guide, LAideMontreLeGuideEtSesImages) {
     }
     ASSERT_NE(lecteur, nullptr);
     const QString texte = lecteur->toPlainText();
-    for (const char* titre : {"Jouer", "Faire une série avec l'éditeur", "Faire une série avec un fichier texte",
-                              "Faire une série avec l'outil tagrol-liste"}) {
+    for (const char* titre :
+         {"Jouer", "Faire une série avec l'éditeur", "Faire une série avec un fichier texte",
+          "Faire une série avec l'outil tagrol-liste", "Partager une série avec tous les comptes"}) {
         EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
     }
     const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
@@ -34,7 +35,7 @@ TEST_F(Guide, LAideMontreLeGuideEtSesImages) {
         const QVariant chargee = lecteur->loadResource(QTextDocument::ImageResource, QUrl(m.captured(1)));
         EXPECT_TRUE(chargee.isValid() && !chargee.value<QByteArray>().isEmpty()) << m.captured(1).toStdString();
     }
-    EXPECT_EQ(images, 7);
+    EXPECT_EQ(images, 8);
     lecteur->window()->close();
 }
 

@@ -20,7 +20,8 @@ brouillon exemple() {
 
 TEST(FormatBrouillon, UnBrouillonSeRelitTelQuelEtUnMorceauNeSeRelitPas) {
     for (const brouillon& b :
-         {exemple(), brouillon{"zoo", true, std::nullopt, 0, ""}, brouillon{"z", false, 0, -5, "\n"}}) {
+         {exemple(), brouillon{"zoo", true, std::nullopt, 0, ""}, brouillon{"z", false, 0, -5, "\n"},
+          brouillon{"zoo", false, 7, 1, "lion\n", "/ecole/jeu-du-tagrol/series\n"}}) {
         const std::string octets = edition::ecrire_brouillon(b);
         EXPECT_EQ(edition::lire_brouillon(octets), b) << octets;
         // A file cut anywhere, or with more after it, is no draft: nothing half read is offered.
@@ -30,6 +31,9 @@ TEST(FormatBrouillon, UnBrouillonSeRelitTelQuelEtUnMorceauNeSeRelitPas) {
         EXPECT_FALSE(edition::lire_brouillon(octets + "x"));
     }
     EXPECT_NE(dossier::empreinte("lion\n"), dossier::empreinte("lion\r\n"));
+    // A draft of her own series is written as before common series were, for an older editor to read.
+    EXPECT_EQ(edition::ecrire_brouillon(brouillon{"z", false, std::nullopt, 5, "x"}),
+              "brouillon du Jeu du tagrol, version 1\nserie 1\nz\nnouvelle 0\nbase 0\nquand 5\ntexte 1\nx\n");
 }
 
 TEST(DossierDesBrouillons, SuitXdgStateHomeQuandIlEstAbsolu) {

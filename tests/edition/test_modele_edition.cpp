@@ -89,12 +89,57 @@ TEST(ModeleEdition, ChaqueEtatPermetSesActionsEtRienDAutre) {
         c.attendues.corriger_nom = true;
         table.push_back(std::move(c));
     }
+    {
+        cas c{"une série à soi, qu'un dossier commun peut prendre", {}, {}};
+        c.modele.choisir(choix::a_soi, false, true);
+        c.modele.ouvrir({"zoo", false, false, std::string("lion\n")}, "lion\n", origine::fichier);
+        c.attendues.ecrire = c.attendues.renommer = c.attendues.supprimer = c.attendues.partager = true;
+        table.push_back(std::move(c));
+    }
+    {
+        cas c{"une nouvelle série, qu'un dossier commun pourrait prendre", {}, {}};
+        c.modele.choisir(choix::aucun, false, true);
+        c.modele.ouvrir({"zoo", true, false, std::nullopt}, "", origine::fichier);
+        c.modele.changer_texte("lion");
+        c.attendues.ecrire = c.attendues.enregistrer = true;
+        table.push_back(std::move(c));
+    }
+    {
+        // Changed as her own, but never renamed nor put in the trash: every account knows it by its name.
+        cas c{"une série commune qu'elle peut changer, un mot ajouté", {}, {}};
+        c.modele.choisir(choix::commune, false);
+        serie_ouverte commune{"zoo", false, false, std::string("lion\n")};
+        commune.commun = "/ecole/jeu-du-tagrol/series";
+        c.modele.ouvrir(commune, "lion\n", origine::fichier);
+        c.modele.changer_texte("lion\ntigre\n");
+        c.attendues.ecrire = c.attendues.enregistrer = c.attendues.ne_plus_partager = true;
+        c.attendues.masquer = masquage::masquer;
+        table.push_back(std::move(c));
+    }
+    {
+        cas c{"une série commune en lecture seule", {}, {}};
+        c.modele.choisir(choix::commune_en_lecture_seule, false);
+        serie_ouverte commune{"zoo", false, false, std::nullopt};
+        commune.commun = "/ecole/jeu-du-tagrol/series";
+        commune.commune_en_lecture_seule = true;
+        c.modele.ouvrir(commune, "LION\n", origine::fichier);
+        c.modele.changer_texte("LION\nTIGRE\n");
+        c.attendues.masquer = masquage::masquer;
+        table.push_back(std::move(c));
+    }
+    {
+        cas c{"une série commune masquée", {}, {}};
+        c.modele.choisir(choix::commune_masquee, false);
+        c.attendues.masquer = masquage::remettre;
+        table.push_back(std::move(c));
+    }
     for (const cas& c : table) {
         const actions_permises p = c.modele.permises();
         EXPECT_TRUE(p == c.attendues) << c.quoi << " : ecrire " << p.ecrire << ", enregistrer " << p.enregistrer
                                       << ", renommer " << p.renommer << ", copier " << p.copier << ", corriger "
                                       << p.corriger_nom << ", masquer " << static_cast<int>(p.masquer) << ", supprimer "
-                                      << p.supprimer;
+                                      << p.supprimer << ", partager " << p.partager << ", ne plus partager "
+                                      << p.ne_plus_partager;
         EXPECT_EQ(c.modele.pourquoi_pas_enregistrer().empty(), p.enregistrer) << c.quoi;
     }
 }

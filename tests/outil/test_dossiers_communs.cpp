@@ -190,6 +190,14 @@ TEST_F(DossiersCommuns, SeulUnCheminQueRootSeulPeutChangerEstUtilise) {
              return "lien/series";
          },
          chemin_de_root::issue::ouvert, ""},
+        // The folder, group-writable, at the end of a link: the last directory all the same.
+        {"lien_au_bout",
+         [&](const fs::path& b) {
+             bon(b);
+             fs::create_symlink("jeu/series", b / "lien");
+             return "lien";
+         },
+         chemin_de_root::issue::ouvert, ""},
         {"lien_par_les_parents",
          [&](const fs::path& b) {
              bon(b);
@@ -219,7 +227,7 @@ TEST_F(DossiersCommuns, SeulUnCheminQueRootSeulPeutChangerEstUtilise) {
              fs::create_symlink("a", b / "b");
              return "a/series";
          },
-         chemin_de_root::issue::refuse, "« @/a » : trop de liens symboliques"},
+         chemin_de_root::issue::refuse, "« @/a » : trop de liens symboliques (plus de 40 à la suite)"},
         {"absent", [](const fs::path&) { return "rien/jeu/series"; }, chemin_de_root::issue::absent, ""},
         {"fichier",
          [](const fs::path& b) {

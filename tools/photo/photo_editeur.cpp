@@ -1,6 +1,12 @@
 // Takes the guide's pictures of the real series editor, offscreen, on a made-up series folder:
-// photo_editeur DOSSIER writes editeur.png, cote.png, livree.png, menu.png, brouillon.png and
-// nouvelle_serie.png there.
+// photo_editeur DOSSIER writes editeur.png, cote.png, livree.png, menu.png, brouillon.png,
+// nouvelle_serie.png and, run as root, commune.png there.
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -24,6 +30,7 @@
 #include "fenetre_editeur.h"
 #include "installation.h"
 #include "noms_de_l_editeur.h"
+#include "registre.h"
 #include "traduction.h"
 
 namespace {
@@ -61,11 +68,39 @@ void remplir(const fs::path& maison, const fs::path& dossier) {
     ecrire(dossier / "fruits.txt", "# Les fruits de la cantine\npomme\npoire\n\nabricot\n2 kiwis\ncerise\nPomme\n");
 }
 
+// The common folder the guide shows is /usr/local/share's, as an administrator makes it; so that
+// nothing of the machine's is touched, an empty file system is put over /usr/local/share for this
+// process alone, in a mount namespace of its own. Root only, and before any thread is started.
+bool cacher_usr_local_share() {
+    return ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", "/usr/local/share", "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") == 0;
+}
+
+// What teachers shared, as tagrol-liste commun creer and their saves leave it.
+bool remplir_le_commun() {
+    const fs::path commun = "/usr/local/share/jeu-du-tagrol/series";
+    std::error_code erreur;
+    fs::create_directories(commun, erreur);
+    const struct group* profs = ::getgrnam("users");
+    if (erreur || ::chmod("/usr/local/share/jeu-du-tagrol", 0755) != 0 ||
+        ::chown(commun.c_str(), 0, profs != nullptr ? profs->gr_gid : 0) != 0 || ::chmod(commun.c_str(), 02775) != 0) {
+        return false;
+    }
+    ecrire(commun / "semaine 12.txt", "citrouille\nchâtaigne\nécureuil\nparapluie\nchampignon\n");
+    ecrire(commun / "semaine 12", serie({"CITROUILLE", "CHATAIGNE", "ECUREUIL", "PARAPLUIE", "CHAMPIGNON"}));
+    ecrire(commun / "la ferme", serie({"VACHE", "COCHON", "POULE", "MOUTON"}));
+    for (const char* nom : {"semaine 12.txt", "semaine 12", "la ferme"}) {
+        ::chmod((commun / nom).c_str(), 0664);
+    }
+    return true;
+}
+
 // Words typed into oiseaux by an editor that did not get to save them: its draft.
 void laisser_un_brouillon(const std::string& avant) {
     tagrol::edition::brouillons::ouverture ouverts = tagrol::edition::brouillons::ouvrir();
     if (ouverts.ouverts) {
-        ouverts.ouverts->ecrire({"oiseaux", false, tagrol::edition::empreinte(avant),
+        ouverts.ouverts->ecrire({"oiseaux", false, tagrol::dossier::empreinte(avant),
                                  QDateTime::currentSecsSinceEpoch() - 3600 * 17,
                                  avant + "moineau\npie\ncorneille 2\n"});
     }
@@ -97,6 +132,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString sortie = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const bool partage = cacher_usr_local_share();
+    // The default data directories, whatever the session's: the guide names the default folder.
+    qunsetenv("XDG_DATA_DIRS");
     QTemporaryDir maison;
     qputenv("HOME", maison.path().toUtf8());
     qputenv("XDG_DATA_HOME", (maison.path() + QStringLiteral("/.local/share")).toUtf8());
@@ -156,5 +194,31 @@ int main(int argc, char* argv[]) {
     });
     fenetre.proposer_les_brouillons();
     QApplication::processEvents();
+
+    if (!partage) {
+        std::fputs(
+            "photo_editeur : commune.png n'est pas refaite : il faut root, pour cacher /usr/local/share dans "
+            "un espace de montage à part\n",
+            stderr);
+        return tout ? 0 : 1;
+    }
+    tout = remplir_le_commun() && tout;
+    // As the next start links them.
+    for (const char* nom : {"semaine 12", "la ferme"}) {
+        std::error_code erreur;
+        fs::create_symlink(fs::path("/usr/local/share/jeu-du-tagrol/series") / nom,
+                           racine / ".local/share/jeu-du-tagrol/series" / nom, erreur);
+    }
+    fenetre.rafraichir();
+    // The draft taken back has a problem: leaving it keeps it.
+    QTimer::singleShot(0, [] {
+        if (QWidget* question = QApplication::activeModalWidget()) {
+            question->findChild<QPushButton*>(QString::fromLatin1(noms::garder_le_brouillon))->click();
+        }
+    });
+    choisir(fenetre, QStringLiteral("semaine 12"));
+    QApplication::processEvents();
+
+    tout = enregistrer(fenetre, sortie + QStringLiteral("/commune.png")) && tout;
     return tout ? 0 : 1;
 }
