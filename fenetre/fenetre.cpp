@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "noms_des_elements.h"
 #include "nouvelles.h"
+#include "pression.h"
 
 namespace tagrol::fenetre {
 
@@ -89,8 +90,11 @@ std::optional<int> fenetre_du_jeu::tuile_focalisee() const {
 void fenetre_du_jeu::keyPressEvent(QKeyEvent* evenement) {
     if (const std::optional<int> i = tuile_de_touche(*evenement)) {
         evenement->accept();
-        // The very signal a click on the tile sends.
-        emit elements_.tuiles[*i]->clique();
+        // The very signal a click on the tile sends, and only where a click could reach: a key
+        // that comes in while a message is opening plays nothing behind it.
+        if (atteignable(*elements_.tuiles[*i])) {
+            emit elements_.tuiles[*i]->clique();
+        }
         return;
     }
     if (const std::optional<int> depuis = tuile_focalisee()) {
