@@ -42,6 +42,7 @@ public:
 
     // What the actions do once their file is chosen; the menu's dialogs lead here.
     void importer_fichier(const QString& chemin);
+    void exporter_vers(const QString& chemin);
 
     // Lists the folder afresh, keeping the series chosen.
     void rafraichir();
@@ -110,6 +111,7 @@ private:
     // beside the player's, or opened beside it at once when no draft can be kept.
     void garder_l_autre_version(const QString& nom, const std::string& octets);
     void importer();
+    void exporter();
     void ouvrir_dossier();
     void montrer_aide();
 
@@ -167,6 +169,7 @@ private:
     QAction* annuler_suppression_ = nullptr;
     QAction* corbeille_ = nullptr;
     QAction* importer_ = nullptr;
+    QAction* exporter_ = nullptr;
     QAction* ouvrir_dossier_ = nullptr;
     QAction* quitter_ = nullptr;
     QAction* aide_ = nullptr;

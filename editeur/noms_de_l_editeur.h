@@ -21,6 +21,7 @@ inline constexpr const char* corriger = "corriger";
 inline constexpr const char* masquer = "masquer";
 inline constexpr const char* supprimer = "supprimer";
 inline constexpr const char* importer = "importer";
+inline constexpr const char* exporter = "exporter";
 inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";
 inline constexpr const char* aide = "aide";
 inline constexpr const char* quitter = "quitter";
