@@ -30,6 +30,8 @@ void fenetre_editeur::importer_en_plusieurs(const QList<serie_a_faire>& series, 
     QStringList enregistrees;
     QStringList en_brouillon;
     QStringList laissees;
+    // Why a series that plays whole could not be saved: it waits in a draft too, and she is told.
+    QStringList echecs;
     for (const serie_a_faire& serie : series) {
         QString nom = serie.nom.simplified();
         for (int n = 2; !refus(nom).isEmpty() && n < 1000; ++n) {
@@ -58,6 +60,9 @@ void fenetre_editeur::importer_en_plusieurs(const QList<serie_a_faire>& series, 
                 rafraichir();
                 continue;
             }
+            if (!faite.message.isEmpty()) {
+                echecs.append(faite.message);
+            }
         }
         // Lines to mend, or a save that failed: the words wait in a draft, never dropped.
         std::string echec;
@@ -82,12 +87,12 @@ void fenetre_editeur::importer_en_plusieurs(const QList<serie_a_faire>& series, 
         }
     };
     dire(enregistrees, QStringLiteral("Enregistrées : %1."));
-    dire(en_brouillon,
-         QStringLiteral("Gardées en brouillon, avec des lignes à corriger : %1. « Fichier, Reprendre un brouillon » "
-                        "les ouvre une à une."));
+    dire(en_brouillon, QStringLiteral("Gardées en brouillon, à corriger ou à enregistrer : %1. « Fichier, Reprendre un "
+                                      "brouillon » les ouvre une à une."));
     dire(laissees, QStringLiteral("Pas importées (importez de nouveau ces leçons pour les avoir) : %1."));
+    lignes.append(echecs);
     avertir(this, QStringLiteral("Importer"), lignes.join(u'\n'),
-            laissees.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
+            laissees.isEmpty() && echecs.isEmpty() ? QMessageBox::Information : QMessageBox::Warning);
     statusBar()->showMessage(lignes.join(u' '));
 }
 

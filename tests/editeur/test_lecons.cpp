@@ -196,7 +196,7 @@ TEST_F(ImportDeLecons, AuDelaDe200MotsUneSerieParLeconEnregistreeOuEnBrouillon) 
     }
     EXPECT_TRUE(bilan.contains(QStringLiteral("Enregistrées : « Unité un », « Unité deux », « Partie 3-1 ».")))
         << bilan.toStdString();
-    EXPECT_TRUE(bilan.contains(QStringLiteral("brouillon, avec des lignes à corriger : « Souris »")))
+    EXPECT_TRUE(bilan.contains(QStringLiteral("Gardées en brouillon, à corriger ou à enregistrer : « Souris ».")))
         << bilan.toStdString();
     EXPECT_EQ(lire("Unité un").size(), 150U * 20U + 20U);
     EXPECT_EQ(lire("Partie 3-1").size(), 10U * 20U + 20U);
