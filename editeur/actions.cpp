@@ -16,13 +16,16 @@
 
 #include "affichage_liste.h"
 #include "boites.h"
+#include "choix_des_lecons.h"
 #include "dialogue_corbeille.h"
 #include "dialogue_nom.h"
 #include "disque.h"
 #include "encodage.h"
 #include "fenetre_editeur.h"
+#include "fichier_liste.h"
 #include "guide.h"
 #include "kvtml.h"
+#include "lecons_choisies.h"
 #include "noms_de_l_editeur.h"
 #include "noms_en_qt.h"
 #include "zone_des_mots.h"
@@ -482,6 +485,23 @@ void fenetre_editeur::importer_fichier(const QString& chemin) {
         texte = mots_de_la_langue(lu, langue);
         remarque = QStringLiteral("Importée de %1, langue %2.")
                        .arg(guillemets(fichier.fileName()), guillemets(lu.langues[langue].affiche));
+        // Lessons to choose from, or too many words for one series: she says which, and how.
+        if (!lu.lecons.isEmpty() && (lu.lecons.size() > 1 || mots_sans_lecon(lu, langue) > 0 ||
+                                     mots_par_lecon(lu, langue).front() > jeu::mots_par_liste)) {
+            choix_des_lecons choix(lu, langue, this);
+            if (choix.exec() != QDialog::Accepted) {
+                return;
+            }
+            const QStringList mots = mots_choisis(lu, langue, choix.choisies());
+            if (mots.size() > jeu::mots_par_liste) {
+                const QString base = sans_les_fins_texte(fichier.completeBaseName());
+                importer_en_plusieurs(choix.une_serie_par_lecon() ? series_par_lecon(lu, langue, choix.choisies(), base)
+                                                                  : series_coupees(mots, base),
+                                      remarque);
+                return;
+            }
+            texte = mots.join(u'\n');
+        }
     } else {
         const systeme::texte_lu lu = systeme::lire_texte(chemin.toStdString());
         if (!lu.echec.empty()) {

@@ -172,6 +172,9 @@ void fenetre_editeur::construire_actions() {
     importer_ = action(this, noms::importer, QStringLiteral("&Importer…"), QStringLiteral("Importer"),
                        QStringLiteral("Faire une série d'un fichier texte ou d'un vocabulaire KDE (.kvtml)"));
     importer_->setShortcut(QKeySequence::Open);
+    exporter_ =
+        action(this, noms::exporter, QStringLiteral("E&xporter…"), QStringLiteral("Exporter"),
+               QStringLiteral("Écrire les mots en vocabulaire KDE (.kvtml), pour KWordQuiz, Parley ou KHangMan"));
     ouvrir_dossier_ =
         action(this, noms::ouvrir_dossier, QStringLiteral("&Ouvrir le dossier"), QStringLiteral("Ouvrir le dossier"),
                QStringLiteral("Montrer le dossier des séries dans le gestionnaire de fichiers"));
@@ -201,6 +204,7 @@ void fenetre_editeur::construire_actions() {
     connect(annuler_suppression_, &QAction::triggered, this, &fenetre_editeur::annuler_la_suppression);
     connect(corbeille_, &QAction::triggered, this, &fenetre_editeur::montrer_la_corbeille);
     connect(importer_, &QAction::triggered, this, &fenetre_editeur::importer);
+    connect(exporter_, &QAction::triggered, this, &fenetre_editeur::exporter);
     connect(ouvrir_dossier_, &QAction::triggered, this, &fenetre_editeur::ouvrir_dossier);
     connect(quitter_, &QAction::triggered, this, &QWidget::close);
     connect(aide_, &QAction::triggered, this, &fenetre_editeur::montrer_aide);
@@ -226,7 +230,7 @@ void fenetre_editeur::construire_menus() {
     fichier->addAction(quitter_);
     QMenu* serie = barre->addMenu(QStringLiteral("&Série"));
     serie->setObjectName(QStringLiteral("menu_serie"));
-    serie->addActions({renommer_, copier_, masquer_, corriger_});
+    serie->addActions({renommer_, copier_, masquer_, corriger_, exporter_});
     serie->addSeparator();
     serie->addAction(partager_);
     serie->addSeparator();

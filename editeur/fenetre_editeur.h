@@ -24,6 +24,7 @@ class QTreeWidgetItem;
 namespace tagrol::editeur {
 
 class zone_des_mots;
+struct serie_a_faire;
 
 // How long the words may wait after a change before their draft is on disk.
 inline constexpr int delai_du_brouillon_ms = 1000;
@@ -42,6 +43,7 @@ public:
 
     // What the actions do once their file is chosen; the menu's dialogs lead here.
     void importer_fichier(const QString& chemin);
+    void exporter_vers(const QString& chemin);
 
     // Lists the folder afresh, keeping the series chosen.
     void rafraichir();
@@ -117,6 +119,10 @@ private:
     // beside the player's, or opened beside it at once when no draft can be kept.
     void garder_l_autre_version(const QString& nom, const std::string& octets);
     void importer();
+    // A vocabulary's lessons as several series at once: each that plays whole is saved, each
+    // with a line to mend kept as a draft to take back.
+    void importer_en_plusieurs(const QList<serie_a_faire>& series, const QString& remarque);
+    void exporter();
     void ouvrir_dossier();
     void montrer_aide();
 
@@ -176,6 +182,7 @@ private:
     QAction* annuler_suppression_ = nullptr;
     QAction* corbeille_ = nullptr;
     QAction* importer_ = nullptr;
+    QAction* exporter_ = nullptr;
     QAction* ouvrir_dossier_ = nullptr;
     QAction* quitter_ = nullptr;
     QAction* aide_ = nullptr;

@@ -23,6 +23,12 @@ inline constexpr const char* masquer = "masquer";
 inline constexpr const char* partager = "partager";
 inline constexpr const char* supprimer = "supprimer";
 inline constexpr const char* importer = "importer";
+inline constexpr const char* exporter = "exporter";
+// The lessons of a vocabulary to import.
+inline constexpr const char* lecons = "lecons";
+inline constexpr const char* mots_choisis = "mots_choisis";
+inline constexpr const char* une_serie_par_lecon = "une_serie_par_lecon";
+inline constexpr const char* series_coupees = "series_coupees";
 inline constexpr const char* ouvrir_dossier = "ouvrir_dossier";
 inline constexpr const char* aide = "aide";
 inline constexpr const char* quitter = "quitter";

@@ -1,7 +1,11 @@
 // The command line of tagrol-liste: the command, its options and files, and the exit status.
 #include "commande.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -22,11 +26,13 @@
 #include "nom_de_serie.h"
 #include "noms_du_dossier.h"
 #include "preparation.h"
+#include "raison_erreur.h"
 #include "registre.h"
 #include "series_communes.h"
 #include "series_livrees.h"
 #include "verification.h"
 #include "verrou.h"
+#include "vocabulaire_exporte.h"
 
 namespace tagrol::outil {
 
@@ -82,6 +88,10 @@ constexpr std::string_view aide =
     "      Dit, pour chaque liste, ce que le jeu en fera et ce qui ne va pas.\n"
     "  tagrol-liste lire LISTE\n"
     "      Écrit les mots de LISTE tels que le jeu les voit, un par ligne, en UTF-8.\n"
+    "  tagrol-liste exporter LISTE FICHIER.kvtml\n"
+    "      Écrit les mots de LISTE en vocabulaire KDE (kvtml 2, une langue : le\n"
+    "      français), que KWordQuiz, Parley et KHangMan ouvrent. FICHIER.kvtml ne\n"
+    "      doit pas exister : aucun fichier n'est remplacé.\n"
     "  tagrol-liste --help\n"
     "      Affiche cette aide.\n"
     "\n"
@@ -300,6 +310,76 @@ public:
         return lus.enregistrements_refuses.empty() ? statut_succes : statut_probleme;
     }
 
+    int exporter_liste(const appel& a) {
+        if (!a.options.empty()) {
+            return usage("option inconnue " + systeme::nom_entre_guillemets(a.options.front()) + " pour exporter");
+        }
+        if (a.fichiers.size() != 2) {
+            return usage("exporter attend une liste et le vocabulaire à écrire");
+        }
+        const std::string& liste = a.fichiers[0];
+        const std::string& sortie = a.fichiers[1];
+        const listes::mots_lus lus = listes::lire_mots(liste);
+        if (!lus.texte) {
+            return echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " +
+                         listes::raison(lus.refus));
+        }
+        if (!lus.pas_une_serie.empty()) {
+            return echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " + lus.pas_une_serie);
+        }
+        // A word the game would not show is not exported either: the vocabulary is the series as played.
+        if (!lus.enregistrements_refuses.empty()) {
+            for (const std::string& refus : lus.enregistrements_refuses) {
+                erreurs_ << programme << " : " << systeme::nom_entre_guillemets(liste) << ", " << refus << "\n";
+            }
+            return echec(systeme::nom_entre_guillemets(sortie) + " n'est pas écrit");
+        }
+        std::vector<std::string> mots;
+        std::string_view reste = *lus.texte;
+        while (!reste.empty()) {
+            const std::size_t fin = reste.find('\n');
+            mots.emplace_back(reste.substr(0, fin));
+            reste = fin == std::string_view::npos ? std::string_view{} : reste.substr(fin + 1);
+        }
+        const std::optional<std::string> xml =
+            listes::vocabulaire_exporte(std::filesystem::path(liste).filename().string(), mots);
+        if (!xml) {
+            return echec("un mot de " + systeme::nom_entre_guillemets(liste) + " tient un caractère de contrôle");
+        }
+        // Never over another file, never through a link: what is there stays.
+        const int fd = ::open(sortie.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            const int erreur = errno;
+            return echec("impossible d'écrire " + systeme::nom_entre_guillemets(sortie) + " : " +
+                         (erreur == EEXIST ? std::string("il existe déjà") : systeme::raison(erreur)));
+        }
+        std::string_view a_ecrire = *xml;
+        int erreur = 0;
+        while (!a_ecrire.empty()) {
+            const ssize_t ecrits = ::write(fd, a_ecrire.data(), a_ecrire.size());
+            if (ecrits < 0 && errno == EINTR) {
+                continue;
+            }
+            if (ecrits <= 0) {
+                erreur = ecrits < 0 ? errno : EIO;
+                break;
+            }
+            a_ecrire.remove_prefix(static_cast<std::size_t>(ecrits));
+        }
+        if (::close(fd) != 0 && erreur == 0 && errno != EINTR) {
+            erreur = errno;
+        }
+        if (erreur != 0) {
+            // Made by this command a moment ago: half a vocabulary would pass for a whole one.
+            ::unlink(sortie.c_str());
+            return echec("impossible d'écrire " + systeme::nom_entre_guillemets(sortie) + " : " +
+                         systeme::raison(erreur));
+        }
+        sortie_ << systeme::nom_entre_guillemets(sortie)
+                << " écrit : " << listes::compter(static_cast<long>(mots.size()), "mot", "mots") << "\n";
+        return statut_succes;
+    }
+
     // What the command printed is its result: an output that cannot take it is a failure.
     int sortie_ecrite(int statut) {
         if (!(sortie_ << std::flush)) {
@@ -497,6 +577,9 @@ int executer(const std::vector<std::string>& arguments, std::ostream& sortie, st
     }
     if (a.commande == "lire") {
         return e.sortie_ecrite(e.lire_liste(a));
+    }
+    if (a.commande == "exporter") {
+        return e.sortie_ecrite(e.exporter_liste(a));
     }
     if (a.commande == "mettre-a-jour") {
         return e.mettre_a_jour_dossier(a);

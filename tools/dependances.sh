@@ -36,6 +36,8 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         libnss-wrapper
         # The screen reader's test: Orca, the speech server it writes through, the buses
         orca speech-dispatcher at-spi2-core dbus-bin
+        # KDE's own reader of vocabularies, which an exported series must open in (tests/editeur)
+        libkeduvocdocument-dev
     )
     quoi="pour construire le jeu, le tester et en faire un paquet"
 fi

@@ -33,6 +33,9 @@ TEST(Commande, UneCommandeMalEcriteSortAvecDeux) {
         {{"lire"}, "lire attend une seule liste"},
         {{"lire", "a", "b"}, "lire attend une seule liste"},
         {{"lire", "--remplacer", "a"}, "option inconnue « --remplacer » pour lire"},
+        {{"exporter", "a"}, "exporter attend une liste et le vocabulaire à écrire"},
+        {{"exporter", "a", "b", "c"}, "exporter attend une liste et le vocabulaire à écrire"},
+        {{"exporter", "--remplacer", "a", "b"}, "option inconnue « --remplacer » pour exporter"},
     };
     for (const cas& c : table) {
         const resultat r = lancer(c.arguments);
@@ -472,6 +475,62 @@ TEST(LireSansSortie, EchoueCarLesMotsSontPerdus) {
     const resultat r = lancer_sans_sortie({"lire", dossier.ecrire_liste("serie", {"CHAT"}).string()});
     EXPECT_EQ(r.statut, 1);
     EXPECT_EQ(r.erreurs, "tagrol-liste : impossible d'écrire la sortie\n");
+}
+
+TEST(Exporter, EcritLaSerieEnVocabulaireKde) {
+    essais::dossier_temporaire dossier;
+    const depuis_le_dossier ici(dossier.chemin());
+    essais::ecrire("a&b", liste({"AUJOURD'HUI", "ARC-EN-CIEL"}));
+    const resultat r = lancer({"exporter", "a&b", "mots.kvtml"});
+    EXPECT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.sortie, "« mots.kvtml » écrit : 2 mots\n");
+    EXPECT_EQ(contenu(dossier.chemin() / "mots.kvtml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
+              "<kvtml version=\"2.0\">\n"
+              " <information>\n  <generator>Jeu du tagrol</generator>\n  <title>a&amp;b</title>\n </information>\n"
+              " <identifiers>\n  <identifier id=\"0\">\n   <name>Français</name>\n   <locale>fr</locale>\n"
+              "  </identifier>\n </identifiers>\n"
+              " <entries>\n"
+              "  <entry id=\"0\">\n   <translation id=\"0\">\n    <text>AUJOURD&apos;HUI</text>\n   </translation>\n"
+              "  </entry>\n"
+              "  <entry id=\"1\">\n   <translation id=\"0\">\n    <text>ARC-EN-CIEL</text>\n   </translation>\n"
+              "  </entry>\n"
+              " </entries>\n"
+              " <lessons>\n  <container>\n   <name>a&amp;b</name>\n   <inpractice>true</inpractice>\n"
+              "   <entry id=\"0\"/>\n   <entry id=\"1\"/>\n  </container>\n </lessons>\n"
+              "</kvtml>\n");
+}
+
+TEST(Exporter, NeRemplaceRienEtNEcritPasUneSerieAbimee) {
+    essais::dossier_temporaire dossier;
+    const depuis_le_dossier ici(dossier.chemin());
+    essais::ecrire("serie", liste({"CHAT"}));
+    essais::ecrire("abimee", liste({"A\x1B[31mB", "CHAT"}));
+    essais::ecrire("deja.kvtml", "à garder");
+    fs::create_symlink("cible.kvtml", "lien.kvtml");
+    struct cas {
+        std::vector<std::string> arguments;
+        std::string premier_message;
+    };
+    const cas table[] = {
+        {{"exporter", "serie", "deja.kvtml"}, "tagrol-liste : impossible d'écrire « deja.kvtml » : il existe déjà"},
+        {{"exporter", "serie", "lien.kvtml"}, "tagrol-liste : impossible d'écrire « lien.kvtml » : il existe déjà"},
+        {{"exporter", "absente", "neuf.kvtml"},
+         "tagrol-liste : impossible de lire « absente » : fichier ou dossier absent"},
+        {{"exporter", "abimee", "neuf.kvtml"},
+         "tagrol-liste : « abimee », enregistrement 2 (mot 1) : un caractère invisible (U+001B) ; ce mot n'est pas "
+         "écrit"},
+    };
+    for (const cas& c : table) {
+        const resultat r = lancer(c.arguments);
+        EXPECT_EQ(r.statut, 1) << c.premier_message;
+        EXPECT_EQ(r.erreurs.substr(0, r.erreurs.find('\n')), c.premier_message);
+        EXPECT_EQ(r.sortie, "");
+    }
+    EXPECT_EQ(contenu(dossier.chemin() / "deja.kvtml"), "à garder");
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "cible.kvtml"));
+    EXPECT_FALSE(fs::exists(dossier.chemin() / "neuf.kvtml"));
 }
 
 }  // namespace
