@@ -52,6 +52,9 @@ void verifier_la_table_une_fois() {
 
 struct etat_de_lecture {
     bool entite_inconnue = false;
+    // libxml2 could not decode the bytes as the declaration names them ("UTF-8." among others,
+    // which Qt takes for UTF-8): no reading of its own to compare with.
+    bool encodage_illisible = false;
 };
 
 // Every message libxml2 would print comes here instead; an undeclared entity is a refusal even
@@ -61,6 +64,16 @@ void noter(void* donnees, xmlErrorPtr erreur) {
     if (erreur != nullptr && (erreur->code == XML_WAR_UNDECLARED_ENTITY || erreur->code == XML_ERR_UNDECLARED_ENTITY)) {
         static_cast<etat_de_lecture*>(contexte->_private)->entite_inconnue = true;
     }
+    if (erreur != nullptr && (erreur->domain == XML_FROM_I18N || erreur->code == XML_IO_ENCODER ||
+                              erreur->code == XML_ERR_UNSUPPORTED_ENCODING)) {
+        static_cast<etat_de_lecture*>(contexte->_private)->encodage_illisible = true;
+    }
+}
+
+// libxml2 tells of bytes it cannot decode through its generic messages, not the context's
+// handler, and reads on: any such message means it has no reading of its own.
+void noter_en_general(void* donnees, const char*, ...) {
+    static_cast<etat_de_lecture*>(donnees)->encodage_illisible = true;
 }
 
 // Undeclared names that HTML has become entities of the document, declared as if the file had.
@@ -280,16 +293,18 @@ relecture_kvtml relire_kvtml(const QByteArray& xml) {
     contexte->_private = &etat;
     contexte->sax->serror = &noter;
     contexte->sax->getEntity = &entite;
+    xmlSetGenericErrorFunc(&etat, &noter_en_general);
     // Entities replaced by their text, and nothing fetched: no DTD, no network.
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
         xmlCtxtReadMemory(contexte.get(), xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr,
                           XML_PARSE_NOENT | XML_PARSE_NONET),
         &xmlFreeDoc);
+    xmlSetGenericErrorFunc(nullptr, nullptr);
     if (etat.entite_inconnue) {
         relu.refus = refus_kvtml::entite_inconnue;
         return relu;
     }
-    if (document == nullptr || !contexte->wellFormed) {
+    if (document == nullptr || !contexte->wellFormed || etat.encodage_illisible) {
         relu.refus = refus_kvtml::xml;
         return relu;
     }

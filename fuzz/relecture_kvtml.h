@@ -12,7 +12,7 @@ enum class refus_kvtml {
     aucun,
     // An entity neither declared nor HTML's (libxml2's error 26, or its warning 27 past a DTD).
     entite_inconnue,
-    // Not XML as libxml2 reads it.
+    // Not XML as libxml2 reads it, or bytes it cannot decode as the file declares them.
     xml,
     // XML, but no vocabulary the editor reads: another root, another version, no language.
     kvtml,
