@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The series editor's first frame against its floor program, with none and with 1,000 series of
+# the player's own, and its keystroke on 200 and 2,000 lines, measured in one run; prints one table.
+# Usage: bench/banc_editeur.sh [editor program [its bench_editeur]]   RONDES=n (21) interleaved runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+racine=$PWD
+rondes=${RONDES:-21}
+
+./tools/dependances.sh banc
+
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/bench --parallel 6 --target tagrol-series tagrol_series_livrees tagrol_arret_premiere_image \
+    plancher_editeur bench_editeur >/dev/null
+editeur=$(realpath "${1:-build/bench/editeur/tagrol-series}")
+frappe=$(realpath "${2:-build/bench/bench/bench_editeur}")
+arret=$racine/build/bench/bench/libtagrol_arret_premiere_image.so
+plancher=$racine/build/bench/bench/plancher_editeur
+
+travail=$(mktemp -d "${TMPDIR:-/var/tmp}/tagrol_banc_editeur_XXXXXX")
+xvfb_pid=
+nettoyer() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$travail"
+}
+trap nettoyer EXIT
+
+# An installed tree: the editor finds the shipped series beside it, as in the package.
+prefixe=$travail/prefixe
+mkdir -p "$prefixe/games" "$prefixe/lib/games/jeu-du-tagrol"
+cp "$editeur" "$prefixe/games/tagrol-series"
+cp build/bench/lists/faites/* "$prefixe/lib/games/jeu-du-tagrol/"
+programme=$prefixe/games/tagrol-series
+
+export LC_ALL=C.UTF-8
+# A home with no series of the player's, and one with 1,000 texts of 20 words each, of the
+# shipped words, all different within a text; a first start makes their series.
+mkdir "$travail/aucune" "$travail/mille"
+series_a_soi=$travail/mille/.local/share/jeu-du-tagrol/series
+mkdir -p "$series_a_soi"
+textes=()
+for f in lists/*.txt; do
+    [[ $f == */CMakeLists.txt ]] || textes+=("$f")
+done
+mapfile -t mots < <(grep -hv '^#' "${textes[@]}" | sed '/^$/d' | sort -u)
+for i in $(seq 1000); do
+    for j in $(seq 20); do
+        printf '%s\n' "${mots[$(((i * 7 + j * 13) % ${#mots[@]}))]}"
+    done >"$series_a_soi/ma série $i.txt"
+done
+maison() { env -i HOME="$1" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 "${@:2}"; }
+for h in aucune mille; do
+    maison "$travail/$h" QT_QPA_PLATFORM=offscreen LD_PRELOAD="$arret" "$programme" >/dev/null 2>&1
+done
+if [[ $(find "$series_a_soi" -type f ! -name '*.txt' ! -name '.*' | wc -l) -ne 1000 ]]; then
+    echo "échec : les 1 000 séries à soi n'ont pas été faites" >&2
+    exit 1
+fi
+
+# The floor's texts: the shipped series as the list shows them (by name, accents apart, with
+# their count and state) and the words of the first, which the editor opens.
+for f in build/bench/lists/faites/*; do
+    nom=${f##*/}
+    printf '%s\t%s\t%s\t%s\n' "$(sed 'y/éèêàç/eeeac/' <<<"$nom")" "$nom" "$(head -c 20 "$f" | tr -d ' ')" \
+        "livrée, en lecture seule"
+done | sort -t $'\t' -k1,1 | cut -f2- >"$travail/rangees"
+premiere=$(head -1 "$travail/rangees" | cut -f1)
+nombre=$(head -1 "$travail/rangees" | cut -f2)
+tail -c +21 "build/bench/lists/faites/$premiere" | head -c $((nombre * 20)) | fold -w 20 | sed 's/ *$//' \
+    >"$travail/mots"
+plancher=("$plancher" "$travail/rangees" "$travail/mots")
+
+mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+
+# A display of our own, kept between clients so each run finds the same server.
+ecran=:$((90 + RANDOM % 400))
+Xvfb "$ecran" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    xdpyinfo -display "$ecran" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# One run under the stop library, from home h: prints "wall_ms rss_kio". The program replaces the
+# subshell, so its wall time starts at its own exec.
+executer() {
+    local sortie
+    sortie=$(
+        cd "$travail"
+        exec env -i HOME="$travail/$1" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 \
+            DISPLAY="$ecran" QT_QPA_PLATFORM=xcb LD_PRELOAD="$arret" TAGROL_BANC_DEBUT="$EPOCHREALTIME" \
+            "${@:2}" 2>&1
+    ) || true
+    local mur rss
+    mur=$(grep -o 'mur_ms=[0-9.]*' <<<"$sortie" | cut -d= -f2 || true)
+    rss=$(grep -o 'rss_kio=[0-9]*' <<<"$sortie" | cut -d= -f2 || true)
+    if [[ -z $rss ]]; then
+        echo "échec : ${*:2} : $sortie" >&2
+        exit 1
+    fi
+    echo "$mur $rss"
+}
+
+: >"$travail/aucune.mesures" && : >"$travail/mille.mesures" && : >"$travail/plancher.mesures"
+executer aucune "$programme" >/dev/null && executer aucune "${plancher[@]}" >/dev/null
+for _ in $(seq "$rondes"); do
+    executer aucune "$programme" >>"$travail/aucune.mesures"
+    executer mille "$programme" >>"$travail/mille.mesures"
+    executer aucune "${plancher[@]}" >>"$travail/plancher.mesures"
+done
+colonne_mediane() { cut -d' ' -f"$2" "$travail/$1.mesures" | mediane; }
+
+# Instructions to the first frame: deterministic enough for one run each.
+instructions() {
+    (
+        cd "$travail"
+        env -i HOME="$travail/$1" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen LD_PRELOAD="$arret" \
+            valgrind --tool=callgrind --callgrind-out-file="$travail/callgrind.out" "${@:2}" >/dev/null 2>&1
+    ) || true
+    grep -E '^(summary|totals):' "$travail/callgrind.out" | head -1 | awk '{ print $2 }'
+}
+ins_aucune=$(instructions aucune "$programme")
+ins_mille=$(instructions mille "$programme")
+ins_plancher=$(instructions aucune "${plancher[@]}")
+
+lignes=()
+colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
+# Columns: the measure, the editor with none of the player's series and with 1,000, the floor,
+# then the editor's ratios: with none to the floor, with 1,000 to with none.
+ligne() {
+    lignes+=("| $1$(colonne '' $((48 - ${#1}))) | $(colonne "$2" 9) | $(colonne "$3" 9) | $(colonne "$4" 9) \
+| $(colonne "$5" 7) | $(colonne "$6" 7) |")
+}
+ligne "première image" "aucune" "1 000" "plancher" "/ plan." "1 000 /"
+ligne "---" "---:" "---:" "---:" "---:" "---:"
+ligne "instructions, offscreen (M)" "$(rapport "$ins_aucune" 1e6)" "$(rapport "$ins_mille" 1e6)" \
+    "$(rapport "$ins_plancher" 1e6)" "$(rapport "$ins_aucune" "$ins_plancher")" "$(rapport "$ins_mille" "$ins_aucune")"
+for c in 1 2; do
+    a=$(colonne_mediane aucune $c) m=$(colonne_mediane mille $c) p=$(colonne_mediane plancher $c)
+    quoi=("" "temps, Xvfb (ms)" "pic de mémoire résidente (kio)")
+    ligne "${quoi[$c]}" "$a" "$m" "$p" "$(rapport "$a" "$p")" "$(rapport "$m" "$a")"
+done
+
+echo "médianes de $rondes exécutions entrelacées ; éditeur mesuré : $editeur"
+printf '%s\n' "${lignes[@]}"
+echo
+"$frappe"
