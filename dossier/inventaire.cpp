@@ -26,14 +26,26 @@ struct trouve {
     serie_inventoriee serie;
     std::string nom_serie;
     std::string nom_texte;
+    // The text file's state when listed, which the folder's record is checked against.
+    struct stat etat_texte {};
     // The series file is a link: its bytes are not its own, and a start replaces the launcher's.
     bool lien = false;
 };
 
-void examiner(const dossier_ouvert& d, trouve& t) {
+// The record of the start that made the series from this very text, both unchanged since: it is
+// what the text makes, with no problem, and the text need not be read. The editor's start has just
+// done that work, so in a folder of a thousand series this is most of the editor's own start.
+bool faite_de_ce_texte(const registre& r, const trouve& t, const struct stat& serie) {
+    const suivi* s = r.a_jour(t.nom_texte, etat_connu::de(t.etat_texte));
+    return s != nullptr && !t.lien && s->resultat == suivi::issue::serie && s->sortie &&
+           *s->sortie == etat_connu::de(serie);
+}
+
+void examiner(const dossier_ouvert& d, const registre& r, trouve& t) {
     serie_inventoriee& serie = t.serie;
     // The series' own bytes, to tell whether its text would make it anew; a link's are not its own.
     std::string octets_serie;
+    bool vue_faite = false;
     if (!t.nom_serie.empty()) {
         serie.a_une_serie = true;
         // Enough for the first record, and for every byte of a series the tool makes.
@@ -53,12 +65,17 @@ void examiner(const dossier_ouvert& d, trouve& t) {
             if (!t.lien && lu.lu.octets.size() == taille) {
                 octets_serie = lu.lu.octets;
             }
+            vue_faite = !t.nom_texte.empty() && faite_de_ce_texte(r, t, lu.etat);
         }
     }
     if (t.nom_texte.empty()) {
         return;
     }
     serie.a_un_texte = true;
+    if (vue_faite) {
+        serie.etat = etat_serie::jouable;
+        return;
+    }
     const dossier_ouvert::fichier_lu lu = d.lire(t.nom_texte);
     const listes::fabrication faite = listes::fabriquer(lu.lu.octets, listes::sans_accents_par_defaut, 0);
     serie.nombre_problemes = lu.lu.echec.empty() ? faite.nombre_problemes : 1;
@@ -78,6 +95,7 @@ void examiner(const dossier_ouvert& d, trouve& t) {
 }  // namespace
 
 std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees) {
+    const registre r = registre::charger(d);
     std::map<std::string, trouve> trouves;
     const auto prendre = [&trouves](const std::string& nom) -> trouve& {
         trouve& t = trouves[nom];
@@ -89,7 +107,9 @@ std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series
         switch (classe.genre) {
             case nom_du_dossier::sorte::texte:
                 if (const std::optional<struct stat> etat = d.etat(entree.nom); etat && S_ISREG(etat->st_mode)) {
-                    prendre(classe.serie).nom_texte = entree.nom;
+                    trouve& t = prendre(classe.serie);
+                    t.nom_texte = entree.nom;
+                    t.etat_texte = *etat;
                 }
                 break;
             case nom_du_dossier::sorte::sans_extension:
@@ -118,7 +138,6 @@ std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series
                 break;
         }
     }
-    const registre r = registre::charger(d);
     for (const std::string& livree : livrees.noms) {
         if (r.livree_connue(livree) && !d.etat(livree) && !trouves.contains(livree)) {
             prendre(livree).serie.etat = etat_serie::livree_masquee;
@@ -129,7 +148,7 @@ std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series
     series.reserve(trouves.size());
     for (auto& [nom, t] : trouves) {
         if (t.serie.etat != etat_serie::nom_a_corriger && t.serie.etat != etat_serie::livree_masquee) {
-            examiner(d, t);
+            examiner(d, r, t);
         }
         series.push_back(std::move(t.serie));
     }

@@ -71,7 +71,8 @@ struct serie_inventoriee {
 };
 
 // Every series, text and near-series of the folder, in the order of their names' bytes; nothing
-// when the folder cannot be listed. Each text and each series file is opened once.
+// when the folder cannot be listed. Each text and each series file is opened once at most: a text
+// the folder's record says made the series that stands, both unchanged since, is not read.
 std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees);
 
 }  // namespace tagrol::dossier

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "aides_dossier.h"
 #include "inventaire.h"
@@ -155,6 +157,64 @@ TEST_F(Inventaire, ChaqueFichierEstOuvertUneFois) {
                                                       {"fruits.txt", 1},
                                                       {"plantes", 1},
                                                       {"poissons", 1}}));
+}
+
+// Every open of a name in the folder while f runs.
+template <typename fonction>
+std::map<std::string, int> ouvertures_pendant(const fs::path& dossier, const fonction& f) {
+    const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(veille, 0);
+    EXPECT_GE(::inotify_add_watch(veille, dossier.c_str(), IN_OPEN | IN_CLOSE), 0);
+    f();
+    std::map<std::string, int> ouvertures;
+    alignas(inotify_event) std::array<char, 65536> tampon{};
+    for (ssize_t lus = 0; (lus = ::read(veille, tampon.data(), tampon.size())) > 0;) {
+        for (ssize_t i = 0; i < lus;) {
+            const auto* evenement = reinterpret_cast<const inotify_event*>(tampon.data() + i);
+            if (evenement->len > 0 && (evenement->mask & IN_OPEN) != 0) {
+                ++ouvertures[evenement->name];
+            }
+            i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+        }
+    }
+    ::close(veille);
+    return ouvertures;
+}
+
+// The editor's start has just made each text into its series: a text the folder's record says made
+// the very series that stands, both unchanged since, is not read again; the states are those a
+// reading of every text gives.
+TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
+    ecrire("arbres.txt", "chêne\n");
+    ecrire("fleurs.txt", "rose\n2 tulipes\n");
+    ecrire("fruits.txt", "pomme\n");
+    ecrire("legumes.txt", "chou\n");
+    // Past the clock's grain: a text changed within a start's first tick is read again by the next.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ouvrir();
+    // Changed since the start: its words, or its series.
+    ecrire("fruits.txt", "pomme\npoire\n");
+    ecrire("legumes", liste({"CAROTTE"}));
+
+    std::vector<serie_inventoriee> vues;
+    const std::map<std::string, int> ouvertures = ouvertures_pendant(series(), [&] { vues = inventaire(); });
+    const std::vector<std::string> attendues{
+        "arbres|jouable|1|0|ST||",
+        "fleurs|problemes|2|1|T||",
+        "fruits|texte_a_faire|1|0|ST||",
+        "legumes|texte_a_faire|1|0|ST||",
+    };
+    EXPECT_EQ(decrire(vues), attendues);
+    EXPECT_EQ(ouvertures, (std::map<std::string, int>{{".tagrol-registre", 1},
+                                                      {"arbres", 1},
+                                                      {"fleurs.txt", 1},
+                                                      {"fruits", 1},
+                                                      {"fruits.txt", 1},
+                                                      {"legumes", 1},
+                                                      {"legumes.txt", 1}}));
+    // The record changes what is read, never what is said.
+    fs::remove(ici(".tagrol-registre"));
+    EXPECT_EQ(decrire(inventaire()), attendues);
 }
 
 }  // namespace
