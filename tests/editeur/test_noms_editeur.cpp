@@ -30,6 +30,28 @@ TEST(NomsConfondus, CommeLeSelecteurLesMontrerait) {
     }
 }
 
+// Between names that fold to plain ASCII the collator is not asked: the groups found so are those
+// it finds once a name only it can place (a Greek letter folds to no ASCII) is among them.
+TEST(NomsConfondus, SansLeCollateurCommeAvecLui) {
+    QStringList noms;
+    for (char16_t c = 0x20; c < 0x7f; ++c) {
+        noms << QString(QChar(c)) << QStringLiteral("a%1b").arg(QChar(c));
+    }
+    noms << QStringLiteral("Animaux") << QStringLiteral("ANIMAUX ") << QStringLiteral("école")
+         << QStringLiteral("Ecole") << QStringLiteral("ÉCOLE") << QStringLiteral("Noël") << QStringLiteral("noel")
+         << QStringLiteral("serie2") << QStringLiteral("serie02") << QStringLiteral("la ferme")
+         << QStringLiteral("laferme") << QStringLiteral(" la ferme CP ") << QStringLiteral("la ferme cp")
+         << QStringLiteral("Ça") << QStringLiteral("ca") << QStringLiteral("ÿ") << QStringLiteral("y")
+         << QStringLiteral("naïve") << QStringLiteral("NAIVE");
+    const std::vector<std::vector<qsizetype>> sans_collateur = commun::groupes_confondus(noms);
+    noms << QStringLiteral("ω");
+    EXPECT_EQ(commun::groupes_confondus(noms), sans_collateur);
+    EXPECT_GT(sans_collateur.size(), 10U);
+    for (qsizetype i = 0; i + 1 < noms.size(); ++i) {
+        EXPECT_FALSE(commun::noms_confondus(noms[i], QStringLiteral("ω"))) << noms[i].toStdString();
+    }
+}
+
 TEST_F(Noms, UnNomQuiNeSeDistinguePasDUnAutreEstRefuseEnLeNommant) {
     livrer("animaux", {"CHIEN"});
     ecrire("école.txt", "craie\n");
