@@ -67,14 +67,15 @@ nom_du_dossier classer(std::string_view nom) {
     }
     if (finit_par_sans_casse(nom, fin_texte)) {
         const std::string_view base = nom.substr(0, nom.size() - fin_texte.size());
+        const std::optional<systeme::defaut_de_nom> cache = systeme::defaut_du_nom(base);
+        // Most names are good texts: what a doubtful one is shown as is made for it alone.
+        if (nom.ends_with(fin_texte) && !cache) {
+            return {nom_du_dossier::sorte::texte, std::string(base), {}, {}};
+        }
         const std::string montree = systeme::nom_montre(base);
         if (!nom.ends_with(fin_texte)) {
             return douteux(montree, "son .txt final doit être en minuscules : renommez-le " +
                                         systeme::nom_entre_guillemets(nom_du_texte(base)));
-        }
-        const std::optional<systeme::defaut_de_nom> cache = systeme::defaut_du_nom(base);
-        if (!cache) {
-            return {nom_du_dossier::sorte::texte, std::string(base), {}, {}};
         }
         if (finit_par_sans_casse(base, fin_texte)) {
             return douteux(montree,
