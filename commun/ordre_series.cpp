@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,23 +20,25 @@ QCollator collateur_francais() {
 
 void trier_en_francais(QStringList& noms) {
     const QCollator collateur = collateur_francais();
-    struct rang {
-        QCollatorSortKey cle;
-        QString nom;
-    };
     // One key a name: comparing pairs through the collator is several times slower on a big directory.
-    std::vector<rang> rangs;
-    rangs.reserve(static_cast<std::size_t>(noms.size()));
-    for (QString& nom : noms) {
-        rangs.push_back({collateur.sortKey(nom), std::move(nom)});
+    std::vector<QCollatorSortKey> cles;
+    cles.reserve(static_cast<std::size_t>(noms.size()));
+    for (const QString& nom : noms) {
+        cles.push_back(collateur.sortKey(nom));
     }
-    std::sort(rangs.begin(), rangs.end(), [](const rang& a, const rang& b) {
-        const int ordre = a.cle.compare(b.cle);
-        return ordre != 0 ? ordre < 0 : a.nom.toUtf8() < b.nom.toUtf8();
+    // Ranks sorted, not the keys: moving a key costs more than comparing two.
+    std::vector<qsizetype> rangs(static_cast<std::size_t>(noms.size()));
+    std::iota(rangs.begin(), rangs.end(), 0);
+    std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
+        const int ordre = cles[static_cast<std::size_t>(a)].compare(cles[static_cast<std::size_t>(b)]);
+        return ordre != 0 ? ordre < 0 : noms[a].toUtf8() < noms[b].toUtf8();
     });
-    for (qsizetype i = 0; i < noms.size(); ++i) {
-        noms[i] = std::move(rangs[static_cast<std::size_t>(i)].nom);
+    QStringList tries;
+    tries.reserve(noms.size());
+    for (const qsizetype rang : rangs) {
+        tries.append(std::move(noms[rang]));
     }
+    noms = std::move(tries);
 }
 
 namespace {
