@@ -57,7 +57,20 @@ dossier_en_edition::preparee dossier_en_edition::preparer(const series_livrees& 
     if (!faite.ouvert) {
         return {std::nullopt, std::move(faite.sans_travail)};
     }
-    return {dossier_en_edition(std::move(*faite.ouvert), livrees), {}};
+    dossier_en_edition ouverte(std::move(*faite.ouvert), livrees);
+    ouverte.registre_laisse_ = std::move(faite.registre_laisse);
+    ouverte.etat_du_registre_ = faite.etat_du_registre;
+    return {std::move(ouverte), {}};
+}
+
+std::vector<serie_inventoriee> dossier_en_edition::inventaire() const {
+    if (registre_laisse_ && etat_du_registre_) {
+        if (const std::optional<struct stat> etat = dossier_.etat(nom_du_registre);
+            etat && etat_connu::de(*etat) == *etat_du_registre_) {
+            return inventorier(dossier_, livrees_, *registre_laisse_);
+        }
+    }
+    return inventorier(dossier_, livrees_);
 }
 
 void dossier_en_edition::patienter(std::chrono::milliseconds attente, std::function<void()> entre_deux) {

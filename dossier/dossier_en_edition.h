@@ -126,7 +126,8 @@ public:
 
     const dossier_ouvert& dossier() const { return dossier_; }
 
-    std::vector<serie_inventoriee> inventaire() const { return inventorier(dossier_, livrees_); }
+    // The first after the start's work takes the record that work left, its file unchanged since.
+    std::vector<serie_inventoriee> inventaire() const;
 
     // Why nom cannot name a new series here; nothing when it can.
     std::optional<refus_de_nom> nom_refuse(std::string_view nom) const;
@@ -178,6 +179,9 @@ private:
     std::function<void()> entre_deux_;
     // A common folder rather than the player's.
     bool commun_ = false;
+    // As the start's work left the record, and its file's state then.
+    std::optional<registre> registre_laisse_;
+    std::optional<etat_connu> etat_du_registre_;
 };
 
 struct dossier_en_edition::preparee {

@@ -95,7 +95,10 @@ void examiner(const dossier_ouvert& d, const registre& r, trouve& t) {
 }  // namespace
 
 std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees) {
-    const registre r = registre::charger(d);
+    return inventorier(d, livrees, registre::charger(d));
+}
+
+std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees, const registre& r) {
     std::map<std::string, trouve> trouves;
     const auto prendre = [&trouves](const std::string& nom) -> trouve& {
         trouve& t = trouves[nom];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dossier.h"
+#include "registre.h"
 #include "series_livrees.h"
 
 namespace tagrol::dossier {
@@ -74,5 +75,7 @@ struct serie_inventoriee {
 // when the folder cannot be listed. Each text and each series file is opened once at most: a text
 // the folder's record says made the series that stands, both unchanged since, is not read.
 std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees);
+// The same, with the folder's record as it is on disk.
+std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees, const registre& r);
 
 }  // namespace tagrol::dossier

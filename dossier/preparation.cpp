@@ -459,6 +459,11 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
     dire_les_communs(communes, r, p);
     r.garder_seulement_les_noms_notes();
     r.enregistrer(d);
+    // Still under the lock: no other start has written the record since.
+    if (const std::optional<struct stat> etat = d.etat(nom_du_registre)) {
+        p.etat_du_registre = etat_connu::de(*etat);
+    }
+    p.registre_laisse = std::move(r);
     return p;
 }
 

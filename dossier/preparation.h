@@ -33,6 +33,10 @@ struct preparation {
     std::vector<std::string> notes;
     // One for each problem newly written down or changed, in the folder's order.
     std::vector<notification> a_notifier;
+    // The folder's record as the work left it, and its file's state then, none without a file:
+    // what lists the folder next need not read it again while that file is unchanged.
+    std::optional<registre> registre_laisse;
+    std::optional<etat_connu> etat_du_registre;
 };
 
 // Everything a start does in the folder, under its lock, relative to its descriptor: leaves it

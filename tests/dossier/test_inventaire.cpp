@@ -182,8 +182,8 @@ std::map<std::string, int> ouvertures_pendant(const fs::path& dossier, const fon
 }
 
 // The editor's start has just made each text into its series: a text the folder's record says made
-// the very series that stands, both unchanged since, is not read again; the states are those a
-// reading of every text gives.
+// the very series that stands, both unchanged since, is not read again, nor the record that start
+// left; the states are those a reading of every text gives.
 TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     ecrire("arbres.txt", "chêne\n");
     ecrire("fleurs.txt", "rose\n2 tulipes\n");
@@ -191,30 +191,31 @@ TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     ecrire("legumes.txt", "chou\n");
     // Past the clock's grain: a text changed within a start's first tick is read again by the next.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ouvrir();
+    const dossier_en_edition edition = ouvrir();
     // Changed since the start: its words, or its series.
     ecrire("fruits.txt", "pomme\npoire\n");
     ecrire("legumes", liste({"CAROTTE"}));
 
-    std::vector<serie_inventoriee> vues;
-    const std::map<std::string, int> ouvertures = ouvertures_pendant(series(), [&] { vues = inventaire(); });
     const std::vector<std::string> attendues{
         "arbres|jouable|1|0|ST||",
         "fleurs|problemes|2|1|T||",
         "fruits|texte_a_faire|1|0|ST||",
         "legumes|texte_a_faire|1|0|ST||",
     };
+    std::map<std::string, int> lus{{"arbres", 1},     {"fleurs.txt", 1}, {"fruits", 1},
+                                   {"fruits.txt", 1}, {"legumes", 1},    {"legumes.txt", 1}};
+    std::vector<serie_inventoriee> vues;
+    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }), lus);
     EXPECT_EQ(decrire(vues), attendues);
-    EXPECT_EQ(ouvertures, (std::map<std::string, int>{{".tagrol-registre", 1},
-                                                      {"arbres", 1},
-                                                      {"fleurs.txt", 1},
-                                                      {"fruits", 1},
-                                                      {"fruits.txt", 1},
-                                                      {"legumes", 1},
-                                                      {"legumes.txt", 1}}));
-    // The record changes what is read, never what is said.
+    // Listed without the start's record: the record is read.
+    lus[".tagrol-registre"] = 1;
+    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = inventaire(); }), lus);
+    EXPECT_EQ(decrire(vues), attendues);
+    // The record changes what is read, never what is said; the start's is taken only while its
+    // file is the one that start left.
     fs::remove(ici(".tagrol-registre"));
     EXPECT_EQ(decrire(inventaire()), attendues);
+    EXPECT_EQ(decrire(edition.inventaire()), attendues);
 }
 
 }  // namespace
