@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "affichage_liste.h"
 #include "chemin_du_joueur.h"
@@ -95,13 +96,14 @@ dossier_ouvert::fichier_lu dossier_ouvert::lire_par(int suivi, std::string_view 
     } else if (n >= maximum) {
         resultat.lu = systeme::lire_texte(fichier.numero(), maximum);
     } else {
-        resultat.lu.octets.resize(n);
-        const ssize_t lus = ::pread(fichier.numero(), resultat.lu.octets.data(), n, 0);
+        // Not zeroed first: a series is mostly a small part of the n bytes asked, and an editor
+        // reads the start of each of a folder's series as it lists them.
+        const std::unique_ptr<char[]> tampon(new char[n]);
+        const ssize_t lus = ::pread(fichier.numero(), tampon.get(), n, 0);
         if (lus < 0) {
             resultat.lu.echec = systeme::raison(errno);
-            resultat.lu.octets.clear();
         } else {
-            resultat.lu.octets.resize(static_cast<std::size_t>(lus));
+            resultat.lu.octets.assign(tampon.get(), static_cast<std::size_t>(lus));
         }
     }
     return resultat;
