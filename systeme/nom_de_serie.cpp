@@ -22,11 +22,11 @@ std::optional<defaut_de_nom> defaut_du_nom(std::string_view nom) {
     if (std::all_of(nom.begin(), nom.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         return std::nullopt;
     }
-    const std::u16string texte = texte::depuis_utf8(nom);
-    if (texte::a_un_octet_brut(texte)) {
+    if (!texte::est_utf8(nom)) {
         return defaut_de_nom::pas_utf8;
     }
-    if (texte.front() == u'\uFEFF') {
+    // U+FEFF in UTF-8.
+    if (nom.starts_with("\xEF\xBB\xBF")) {
         return defaut_de_nom::marque_d_ordre;
     }
     return std::nullopt;

@@ -145,6 +145,17 @@ std::string vers_utf8(std::u16string_view texte) {
     return sortie;
 }
 
+bool est_utf8(std::string_view octets) {
+    while (!octets.empty()) {
+        const std::size_t longueur = sequence_utf8(octets).first;
+        if (longueur == 0) {
+            return false;
+        }
+        octets.remove_prefix(longueur);
+    }
+    return true;
+}
+
 bool a_un_octet_brut(std::u16string_view texte) {
     for (; !texte.empty(); texte.remove_prefix(longueur_caractere(texte))) {
         if (longueur_caractere(texte) == 1 && est_octet_brut(texte.front())) {

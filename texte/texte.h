@@ -23,6 +23,9 @@ std::string vers_utf8(std::u16string_view texte);
 constexpr bool est_octet_brut(char16_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 // Whether depuis_utf8 made any character of texte from a byte that is not UTF-8.
 bool a_un_octet_brut(std::u16string_view texte);
+// Whether octets are UTF-8 throughout, so that depuis_utf8 would make no such character: asked of
+// every name of a folder, without making its text.
+bool est_utf8(std::string_view octets);
 // The text with each character made of a byte that is not UTF-8 turned into U+FFFD, pairs kept.
 std::u16string octets_bruts_remplaces(std::u16string_view texte);
 

@@ -38,6 +38,30 @@ class Utf8 : public testing::TestWithParam<cas_utf8> {};
 TEST_P(Utf8, SeDecodeEtRevientOctetPourOctet) {
     EXPECT_EQ(depuis_utf8(GetParam().octets), GetParam().texte);
     EXPECT_EQ(vers_utf8(depuis_utf8(GetParam().octets)), GetParam().octets);
+    EXPECT_EQ(est_utf8(GetParam().octets), !a_un_octet_brut(depuis_utf8(GetParam().octets)));
+}
+
+// Whether bytes are UTF-8 is told as their decoding tells it, for every sequence of up to three
+// bytes among those that start, continue or break a sequence.
+TEST(Utf8, EstUtf8CommeLeDecodageLeDit) {
+    const unsigned char choix[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
+                                   0xC2, 0xDF, 0xE0, 0xED, 0xEE, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
+    std::string octets;
+    const auto essayer = [&] {
+        EXPECT_EQ(est_utf8(octets), !a_un_octet_brut(depuis_utf8(octets))) << testing::PrintToString(octets);
+    };
+    for (const unsigned char a : choix) {
+        for (const unsigned char b : choix) {
+            for (const unsigned char c : choix) {
+                for (const unsigned char d : {0x80, 0xBF, 0x41}) {
+                    octets = {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)};
+                    essayer();
+                    octets.resize(3);
+                    essayer();
+                }
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
