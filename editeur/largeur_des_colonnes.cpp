@@ -8,7 +8,6 @@
 #include <QTreeWidget>
 #include <QtMath>
 #include <algorithm>
-#include <array>
 #include <map>
 
 namespace tagrol::editeur {
@@ -19,21 +18,13 @@ namespace {
 // narrows a pair more often than it widens it, so a text so measured is seldom cut.
 class mesure_par_caractere {
 public:
-    explicit mesure_par_caractere(const QFont& fonte) : metriques_(fonte) { latines_.fill(-1); }
+    explicit mesure_par_caractere(const QFont& fonte) : metriques_(fonte) {}
 
     int largeur(const QString& texte) {
         // In fractions of a pixel, as the text is laid out: rounding each character would cut it.
         qreal total = 0;
-        for (const QChar c : texte) {
-            // Below the combining accents, no character is joined to another when laid out.
-            if (c.unicode() < latines_.size()) {
-                qreal& avance = latines_[c.unicode()];
-                if (avance < 0) {
-                    avance = metriques_.horizontalAdvance(c);
-                }
-                total += avance;
-                continue;
-            }
+        for (qsizetype i = 0; i < texte.size(); ++i) {
+            const QChar c = texte[i];
             // Beyond the basic plane, or what shaping joins: the whole text, as it is laid out.
             if (c.isSurrogate() || c.category() == QChar::Mark_NonSpacing || c.script() > QChar::Script_Cyrillic) {
                 return qCeil(metriques_.horizontalAdvance(texte));
@@ -49,7 +40,6 @@ public:
 
 private:
     QFontMetricsF metriques_;
-    std::array<qreal, 0x300> latines_{};
     QHash<char16_t, qreal> avances_;
 };
 
