@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include "boites.h"
-#include "largeur_des_colonnes.h"
 #include "noms_de_l_editeur.h"
 #include "noms_en_qt.h"
 #include "ordre_series.h"
@@ -249,6 +248,8 @@ void fenetre_editeur::construire() {
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
     liste_->header()->setStretchLastSection(true);
+    liste_->header()->setSectionResizeMode(colonne_nom, QHeaderView::ResizeToContents);
+    liste_->header()->setSectionResizeMode(colonne_mots, QHeaderView::ResizeToContents);
     liste_->addAction(supprimer_);
     connect(liste_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { choisir(item); });
 
@@ -405,7 +406,6 @@ void fenetre_editeur::rafraichir() {
             item->setFont(colonne_nom, penche);
         }
     }
-    ajuster_les_colonnes(*liste_, {colonne_nom, colonne_mots});
     if (!choisie.isEmpty()) {
         selectionner(choisie, commune_choisie);
     }
