@@ -261,6 +261,16 @@ std::string date_pour_la_corbeille(std::time_t t) {
     return std::string(ecrit, n);
 }
 
+std::optional<std::time_t> date_de_la_corbeille(const std::string& date) {
+    std::tm local{};
+    const char* fin = ::strptime(date.c_str(), "%Y-%m-%dT%H:%M:%S", &local);
+    if (fin == nullptr || *fin != '\0') {
+        return std::nullopt;
+    }
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
 std::optional<std::string> dossier_des_donnees(const char* xdg_data_home, const char* home) {
     if (xdg_data_home != nullptr && xdg_data_home[0] == '/') {
         return std::string(xdg_data_home);

@@ -19,6 +19,8 @@ std::string chemin_pour_la_corbeille(std::string_view chemin);
 std::optional<std::string> chemin_de_la_corbeille(std::string_view ecrit);
 // The local time of t as a .trashinfo's DeletionDate: 2027-01-04T20:47:23.
 std::string date_pour_la_corbeille(std::time_t t);
+// And back; nothing for a date not written so.
+std::optional<std::time_t> date_de_la_corbeille(const std::string& date);
 
 // XDG_DATA_HOME when it is an absolute path, else HOME/.local/share; either may be null.
 std::optional<std::string> dossier_des_donnees(const char* xdg_data_home, const char* home);

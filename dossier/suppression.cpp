@@ -229,6 +229,25 @@ contenu_de_la_corbeille series_a_la_corbeille(const dossier_ouvert& d) {
         s.date = e.date;
         s.elements.push_back({std::move(e.nom), std::move(e.entree)});
     }
+    // Mostly: a delete that crosses a second's end stamps its two halves a second apart, and must
+    // still show, and come back, as one.
+    for (auto i = par_serie.begin(); i != par_serie.end(); ++i) {
+        for (auto j = std::next(i); j != par_serie.end() && i->second.second.elements.size() == 1;) {
+            serie_jetee& a = i->second.second;
+            serie_jetee& b = j->second.second;
+            const bool moities = b.elements.size() == 1 && a.nom == b.nom && a.elements[0].nom != b.elements[0].nom;
+            const std::optional<std::time_t> ta = date_de_la_corbeille(a.date);
+            const std::optional<std::time_t> tb = date_de_la_corbeille(b.date);
+            if (moities && ta && tb && (*ta > *tb ? *ta - *tb : *tb - *ta) <= 2) {
+                a.elements.push_back(std::move(b.elements[0]));
+                a.date = std::max(a.date, b.date);
+                i->second.first = std::max(i->second.first, j->second.first);
+                j = par_serie.erase(j);
+            } else {
+                ++j;
+            }
+        }
+    }
     std::vector<std::pair<long long, serie_jetee>> rangees;
     for (auto& [cle, rangee] : par_serie) {
         // The series before its text, as Supprimer takes them.

@@ -235,6 +235,23 @@ TEST_F(AutreDisque, LaCorbeilleEstEnHautDuDisqueEtDitLeCheminRelatif) {
     EXPECT_EQ(lire("zoo.txt"), "lion\n");
 }
 
+// A delete that crosses a second's end stamps its series and its text a second apart: still one
+// delete, listed and put back as one.
+TEST_F(Corbeille, UneSuppressionAChevalSurDeuxSecondesResteUne) {
+    ecrire_zoo();
+    const dossier_en_edition e = ouvrir();
+    ASSERT_TRUE(e.supprimer("zoo").faite());
+    const fs::path info = trash() / "info" / "zoo.txt.trashinfo";
+    const std::string lu = lire_fichier(info);
+    const std::size_t debut = lu.find("DeletionDate=") + std::string_view("DeletionDate=").size();
+    const std::optional<std::time_t> quand = date_de_la_corbeille(lu.substr(debut, 19));
+    ASSERT_TRUE(quand);
+    essais::ecrire(info, lu.substr(0, debut) + date_pour_la_corbeille(*quand + 1) + "\n");
+    const contenu_de_la_corbeille contenu = e.corbeille();
+    ASSERT_EQ(contenu.series.size(), 1U);
+    EXPECT_EQ(contenu.series[0].elements.size(), 2U);
+}
+
 TEST_F(Corbeille, UneSuppressionInterrompueEstFinieAuDemarrageSuivant) {
     ecrire_zoo();
     {
