@@ -45,7 +45,10 @@ private:
 }  // namespace
 
 annonceur::annonceur(QWidget& fenetre, const QString& nom) : QObject(&fenetre), fenetre_(fenetre) {
-    auto* barre = new porteur(&fenetre, QAccessible::StatusBar);
+    // In a dialog, Orca says before a notification the dialog's name and labels, climbing its
+    // parents up to the first menu bar: a holder with that role, and no name, stops it there.
+    auto* arret = new porteur(&fenetre, QAccessible::MenuBar);
+    auto* barre = new porteur(arret, QAccessible::StatusBar);
     barre->setObjectName(nom);
     avis_ = new porteur(barre, QAccessible::Notification);
     avis_->hide();

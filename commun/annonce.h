@@ -11,8 +11,9 @@ namespace tagrol::commun {
 // Qt 6.4 has no announcement for assistive technology, and sends a changed name or description
 // as an object that Orca 43 cannot speak. What Orca speaks, wherever the focus is, is a
 // notification that shows: the sentence is the name of one, shown anew each time, inside a
-// status bar so that it is said bare, without "notification" before it. Neither draws anything.
-// The game and the editor speak through it alike.
+// status bar so that it is said bare, without "notification" before it, and in a dialog without
+// the dialog's name before it either. None of it draws anything. The game, the editor and its
+// dialogs speak through it alike.
 class annonceur : public QObject {
 public:
     // nom: the status bar's object name, by which tests find it.

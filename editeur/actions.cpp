@@ -115,9 +115,8 @@ bool fenetre_editeur::enregistrer() {
     rafraichir();
     selectionner(nom);
     montrer_analyse();
-    statusBar()->showMessage(
-        QStringLiteral("%1 enregistrée : %2. Un jeu déjà ouvert la prend après « Changer de série ».")
-            .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse()))));
+    dire(QStringLiteral("%1 enregistrée : %2. Un jeu déjà ouvert la prend après « Changer de série ».")
+             .arg(guillemets(nom), depuis_utf8(edition::compteur(modele_.analyse()))));
     garder_les_autres();
     return true;
 }
@@ -187,7 +186,7 @@ void fenetre_editeur::renommer() {
     selectionner(*nom);
     montrer_titre();
     mettre_a_jour_actions();
-    statusBar()->showMessage(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(*nom)));
+    dire(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(*nom)));
 }
 
 void fenetre_editeur::copier() {
@@ -229,8 +228,7 @@ void fenetre_editeur::corriger_nom() {
         rafraichir();
         selectionner(nouveau);
         ouvrir_serie(nouveau);
-        statusBar()->showMessage(
-            QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(nouveau)));
+        dire(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(nouveau)));
         return;
     }
     const operation faite = en_attendant([&] { return dossier_.corriger_nom(*serie); });
@@ -242,7 +240,7 @@ void fenetre_editeur::corriger_nom() {
     rafraichir();
     selectionner(nom);
     ouvrir_serie(nom);
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::masquer_ou_remettre() {
@@ -261,7 +259,7 @@ void fenetre_editeur::masquer_ou_remettre() {
     rafraichir();
     selectionner(nom);
     ouvrir_serie(nom);
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::supprimer() {
@@ -294,7 +292,7 @@ void fenetre_editeur::supprimer() {
     annuler_suppression_->setEnabled(true);
     vider();
     rafraichir();
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::annuler_la_suppression() {
@@ -337,7 +335,7 @@ void fenetre_editeur::remettre_de_la_corbeille(const QString& nom, const std::ve
         selectionner(nom);
         ouvrir_serie(nom);
     }
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::importer() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "liste_lue.h"
 #include "noms_de_l_editeur.h"
 #include "noms_en_qt.h"
 
@@ -23,7 +24,7 @@ std::optional<std::size_t> choisir_dans_la_corbeille(QWidget* parent, const std:
     auto* etiquette = new QLabel(explication);
     etiquette->setWordWrap(true);
     etiquette->setTextFormat(Qt::PlainText);
-    auto* liste = new QListWidget;
+    auto* liste = new liste_lue<QListWidget>;
     liste->setObjectName(noms::liste_corbeille);
     liste->setAccessibleName(QStringLiteral("Séries dans la corbeille"));
     liste->setAccessibleDescription(explication);
