@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -251,6 +253,30 @@ TEST_F(Annonces, LeDialogueDuNomDitSonVerdictEnCoursDeFrappe) {
                          QStringLiteral("Le dossier a déjà une série ou un texte « zoo »."),
                          QStringLiteral("Ce nom convient."),
                      }));
+}
+
+// The trash's dialog says the explanation it shows as it comes up, besides its list's item.
+TEST_F(Annonces, LaCorbeilleDitSonExplication) {
+    ecrire("zoo.txt", "lion\n");
+    ecrire("zoo", liste({"LION"}));
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    {
+        repondeur r({cliquer_bouton(QMessageBox::Yes)});
+        declencher(noms::supprimer);
+    }
+    repondeur r({[](QWidget& dialogue) {
+        QStringList montrees;
+        for (const QLabel* etiquette : dialogue.findChildren<QLabel*>()) {
+            montrees.append(etiquette->text());
+        }
+        ASSERT_EQ(montrees.size(), 1);
+        EXPECT_TRUE(montrees.front().startsWith(QStringLiteral("Les séries de ce dossier qui sont dans la corbeille")));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&dialogue)->text(QAccessible::Description), montrees.front());
+        qobject_cast<QDialog*>(&dialogue)->reject();
+    }});
+    declencher(noms::corbeille);
+    EXPECT_TRUE(r.tout_repondu());
 }
 
 // Nothing changes on screen: with a sentence said, the window is drawn as without the announcer.
