@@ -37,7 +37,7 @@ attendre "Nouvelle série"
 attendre "Donnez un nom à la série."
 taper zoo
 touche Return
-orca_redonner_le_focus
+orca_redonner_le_focus '^Nouvelle série$'
 attendre "Mots, un par ligne"
 
 taper lion
