@@ -158,17 +158,20 @@ orca_lancer() {
 }
 
 # No window manager here: the focus is given as one would give it, as after a message closes.
-# titre: the message's, in a regular expression; the focus waits for it to be gone, for the
-# program would hand it back to a message still up. Usage: orca_redonner_le_focus [TITRE]
 orca_redonner_le_focus() {
-    local essai
-    if [[ -n ${1:-} ]]; then
-        for ((essai = 0; essai < 300; essai++)); do
-            xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || break
-            sleep 0.1
-        done
-    fi
     xdotool windowfocus --sync "$fenetre"
+}
+
+# Waits up to 30 s for the window whose title matches a regular expression to be gone: the
+# program hands the focus given back to a dialog still up.
+orca_attendre_la_fermeture() {
+    local essai
+    for ((essai = 0; essai < 300; essai++)); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "La fenêtre « $1 » ne s'est pas fermée." >&2
+    exit 1
 }
 
 # What Orca has said, one line, and the part of it already matched.

@@ -37,7 +37,8 @@ attendre "Nouvelle série"
 attendre "Donnez un nom à la série."
 taper zoo
 touche Return
-orca_redonner_le_focus '^Nouvelle série$'
+orca_attendre_la_fermeture '^Nouvelle série$'
+orca_redonner_le_focus
 attendre "Mots, un par ligne"
 
 taper lion
