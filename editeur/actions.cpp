@@ -119,10 +119,9 @@ bool fenetre_editeur::enregistrer() {
     rafraichir();
     selectionner(nom, serie.commun);
     montrer_analyse();
-    statusBar()->showMessage(
-        QStringLiteral("%1 enregistrée%2 : %3. Un jeu déjà ouvert la prend après « Changer de série ».")
-            .arg(guillemets(nom), serie.commun.empty() ? QString() : QStringLiteral(" pour tous les comptes"),
-                 depuis_utf8(edition::compteur(modele_.analyse()))));
+    dire(QStringLiteral("%1 enregistrée%2 : %3. Un jeu déjà ouvert la prend après « Changer de série ».")
+             .arg(guillemets(nom), serie.commun.empty() ? QString() : QStringLiteral(" pour tous les comptes"),
+                  depuis_utf8(edition::compteur(modele_.analyse()))));
     garder_les_autres();
     return true;
 }
@@ -192,7 +191,7 @@ void fenetre_editeur::renommer() {
     selectionner(*nom);
     montrer_titre();
     mettre_a_jour_actions();
-    statusBar()->showMessage(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(*nom)));
+    dire(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(*nom)));
 }
 
 void fenetre_editeur::copier() {
@@ -234,8 +233,7 @@ void fenetre_editeur::corriger_nom() {
         rafraichir();
         selectionner(nouveau);
         ouvrir_serie(nouveau);
-        statusBar()->showMessage(
-            QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(nouveau)));
+        dire(QStringLiteral("%1 s'appelle maintenant %2.").arg(guillemets(ancien), guillemets(nouveau)));
         return;
     }
     const operation faite = en_attendant([&] { return dossier_.corriger_nom(*serie); });
@@ -247,7 +245,7 @@ void fenetre_editeur::corriger_nom() {
     rafraichir();
     selectionner(nom);
     ouvrir_serie(nom);
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::masquer_ou_remettre() {
@@ -341,7 +339,7 @@ void fenetre_editeur::ne_plus_partager() {
     }
     selectionner(nom);
     ouvrir_serie(nom);
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::supprimer() {
@@ -374,7 +372,7 @@ void fenetre_editeur::supprimer() {
     annuler_suppression_->setEnabled(true);
     vider();
     rafraichir();
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::annuler_la_suppression() {
@@ -417,7 +415,7 @@ void fenetre_editeur::remettre_de_la_corbeille(const QString& nom, const std::ve
         selectionner(nom);
         ouvrir_serie(nom);
     }
-    statusBar()->showMessage(faite.message);
+    dire(faite.message);
 }
 
 void fenetre_editeur::importer() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "liste_lue.h"
 #include "noms_de_l_editeur.h"
 #include "noms_en_qt.h"
 
@@ -20,10 +21,12 @@ std::optional<std::size_t> choisir_dans_la_corbeille(QWidget* parent, const std:
     const QString explication = QStringLiteral(
         "Les séries de ce dossier qui sont dans la corbeille, les dernières supprimées en premier. "
         "« Remettre dans le dossier » en remet une, avec son texte, sous son nom.");
+    // Said as the dialog comes up: the label, tied to the list, is read only as the list's.
+    dialogue.setAccessibleDescription(explication);
     auto* etiquette = new QLabel(explication);
     etiquette->setWordWrap(true);
     etiquette->setTextFormat(Qt::PlainText);
-    auto* liste = new QListWidget;
+    auto* liste = new liste_lue<QListWidget>;
     liste->setObjectName(noms::liste_corbeille);
     liste->setAccessibleName(QStringLiteral("Séries dans la corbeille"));
     liste->setAccessibleDescription(explication);

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tagrol::commun {
+class annonceur;
+}
+
 namespace tagrol::editeur {
 
 // Gives why a name is refused, in French; empty when it is taken.
@@ -31,6 +35,9 @@ private:
     QLineEdit* saisie_;
     QLabel* verdict_;
     QPushButton* ok_;
+    commun::annonceur* annonces_;
+    // Once the first verdict is given, with the dialog coming up.
+    bool premier_verdict_donne_ = false;
 };
 
 // The name given, or none when the dialog was cancelled.

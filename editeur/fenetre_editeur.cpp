@@ -23,7 +23,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "annonce.h"
 #include "boites.h"
+#include "lignes_dites.h"
+#include "liste_lue.h"
 #include "noms_de_l_editeur.h"
 #include "noms_en_qt.h"
 #include "ordre_series.h"
@@ -101,6 +104,7 @@ fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, edition::brouillons:
     : QMainWindow(parent), dossier_(std::move(dossier)), brouillons_(std::move(brouillons.ouverts)) {
     setObjectName(noms::fenetre);
     setWindowTitle(QStringLiteral("Séries du Jeu du tagrol[*]"));
+    annonces_ = new commun::annonceur(*this, QString::fromLatin1(noms::annonces));
     construire_actions();
     construire_menus();
     construire();
@@ -123,7 +127,7 @@ fenetre_editeur::fenetre_editeur(dossier_du_joueur dossier, edition::brouillons:
                                   "Les mots tapés ne peuvent pas être gardés en brouillon (%1) : "
                                   "enregistrez souvent.")
                                   .arg(depuis_utf8(brouillons.echec));
-        statusBar()->showMessage(echec_du_brouillon_);
+        dire(echec_du_brouillon_);
     }
     resize(1040, 660);
 }
@@ -241,7 +245,7 @@ void fenetre_editeur::construire_menus() {
 }
 
 void fenetre_editeur::construire() {
-    liste_ = new QTreeWidget;
+    liste_ = new liste_lue<QTreeWidget>;
     liste_->setObjectName(noms::liste);
     liste_->setAccessibleName(QStringLiteral("Séries du dossier"));
     liste_->setHeaderLabels({QStringLiteral("Série"), QStringLiteral("Mots"), QStringLiteral("État")});
@@ -272,13 +276,14 @@ void fenetre_editeur::construire() {
     texte_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     texte_->setTabChangesFocus(true);
     connect(texte_, &QPlainTextEdit::textChanged, this, &fenetre_editeur::texte_change);
+    connect(texte_, &zone_des_mots::ligne_atteinte, annonces_, &commun::annonceur::annoncer);
     auto* etiquette_texte =
         new QLabel(QStringLiteral("&Mots, un par ligne, et à droite ce que chacun devient dans le jeu :"));
     etiquette_texte->setBuddy(texte_);
 
     compteur_ = new QLabel;
     compteur_->setObjectName(noms::compteur);
-    problemes_ = new QListWidget;
+    problemes_ = new liste_lue<QListWidget>;
     problemes_->setObjectName(noms::problemes);
     problemes_->setAccessibleName(QStringLiteral("Problèmes du texte"));
     problemes_->setMaximumHeight(150);
@@ -324,10 +329,9 @@ void fenetre_editeur::attendre_le_verrou_au_plus(std::chrono::milliseconds atten
 void fenetre_editeur::patienter() {
     if (!en_attente_) {
         en_attente_ = true;
-        statusBar()->showMessage(
-            QStringLiteral("Un démarrage du jeu travaille dans le dossier des séries : l'éditeur attend qu'il ait "
-                           "fini (%1 s au plus)…")
-                .arg(std::chrono::duration_cast<std::chrono::seconds>(attente_du_verrou_de_l_editeur).count()));
+        dire(QStringLiteral("Un démarrage du jeu travaille dans le dossier des séries : l'éditeur attend qu'il ait "
+                            "fini (%1 s au plus)…")
+                 .arg(std::chrono::duration_cast<std::chrono::seconds>(attente_du_verrou_de_l_editeur).count()));
     }
     // The window is drawn and its timers run (the draft's among them); what the player clicks
     // or types meanwhile waits for the change to be done.
@@ -643,7 +647,10 @@ void fenetre_editeur::texte_change() {
     }
     modele_.changer_texte(en_utf8(texte_->toPlainText()));
     dernier_changement_ = QDateTime::currentSecsSinceEpoch();
+    const QStringList avant = texte_->resultats();
     montrer_analyse();
+    // Typing goes on over the side's marks, which a screen reader does not see change.
+    annonces_->annoncer(problemes_changes(avant, texte_->resultats(), modele_.analyse().nombre_problemes));
     if (brouillons_ && !minuterie_brouillon_->isActive()) {
         minuterie_brouillon_->start();
     }
@@ -669,7 +676,7 @@ void fenetre_editeur::ecrire_le_brouillon() {
         if (dit.isEmpty()) {
             statusBar()->clearMessage();
         } else {
-            statusBar()->showMessage(dit);
+            dire(dit);
         }
     }
 }
@@ -864,7 +871,7 @@ void fenetre_editeur::proposer_les_brouillons(bool depuis_le_menu) {
     }
     const std::vector<edition::brouillons::trouve> offerts = brouillons_->a_reprendre();
     if (offerts.empty() && depuis_le_menu) {
-        statusBar()->showMessage(QStringLiteral("Aucun brouillon à reprendre."));
+        dire(QStringLiteral("Aucun brouillon à reprendre."));
     }
     for (std::size_t i = 0; i < offerts.size(); ++i) {
         const edition::brouillons::trouve& trouve = offerts[i];
@@ -899,7 +906,7 @@ void fenetre_editeur::proposer_les_brouillons(bool depuis_le_menu) {
             }
             reprendre(trouve);
             if (i + 1 < offerts.size()) {
-                statusBar()->showMessage(
+                dire(
                     QStringLiteral("D'autres brouillons attendent : « Fichier, Reprendre un "
                                    "brouillon » les propose."));
             }
@@ -980,5 +987,10 @@ void fenetre_editeur::closeEvent(QCloseEvent* evenement) {
 }
 
 void fenetre_editeur::dire_echec(const QString& titre, const QString& message) { avertir(this, titre, message); }
+
+void fenetre_editeur::dire(const QString& message) {
+    statusBar()->showMessage(message);
+    annonces_->annoncer(message);
+}
 
 }  // namespace tagrol::editeur

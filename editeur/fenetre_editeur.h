@@ -21,6 +21,10 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace tagrol::commun {
+class annonceur;
+}
+
 namespace tagrol::editeur {
 
 class zone_des_mots;
@@ -127,6 +131,8 @@ private:
     void montrer_aide();
 
     void dire_echec(const QString& titre, const QString& message);
+    // In the status bar, and said by a screen reader wherever the focus is.
+    void dire(const QString& message);
     // A change of the folder, with the wait pointer while it may wait for the lock.
     operation en_attendant(const std::function<operation()>& changer);
     // Between two tries at the lock: says so once, and keeps the window drawn.
@@ -167,6 +173,7 @@ private:
     QLabel* etiquette_problemes_ = nullptr;
     QStringList problemes_montres_;
     QFileSystemWatcher* surveillance_ = nullptr;
+    commun::annonceur* annonces_ = nullptr;
     QTimer* minuterie_brouillon_ = nullptr;
 
     QAction* nouvelle_ = nullptr;

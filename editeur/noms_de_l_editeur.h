@@ -12,6 +12,8 @@ inline constexpr const char* texte = "texte";
 inline constexpr const char* apercu = "apercu";
 inline constexpr const char* compteur = "compteur";
 inline constexpr const char* problemes = "problemes";
+// What a screen reader is told, holding nothing drawn.
+inline constexpr const char* annonces = "annonces";
 
 inline constexpr const char* nouvelle = "nouvelle";
 inline constexpr const char* enregistrer = "enregistrer";

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextBlock>
 
+#include "lignes_dites.h"
 #include "noms_de_l_editeur.h"
 
 namespace tagrol::editeur {
@@ -32,7 +33,7 @@ private:
 zone_des_mots::zone_des_mots(QWidget* parent) : QPlainTextEdit(parent), cote_(new cote_des_mots(this)) {
     cote_->setObjectName(noms::apercu);
     connect(this, &QPlainTextEdit::updateRequest, this, &zone_des_mots::suivre_defilement);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &zone_des_mots::decrire_la_ligne);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &zone_des_mots::suivre_le_curseur);
     placer_cote();
 }
 
@@ -139,12 +140,22 @@ std::vector<zone_des_mots::marque> zone_des_mots::marques_peintes() const {
 
 void zone_des_mots::decrire_la_ligne() {
     const int ligne = textCursor().blockNumber();
-    const QString resultat = resultats_.value(ligne);
-    const QString dit = resultat.isEmpty()
-                            ? QStringLiteral("Ligne %1 : le jeu ne la prend pas (vide ou remarque).").arg(ligne + 1)
-                            : QStringLiteral("Ligne %1, dans le jeu : %2").arg(ligne + 1).arg(resultat);
+    const QString dit = ligne_dite(ligne, resultats_.value(ligne));
     if (accessibleDescription() != dit) {
         setAccessibleDescription(dit);
+    }
+}
+
+void zone_des_mots::suivre_le_curseur() {
+    const int ligne = textCursor().blockNumber();
+    const int lignes = blockCount();
+    const bool atteinte = ligne != ligne_du_curseur_ && lignes == lignes_au_curseur_;
+    ligne_du_curseur_ = ligne;
+    lignes_au_curseur_ = lignes;
+    decrire_la_ligne();
+    // Elsewhere, as when a problem's line is shown from the list, the focus coming back says it.
+    if (atteinte && hasFocus()) {
+        emit ligne_atteinte(accessibleDescription());
     }
 }
 

@@ -18,6 +18,10 @@ public:
     void montrer(QStringList resultats);
     const QStringList& resultats() const { return resultats_; }
 
+    // The caret has gone to another line by a key or a click, not by typing: the line's sentence,
+    // which a screen reader speaks, since it does not speak a change of description.
+    Q_SIGNAL void ligne_atteinte(const QString& dite);
+
     // The side area, for the pictures and the tests.
     QWidget* cote() const { return cote_; }
     // What the side area shows now, as its paintings left it: each mark's line and height in the
@@ -40,12 +44,17 @@ private:
     void suivre_defilement(const QRect& rectangle, int dy);
     // The current line's result, for a screen reader: the side area is only paint.
     void decrire_la_ligne();
+    void suivre_le_curseur();
     int largeur_du_cote() const;
 
     QWidget* cote_;
     QStringList resultats_;
     // By height: the marks painted and still on screen.
     std::map<int, marque> peintes_;
+    // Where the caret was, and how many lines there were then: a line reached with as many
+    // lines was reached by moving, not by typing a line break or erasing one.
+    int ligne_du_curseur_ = 0;
+    int lignes_au_curseur_ = 1;
 };
 
 }  // namespace tagrol::editeur

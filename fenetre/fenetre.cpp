@@ -50,7 +50,7 @@ fenetre_du_jeu::fenetre_du_jeu(jeu::hasard& source, const QString& dossier)
     }
     mot_ = new mot_lisible(this, cellules);
     mot_->setObjectName(QString::fromLatin1(noms::mot));
-    annonces_ = new annonceur(*this);
+    annonces_ = new commun::annonceur(*this, QString::fromLatin1(noms::annonces));
     ordonner_le_focus();
     relier();
     jeu_.demarrer(dossier.toStdU16String());

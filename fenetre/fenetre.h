@@ -54,7 +54,7 @@ private:
     jeu::jeu jeu_;
     elements_du_plateau elements_;
     mot_lisible* mot_ = nullptr;
-    annonceur* annonces_ = nullptr;
+    commun::annonceur* annonces_ = nullptr;
     // The board as last drawn, which the next one is told against.
     jeu::plateau dessine_;
     int entree_de_la_grille_ = jeu::premiere_tuile;

@@ -131,7 +131,7 @@ TEST_F(Marques, LaLigneDuCurseurEstDiteAuLecteurDEcranEtChaqueProblemeEnEntier) 
     };
     for (const cas& c :
          {cas{0, QStringLiteral("Ligne 1, dans le jeu : MOTA")},
-          cas{3, QStringLiteral("Ligne 4, dans le jeu : ✗ les chiffres ne se jouent pas ; écrivez-les en lettres")},
+          cas{3, QStringLiteral("Ligne 4, problème : les chiffres ne se jouent pas ; écrivez-les en lettres")},
           cas{80, QStringLiteral("Ligne 81 : le jeu ne la prend pas (vide ou remarque).")}}) {
         zone.setTextCursor(QTextCursor(zone.document()->findBlockByNumber(c.ligne)));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(&zone)->text(QAccessible::Description), c.dit);

@@ -6,41 +6,10 @@
 #include <QWidget>
 
 #include "aides_fenetre.h"
+#include "ecoute_des_annonces.h"
 
 namespace tagrol::essais {
 namespace {
-
-// The sentences the window shows to assistive technology, as Orca speaks them: the name of a
-// notification each time it shows, inside a status bar. Without a screen reader on the bus Qt
-// sends no event to listen to: the notification's showing stands for it (the screen reader's own
-// test hears the real thing).
-class ecoute_des_annonces : public QObject {
-public:
-    void ecouter(QWidget& fenetre) {
-        QWidget* barre = fenetre.findChild<QWidget*>(QString::fromLatin1(noms::annonces));
-        ASSERT_NE(barre, nullptr);
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(barre)->role(), QAccessible::StatusBar);
-        const QList<QWidget*> avis = barre->findChildren<QWidget*>();
-        ASSERT_EQ(avis.size(), 1);
-        avis_ = avis.front();
-        avis_->installEventFilter(this);
-    }
-
-    std::vector<QString> entendues;
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (objet == avis_ && evenement->type() == QEvent::Show) {
-            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(avis_);
-            EXPECT_EQ(interface->role(), QAccessible::Notification);
-            entendues.push_back(interface->text(QAccessible::Name));
-        }
-        return QObject::eventFilter(objet, evenement);
-    }
-
-private:
-    QWidget* avis_ = nullptr;
-};
 
 class Annonces : public fenetre_test {
 protected:
@@ -58,7 +27,7 @@ protected:
     }
     fenetre::fenetre_du_jeu& ouvrir(const std::vector<std::string>& mots) {
         fenetre::fenetre_du_jeu& f = fenetre_test::ouvrir(mots);
-        ecoute_.ecouter(f);
+        ecoute_.ecouter(f, noms::annonces);
         return f;
     }
     std::vector<QString>& entendues() { return ecoute_.entendues; }

@@ -6,15 +6,18 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace tagrol::fenetre {
+namespace tagrol::commun {
 
 // Qt 6.4 has no announcement for assistive technology, and sends a changed name or description
 // as an object that Orca 43 cannot speak. What Orca speaks, wherever the focus is, is a
 // notification that shows: the sentence is the name of one, shown anew each time, inside a
-// status bar so that it is said bare, without "notification" before it. Neither draws anything.
+// status bar so that it is said bare, without "notification" before it, and in a dialog without
+// the dialog's name before it either. None of it draws anything. The game, the editor and its
+// dialogs speak through it alike.
 class annonceur : public QObject {
 public:
-    explicit annonceur(QWidget& fenetre);
+    // nom: the status bar's object name, by which tests find it.
+    annonceur(QWidget& fenetre, const QString& nom);
 
     // Said at once while the window is active. Behind a message, the screen reader is in the
     // message: the sentence waits until the window is active again and its focus is back.
@@ -34,4 +37,4 @@ private:
     QStringList en_attente_;
 };
 
-}  // namespace tagrol::fenetre
+}  // namespace tagrol::commun

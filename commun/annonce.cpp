@@ -6,9 +6,7 @@
 #include <QEvent>
 #include <QMetaObject>
 
-#include "noms_des_elements.h"
-
-namespace tagrol::fenetre {
+namespace tagrol::commun {
 
 namespace {
 
@@ -46,9 +44,12 @@ private:
 
 }  // namespace
 
-annonceur::annonceur(QWidget& fenetre) : QObject(&fenetre), fenetre_(fenetre) {
-    auto* barre = new porteur(&fenetre, QAccessible::StatusBar);
-    barre->setObjectName(QString::fromLatin1(noms::annonces));
+annonceur::annonceur(QWidget& fenetre, const QString& nom) : QObject(&fenetre), fenetre_(fenetre) {
+    // In a dialog, Orca says before a notification the dialog's name and labels, climbing its
+    // parents up to the first menu bar: a holder with that role, and no name, stops it there.
+    auto* arret = new porteur(&fenetre, QAccessible::MenuBar);
+    auto* barre = new porteur(arret, QAccessible::StatusBar);
+    barre->setObjectName(nom);
     avis_ = new porteur(barre, QAccessible::Notification);
     avis_->hide();
     fenetre_.installEventFilter(this);
@@ -80,6 +81,6 @@ void annonceur::dire() {
     avis_->show();
 }
 
-}  // namespace tagrol::fenetre
+}  // namespace tagrol::commun
 
 #include "annonce.moc"
