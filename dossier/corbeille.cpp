@@ -181,20 +181,6 @@ std::string entree_numero(std::string_view nom, int n) {
     return std::string(nom.substr(0, garde)) + suffixe;
 }
 
-bool ecrire_tout(int descripteur, std::string_view contenu) {
-    while (!contenu.empty()) {
-        const ssize_t n = ::write(descripteur, contenu.data(), contenu.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        contenu.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // renameat2 that never takes an existing name; where the file system knows no such rename,
 // a hard link refuses an existing name just as surely.
 bool deplacer(int de, const std::string& nom, int vers, const std::string& nouveau) {
@@ -379,7 +365,7 @@ std::optional<std::string> corbeille::jeter(const dossier_ouvert& d, std::string
             }
             return std::nullopt;
         }
-        const bool ecrite = ecrire_tout(fichier, info) && ::fsync(fichier) == 0;
+        const bool ecrite = systeme::ecrire_tout(fichier, info) && ::fsync(fichier) == 0;
         int erreur = errno;
         ::close(fichier);
         const auto renoncer = [&](int pourquoi) {

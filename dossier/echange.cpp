@@ -19,20 +19,6 @@ namespace tagrol::dossier {
 
 namespace {
 
-bool ecrire_tout(int descripteur, std::string_view contenu) {
-    while (!contenu.empty()) {
-        const ssize_t n = ::write(descripteur, contenu.data(), contenu.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        contenu.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // The whole of a file held open, from its start; nothing when it cannot be read or is no text.
 std::optional<std::string> relire(int descripteur) {
     if (::lseek(descripteur, 0, SEEK_SET) != 0) {
@@ -79,7 +65,7 @@ texte_echange echanger_le_texte(const dossier_ouvert& d, std::string_view nom, s
         errno = 0;
     }
     ::fchmod(nouveau.numero(), avant->st_mode & 0666);
-    if (!ecrire_tout(nouveau.numero(), octets) || ::fsync(nouveau.numero()) != 0) {
+    if (!systeme::ecrire_tout(nouveau.numero(), octets) || ::fsync(nouveau.numero()) != 0) {
         fait.echec = systeme::raison(errno);
         return fait;
     }

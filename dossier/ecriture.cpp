@@ -10,25 +10,12 @@
 
 #include "affichage_liste.h"
 #include "descripteur.h"
+#include "disque.h"
 #include "nom_temporaire.h"
 
 namespace tagrol::dossier {
 
 namespace {
-
-bool ecrire_tout(int descripteur, std::string_view contenu) {
-    while (!contenu.empty()) {
-        const ssize_t n = ::write(descripteur, contenu.data(), contenu.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        contenu.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 struct refus_de_place {
     std::string pourquoi;
@@ -159,7 +146,7 @@ public:
     }
 
     bool ecrire(std::string_view contenu, synchronisation sync) {
-        if (!ecrire_tout(fichier_.numero(), contenu) ||
+        if (!systeme::ecrire_tout(fichier_.numero(), contenu) ||
             (sync != synchronisation::aucune && ::fsync(fichier_.numero()) != 0)) {
             return echouer(systeme::raison(errno));
         }

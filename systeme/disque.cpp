@@ -50,4 +50,18 @@ texte_lu lire_texte(int descripteur, std::size_t maximum) {
     return lu;
 }
 
+bool ecrire_tout(int descripteur, std::string_view contenu) {
+    while (!contenu.empty()) {
+        const ssize_t n = ::write(descripteur, contenu.data(), contenu.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        contenu.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 }  // namespace tagrol::systeme

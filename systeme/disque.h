@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tagrol::systeme {
 
@@ -20,5 +21,8 @@ texte_lu lire_texte(const std::string& chemin);
 texte_lu lire_texte(int descripteur);
 // The same within another bound, for a file that is no words file.
 texte_lu lire_texte(int descripteur, std::size_t maximum);
+
+// All of contenu to a descriptor, through short writes and interruptions; false with errno set.
+bool ecrire_tout(int descripteur, std::string_view contenu);
 
 }  // namespace tagrol::systeme
