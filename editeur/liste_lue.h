@@ -30,9 +30,12 @@ protected:
 
     void focusInEvent(QFocusEvent* evenement) override {
         vue::focusInEvent(evenement);
-        // After the view's own word, which Qt sends once this event is handled.
-        QMetaObject::invokeMethod(
-            this, [this] { dire_l_element(); }, Qt::QueuedConnection);
+        // After the view's own word, which Qt sends once this event is handled. A click says the
+        // item it makes current instead.
+        if (evenement->reason() != Qt::MouseFocusReason) {
+            QMetaObject::invokeMethod(
+                this, [this] { dire_l_element(); }, Qt::QueuedConnection);
+        }
     }
 
 private:

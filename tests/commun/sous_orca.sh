@@ -15,17 +15,34 @@ attendre_fichier() {
     return 1
 }
 
-# Outside. Exits 77 (skipped) with the reason where Orca, speech-dispatcher, Xvfb, D-Bus or
-# xdotool is missing.
+# Outside. Exits 77 (skipped) with the reason where Orca, speech-dispatcher, Xvfb, D-Bus,
+# xdotool, pgrep or flock is missing.
 orca_verifier_les_outils() {
     local manque=() commande
-    for commande in orca speech-dispatcher Xvfb dbus-run-session xdotool; do
+    for commande in orca speech-dispatcher Xvfb dbus-run-session xdotool pgrep flock; do
         command -v "$commande" >/dev/null || manque+=("$commande")
     done
     [[ -x /usr/lib/speech-dispatcher-modules/sd_generic ]] || manque+=("sd_generic de speech-dispatcher")
     [[ -f /usr/share/dbus-1/services/org.a11y.Bus.service ]] || manque+=(at-spi2-core)
     if ((${#manque[@]} > 0)); then
         echo "Test du lecteur d'écran non lancé : il manque ${manque[*]} (tools/dependances.sh essais les installe)."
+        exit 77
+    fi
+}
+
+# Outside: one screen reader test at a time on the machine, whatever its worktree. Orca runs
+# once per user, machine-wide: a second one stops the first, or refuses to start. The tests take
+# turns on Orca's own program file, opened for reading, for up to 4 minutes; an Orca still running
+# then is not a test's, and is left alone: exits 77 with the reason.
+verrou=
+orca_prendre_son_tour() {
+    exec {verrou}<"$(command -v orca)"
+    if ! flock -w 240 "$verrou"; then
+        echo "Un autre test du lecteur d'écran tient Orca depuis 4 minutes." >&2
+        exit 1
+    fi
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "Test du lecteur d'écran non lancé : Orca tourne déjà pour cet utilisateur, et un second l'arrêterait."
         exit 77
     fi
 }
@@ -84,7 +101,9 @@ orca_finir_dehors() {
 orca_entrer() {
     local script=$1
     shift
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/affichage" >"$dossier/journaux/xvfb.log" 2>&1 &
+    # The turn is this shell's: none of what it starts holds it past the test.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dossier/affichage" >"$dossier/journaux/xvfb.log" \
+        2>&1 {verrou}<&- &
     xvfb=$!
     attendre_fichier "$dossier/affichage" || {
         echo "Xvfb n'a pas démarré : $(cat "$dossier/journaux/xvfb.log")" >&2
@@ -92,7 +111,7 @@ orca_entrer() {
     }
     DISPLAY=:$(cat "$dossier/affichage")
     export DISPLAY
-    dbus-run-session -- bash "$script" --dans-la-session "$dossier" "$@"
+    dbus-run-session -- bash "$script" --dans-la-session "$dossier" "$@" {verrou}<&-
 }
 
 # Inside: Orca, speaking once it has greeted.
@@ -105,7 +124,8 @@ orca_demarrer() {
     export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
     unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     trap orca_finir_dedans EXIT
-    orca --replace >"$dossier/journaux/orca.log" 2>&1 &
+    # Braille is not what is checked, and with no display to reach Orca would try at each word.
+    orca --disable braille,braille-monitor >"$dossier/journaux/orca.log" 2>&1 &
     orca=$!
     attendre_fichier "$journal" || {
         echo "Orca n'a rien dit : $(tail -5 "$dossier/journaux/orca.log")" >&2

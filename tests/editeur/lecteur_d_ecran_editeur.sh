@@ -14,6 +14,7 @@ source "$(dirname "$0")/../commun/sous_orca.sh"
 if [[ ${1:-} != --dans-la-session ]]; then
     programme=$(realpath "$1")
     orca_verifier_les_outils
+    orca_prendre_son_tour
     orca_preparer
     orca_entrer "$0" "$programme"
     exit 0

@@ -12,6 +12,7 @@ source "$(dirname "$0")/../commun/sous_orca.sh"
 if [[ ${1:-} != --dans-la-session ]]; then
     programme=$(realpath "$1")
     orca_verifier_les_outils
+    orca_prendre_son_tour
     orca_preparer
     # The game's own list beside its copy: one word, with an apostrophe and a space.
     mkdir -p "$dossier/jeu"
