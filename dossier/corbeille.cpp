@@ -170,7 +170,10 @@ std::optional<jeu::descripteur> repertoire_a_soi(int parent, const std::string& 
 // The entry's name for the n-th try: the name itself, then "nom.2", "nom.3"…, cut at a
 // character's start so that the .trashinfo's name fits.
 std::string entree_numero(std::string_view nom, int n) {
-    const std::string suffixe = n == 1 ? std::string() : "." + std::to_string(n);
+    std::string suffixe;
+    if (n != 1) {
+        suffixe.append(".").append(std::to_string(n));
+    }
     std::size_t garde = nom.size();
     if (garde + suffixe.size() > entree_la_plus_longue) {
         garde = entree_la_plus_longue - suffixe.size();

@@ -41,7 +41,8 @@ std::optional<std::string> session_du_brouillon(std::string_view nom) {
 
 std::optional<std::string> dossier_des_brouillons(const char* xdg_state_home, const char* home) {
     const auto absolu = [](const char* chemin) { return chemin != nullptr && chemin[0] == '/'; };
-    const std::string fin = "/" + std::string(systeme::installation::commande) + "/brouillons";
+    std::string fin = "/";
+    fin.append(systeme::installation::commande).append("/brouillons");
     if (absolu(xdg_state_home)) {
         return std::string(xdg_state_home) + fin;
     }

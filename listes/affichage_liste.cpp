@@ -45,8 +45,9 @@ std::string citer_la_fin(std::u16string_view texte, std::size_t dernier) {
     }
     // One character is shown alone; a longer end says that the line goes on before it.
     const std::u16string_view fin = texte.substr(avant_les_derniers(texte, dernier > 1 ? dernier - 1 : dernier));
-    return systeme::entre_guillemets(
-        texte::octets_bruts_remplaces((dernier > 1 ? std::u16string(u"…") : std::u16string()) + std::u16string(fin)));
+    std::u16string cite = dernier > 1 ? u"…" : u"";
+    cite.append(fin);
+    return systeme::entre_guillemets(texte::octets_bruts_remplaces(cite));
 }
 
 std::string compter(long nombre, std::string_view singulier, std::string_view pluriel) {

@@ -28,8 +28,6 @@ if [[ ${1:-} == essais || ${1:-} == banc ]]; then
         libxml2-dev
         lintian devscripts desktop-file-utils appstream
         clang-format shellcheck
-        # names users and groups for the series folder's tests, without adding accounts
-        libnss-wrapper
         # autopkgtest, and what its tests of the installed game need (debian/tests/control)
         autopkgtest xvfb xauth xdotool
         # names for the accounts the tests play by numeric ids (tests/outil/comptes_communs.sh)
