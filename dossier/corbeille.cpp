@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "affichage_liste.h"
+#include "chemin_du_joueur.h"
 #include "disque.h"
 #include "flux_dossier.h"
 
@@ -298,11 +299,20 @@ corbeille::ouverture corbeille::pour(const dossier_ouvert& d) {
 }
 
 corbeille::ouverture corbeille::pour(const dossier_ouvert& d, const std::string& donnees) {
-    const jeu::descripteur maison(::open(donnees.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (!maison.ouvert()) {
-        return {std::nullopt, systeme::nom_entre_guillemets(donnees) + " : " + systeme::raison(errno)};
+    // Walked to by the player's rule, as the series folder is: a link or another's directory on
+    // the way must not send her deleted words where someone else can reach them. The data folder
+    // is only on the way to Trash, which is taken only when hers and no link.
+    const juge_du_chemin regle = regle_du_joueur(joueur_de_ce_processus());
+    const juge_du_chemin en_chemin = [&regle](const pas_du_chemin& pas) {
+        pas_du_chemin avant = pas;
+        avant.dernier = false;
+        return regle(avant);
+    };
+    const chemin_parcouru maison = parcourir(donnees, en_chemin, si_manquant::refuser);
+    if (!maison.dossier.ouvert()) {
+        return {std::nullopt, maison.echec};
     }
-    if (!meme_montage(maison.numero(), d.numero())) {
+    if (!meme_montage(maison.dossier.numero(), d.numero())) {
         return au_sommet(d);
     }
     std::vector<std::string> prefixes;
@@ -317,7 +327,7 @@ corbeille::ouverture corbeille::pour(const dossier_ouvert& d, const std::string&
     if (prefixes.empty()) {
         return {std::nullopt, "le chemin du dossier des séries est introuvable : pas de corbeille"};
     }
-    return dans(maison.numero(), "Trash", donnees + "/Trash", false, std::move(prefixes));
+    return dans(maison.dossier.numero(), "Trash", donnees + "/Trash", false, std::move(prefixes));
 }
 
 corbeille::ouverture corbeille::au_sommet(const dossier_ouvert& d) {

@@ -146,6 +146,22 @@ TEST_F(Corbeille, UneCorbeilleQuiNEstPasAElleSeuleEstRefuseeEtRienNeBouge) {
     }
     fs::remove_all(trash());
 
+    // The data folder turned writable by all while the editor has its series open: the way to
+    // the trash is no longer hers alone, so the trash is not even made.
+    {
+        ecrire_zoo();
+        const dossier_en_edition e = ouvrir();
+        const fs::perms avant = droits(donnees());
+        fs::permissions(donnees(), fs::perms::all);
+        const issue_d_edition refusee = e.supprimer("zoo");
+        fs::permissions(donnees(), avant);
+        EXPECT_EQ(refusee.quoi, sorte::non_jetee);
+        EXPECT_EQ(refusee.raison, "aucune corbeille sûre ne peut les recevoir (« " + donnees().string() +
+                                      " » est modifiable par tous)");
+        EXPECT_EQ(lire("zoo"), liste({"LION"}));
+        EXPECT_FALSE(fs::exists(trash()));
+    }
+
     // The player's own trash, readable by others, is taken and closed to them.
     fs::create_directories(trash() / "files");
     fs::permissions(trash(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
