@@ -155,4 +155,9 @@ void dossier_ouvert::synchroniser() const {
     ::fsync(numero());
 }
 
+std::string dossier_des_series_refuse(const std::string& chemin, const dossier_ouvert::ouverture& ouverture) {
+    return "le dossier des séries " + systeme::nom_entre_guillemets(chemin) +
+           (ouverture.pas_sur ? " n'est pas sûr : " : " est inutilisable : ") + ouverture.echec;
+}
+
 }  // namespace tagrol::dossier

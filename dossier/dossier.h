@@ -96,4 +96,7 @@ struct dossier_ouvert::ouverture {
     bool pas_sur = false;
 };
 
+// What the player is told when the series folder at chemin was not opened: unsafe or unusable.
+std::string dossier_des_series_refuse(const std::string& chemin, const dossier_ouvert::ouverture& ouverture);
+
 }  // namespace tagrol::dossier

@@ -426,8 +426,7 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
     preparation p;
     dossier_ouvert::ouverture ouverture = dossier_ouvert::ouvrir_ou_creer(chemin);
     if (!ouverture.ouvert) {
-        p.sans_travail = "le dossier des séries " + systeme::nom_entre_guillemets(chemin) +
-                         (ouverture.pas_sur ? " n'est pas sûr : " : " est inutilisable : ") + ouverture.echec;
+        p.sans_travail = dossier_des_series_refuse(chemin, ouverture);
         if (ouverture.pas_sur) {
             p.a_notifier.push_back(notification_de_dossier_pas_sur(chemin, ouverture.echec));
         }

@@ -469,8 +469,7 @@ private:
         }
         dossier::dossier_ouvert::ouverture ouverture = dossier::dossier_ouvert::ouvrir_ou_creer(c.chemin_dossier);
         if (!ouverture.ouvert) {
-            echec("impossible de créer le dossier des séries " + systeme::nom_entre_guillemets(c.chemin_dossier) +
-                  " : " + ouverture.echec);
+            echec(dossier::dossier_des_series_refuse(c.chemin_dossier, ouverture));
             return false;
         }
         c.ouvert = std::move(ouverture.ouvert);

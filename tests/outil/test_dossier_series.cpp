@@ -105,9 +105,18 @@ TEST_F(SansSerie, DitPourquoiLeDossierNePeutEtreCree) {
     dossier.ecrire("donnees", "un fichier à la place du dossier");
     const outil::resultat r = outil::lancer({"fabriquer", mots("animaux.txt")});
     EXPECT_EQ(r.statut, 1);
-    EXPECT_TRUE(r.erreurs.starts_with("tagrol-liste : impossible de créer le dossier des séries « " +
-                                      series().string() + " » : "))
+    EXPECT_TRUE(r.erreurs.starts_with("tagrol-liste : le dossier des séries « " + series().string() +
+                                      " » est inutilisable : "))
         << r.erreurs;
+
+    // Refused for safety, it is said so: nothing could not be made, it was not trusted.
+    fs::remove(donnees());
+    fs::create_directory(donnees());
+    fs::permissions(donnees(), fs::perms::all);
+    EXPECT_EQ(outil::lancer({"fabriquer", mots("animaux.txt")}).erreurs,
+              "tagrol-liste : le dossier des séries « " + series().string() + " » n'est pas sûr : « " +
+                  donnees().string() + " » est modifiable par tous\n");
+    EXPECT_FALSE(fs::exists(donnees() / "jeu-du-tagrol"));
 
     ::unsetenv("XDG_DATA_HOME");
     ::unsetenv("HOME");
