@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -426,19 +427,31 @@ void fenetre_editeur::chercher_les_noms_confondus() {
     noms_confondus_.clear();
     QStringList noms;
     std::vector<const serie_du_dossier*> series;
+    QSet<QString> a_soi;
     for (const serie_du_dossier& serie : series_) {
-        // A file to rename has its own mend; it is no series' name yet. A common series is not hers to rename.
-        if (serie.etat != etat_serie::nom_a_corriger && serie.commun.empty()) {
+        if (serie.commun.empty()) {
+            a_soi.insert(serie.nom);
+        }
+    }
+    for (const serie_du_dossier& serie : series_) {
+        // A file to rename has its own mend; it is no series' name yet. A common series of
+        // exactly her series' name is the one hers replaces in the game: none is taken for the other.
+        if (serie.etat != etat_serie::nom_a_corriger && (serie.commun.empty() || !a_soi.contains(serie.nom))) {
             noms.append(serie.nom);
             series.push_back(&serie);
         }
     }
+    // Shipped and common series are not hers to rename: beside one of them, hers is the one to mend.
+    const auto intouchable = [&series](qsizetype i) {
+        const serie_du_dossier& serie = *series[static_cast<std::size_t>(i)];
+        return est_livree(serie) || !serie.commun.empty();
+    };
     std::vector<bool> dans_un_groupe(series.size(), false);
     for (const std::vector<qsizetype>& groupe : commun::groupes_confondus(noms)) {
-        // One keeps its name: a shipped series, else the first with no space around it.
+        // One keeps its name: a shipped or common series, else the first with no space around it.
         qsizetype garde = -1;
         for (const qsizetype i : groupe) {
-            if (est_livree(*series[static_cast<std::size_t>(i)])) {
+            if (intouchable(i)) {
                 garde = i;
                 break;
             }
@@ -453,7 +466,7 @@ void fenetre_editeur::chercher_les_noms_confondus() {
         }
         for (const qsizetype i : groupe) {
             dans_un_groupe[static_cast<std::size_t>(i)] = true;
-            if (i == garde || est_livree(*series[static_cast<std::size_t>(i)])) {
+            if (i == garde || intouchable(i)) {
                 continue;
             }
             const QString nouveau = nom_libre(noms[i].trimmed(), noms[i]);
@@ -467,7 +480,7 @@ void fenetre_editeur::chercher_les_noms_confondus() {
     }
     for (std::size_t i = 0; i < series.size(); ++i) {
         const QString& nom = noms[static_cast<qsizetype>(i)];
-        if (!dans_un_groupe[i] && nom != nom.trimmed() && !est_livree(*series[i])) {
+        if (!dans_un_groupe[i] && nom != nom.trimmed() && !intouchable(static_cast<qsizetype>(i))) {
             const QString nouveau = nom_libre(nom.trimmed(), nom);
             noms_confondus_.insert(nom, {QStringLiteral("Le nom %1 a des espaces au début ou à la fin, qu'on ne voit "
                                                         "pas dans le jeu. « Corriger le nom » la renomme %2 d'un clic.")

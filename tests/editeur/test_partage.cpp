@@ -283,6 +283,22 @@ TEST_F(Partage, UnNomCommunEtASoiDitLequelLeJeuJoue) {
     EXPECT_EQ(fs::read_symlink(dossier_ / "masquee"), commun() / "masquee");
 }
 
+TEST_F(Partage, UnNomQuiNeSeDistingueDUneCommuneQueParSesAccentsEstACorriger) {
+    partagee("poèmes", "lune\n");
+    ecrire("Poemes.txt", "soleil\n");
+    ouvrir();
+    EXPECT_EQ(lignes_de_la_liste(), QStringList({QStringLiteral("Poemes|1|nom à corriger"), entete(),
+                                                 QStringLiteral("poèmes|1|commune")}));
+    choisir_la_sienne(QStringLiteral("Poemes"));
+    EXPECT_EQ(element<QLabel>(noms::remarque).text(),
+              QStringLiteral("Le nom « Poemes » ne se distingue de « poèmes » que par des majuscules, des accents "
+                             "ou des espaces : dans le jeu, on les prendrait l'une pour l'autre. « Corriger le nom » "
+                             "la renomme « Poemes 2 » d'un clic."));
+    declencher(noms::corriger);
+    EXPECT_EQ(lire("Poemes 2.txt"), "soleil\n");
+    EXPECT_TRUE(fs::exists(commun() / "poèmes"));
+}
+
 // The list made again while the question about her unsaved words is up (another program wrote
 // in the folder): what opens is the entry she chose, the common one, not one of hers of that name.
 TEST_F(Partage, LaSerieChoisieSOuvreMemeQuandLaListeSeRefaitPendantLaQuestion) {
