@@ -55,29 +55,6 @@ std::optional<std::string> lire_la_serie(const dossier_ouvert& d, std::string_vi
     return std::nullopt;
 }
 
-// Both locks, the player's folder's first, as every program that takes both does.
-struct deux_verrous {
-    std::optional<verrou> joueur;
-    std::optional<verrou> commun;
-    std::string echec;
-};
-deux_verrous verrouiller_les_deux(const dossier_ouvert& joueur, const dossier_ouvert& commun) {
-    deux_verrous v;
-    verrouillage a = verrouiller(joueur);
-    if (!a.tenu) {
-        v.echec = std::move(a.echec);
-        return v;
-    }
-    verrouillage b = verrouiller_dossier_commun(commun);
-    if (!b.tenu) {
-        v.echec = std::move(b.echec);
-        return v;
-    }
-    v.joueur = std::move(a.tenu);
-    v.commun = std::move(b.tenu);
-    return v;
-}
-
 std::optional<partage> pas_ecrivable(const dossier_commun& c) {
     if (c.e != dossier_commun::etat::utilise || !c.ouvert) {
         return issue(partage::sorte::interdit, "le dossier commun " + montre(c.chemin) + " n'est pas utilisé" +
@@ -90,6 +67,34 @@ std::optional<partage> pas_ecrivable(const dossier_commun& c) {
                                                    (groupe ? " le peuvent" : " le peut"));
     }
     return std::nullopt;
+}
+
+// Both locks, the player's folder's first, as every program that takes both does.
+struct deux_verrous {
+    std::optional<verrou> joueur;
+    std::optional<verrou> commun;
+    // What stops the change: a common folder she may not write in, or one of them busy.
+    std::optional<partage> refus;
+};
+deux_verrous verrouiller_les_deux(const dossier_ouvert& joueur, const dossier_commun& commun) {
+    deux_verrous v;
+    if (std::optional<partage> refus = pas_ecrivable(commun)) {
+        v.refus = std::move(refus);
+        return v;
+    }
+    verrouillage a = verrouiller(joueur);
+    if (!a.tenu) {
+        v.refus = issue(partage::sorte::occupe, std::move(a.echec));
+        return v;
+    }
+    verrouillage b = verrouiller_dossier_commun(*commun.ouvert);
+    if (!b.tenu) {
+        v.refus = issue(partage::sorte::occupe, std::move(b.echec));
+        return v;
+    }
+    v.joueur = std::move(a.tenu);
+    v.commun = std::move(b.tenu);
+    return v;
 }
 
 // Why the starts would pass this series of the folder over, in French; nothing when they play it.
@@ -206,14 +211,11 @@ std::vector<serie_inventoriee> inventorier_communes(const dossier_ouvert& joueur
 
 partage partager(const dossier_ouvert& joueur, const dossier_commun& commun, std::string_view nom_vu) {
     using sorte = partage::sorte;
-    if (std::optional<partage> refus = pas_ecrivable(commun)) {
-        return *refus;
+    const deux_verrous verrous = verrouiller_les_deux(joueur, commun);
+    if (verrous.refus) {
+        return *verrous.refus;
     }
     const dossier_ouvert& c = *commun.ouvert;
-    const deux_verrous verrous = verrouiller_les_deux(joueur, c);
-    if (!verrous.commun) {
-        return issue(sorte::occupe, verrous.echec);
-    }
     const std::string nom(nom_vu);
     const std::string texte = nom_du_texte(nom);
     const std::optional<struct stat> etat = joueur.etat(nom);
@@ -295,14 +297,11 @@ partage partager(const dossier_ouvert& joueur, const dossier_commun& commun, std
 
 partage ne_plus_partager(const dossier_ouvert& joueur, const dossier_commun& commun, std::string_view nom_vu) {
     using sorte = partage::sorte;
-    if (std::optional<partage> refus = pas_ecrivable(commun)) {
-        return *refus;
+    const deux_verrous verrous = verrouiller_les_deux(joueur, commun);
+    if (verrous.refus) {
+        return *verrous.refus;
     }
     const dossier_ouvert& c = *commun.ouvert;
-    const deux_verrous verrous = verrouiller_les_deux(joueur, c);
-    if (!verrous.commun) {
-        return issue(sorte::occupe, verrous.echec);
-    }
     const std::string nom(nom_vu);
     const std::string texte = nom_du_texte(nom);
     if (const std::optional<struct stat> etat = c.etat(nom); !etat || !S_ISREG(etat->st_mode)) {
