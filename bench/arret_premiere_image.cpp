@@ -1,7 +1,10 @@
 // Preloaded into a Qt program by the benchmark: stops it once its first frame is on screen, or
-// clicks "Changer de série" first and stops once the series list is painted, and says what it cost.
+// clicks "Changer de série" first and stops once the series list is painted, or in the editor
+// chooses a series and stops once its words are painted, and says what it cost.
 // TAGROL_BANC_CAPTURE names a PNG file for the first frame; TAGROL_BANC_DEBUT, the wall clock in
-// seconds just before the program was started, lets it report the time from there.
+// seconds just before the program was started, lets it report the time from there;
+// TAGROL_BANC_TITRE, a text the window's title holds once it shows its document, makes the first
+// frame the first painted after that. Built for Qt 6 and, for KDE's programs, for Qt 5.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <QEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -18,16 +22,38 @@
 #include <cstring>
 #include <optional>
 
+#include "noms_de_l_editeur.h"
 #include "noms_des_elements.h"
 
 namespace {
 
 using horloge = std::chrono::steady_clock;
 
-// "demarrage" (the default) or "selecteur".
-bool mesure_du_selecteur() {
+// TAGROL_BANC_MODE: "demarrage" (the default), "selecteur" or "serie" (TAGROL_BANC_SERIE names
+// the series; the first of the list unless told).
+enum class mesure { demarrage, selecteur, serie };
+
+mesure mesure_demandee() {
     const char* mode = std::getenv("TAGROL_BANC_MODE");
-    return mode != nullptr && std::strcmp(mode, "selecteur") == 0;
+    if (mode != nullptr && std::strcmp(mode, "selecteur") == 0) {
+        return mesure::selecteur;
+    }
+    if (mode != nullptr && std::strcmp(mode, "serie") == 0) {
+        return mesure::serie;
+    }
+    return mesure::demarrage;
+}
+
+[[noreturn]] void abandonner(const char* raison) {
+    std::fprintf(stderr, "banc: %s\n", raison);
+    ::_exit(2);
+}
+
+// KWordQuiz paints an empty table, "Opening file...", before it reads the file it is given: its
+// first frame is the one that shows the words.
+bool montre_son_document(const QWidget& fenetre) {
+    const char* titre = std::getenv("TAGROL_BANC_TITRE");
+    return titre == nullptr || fenetre.windowTitle().contains(QString::fromUtf8(titre));
 }
 
 // Once the window system has the frame: no destructors, nothing after it is counted.
@@ -46,11 +72,20 @@ bool mesure_du_selecteur() {
     ::_exit(0);
 }
 
-bool vue_de_la_liste(QObject* objet) {
+// Whether objet is the viewport of the scrolling widget named nom: where its content is painted.
+bool vue_de(QObject* objet, const char* nom) {
     auto* w = qobject_cast<QWidget*>(objet);
-    auto* liste = w != nullptr ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
-    return liste != nullptr && liste->viewport() == w &&
-           liste->objectName() == QLatin1String(tagrol::fenetre::noms::selecteur);
+    auto* zone = w != nullptr ? qobject_cast<QAbstractScrollArea*>(w->parentWidget()) : nullptr;
+    return zone != nullptr && zone->viewport() == w && zone->objectName() == QLatin1String(nom);
+}
+
+// The row of the editor's series list that TAGROL_BANC_SERIE names, or its first.
+QTreeWidgetItem* serie_a_choisir(QTreeWidget& liste) {
+    const char* nom = std::getenv("TAGROL_BANC_SERIE");
+    if (nom == nullptr) {
+        return liste.topLevelItem(0);
+    }
+    return liste.findItems(QString::fromUtf8(nom), Qt::MatchExactly, 0).value(0);
 }
 
 class guetteur final : public QObject {
@@ -60,15 +95,18 @@ public:
             return false;
         }
         auto* w = qobject_cast<QWidget*>(objet);
-        if (!premiere_image_ && w != nullptr && w->isWindow()) {
+        // Once the title changes, only the widgets the document fills may be painted again.
+        if (!premiere_image_ && w != nullptr && (w->isWindow() || std::getenv("TAGROL_BANC_TITRE") != nullptr) &&
+            montre_son_document(*w->window())) {
             premiere_image_ = true;
+            QWidget* fenetre = w->window();
             // Queued, so it runs once the whole frame is painted and flushed.
             QMetaObject::invokeMethod(
-                this, [this, w] { apres_premiere_image(*w); }, Qt::QueuedConnection);
-        } else if (clic_ && vue_de_la_liste(objet)) {
+                this, [this, fenetre] { apres_premiere_image(*fenetre); }, Qt::QueuedConnection);
+        } else if (clic_ && vue_de(objet, vue_attendue_)) {
             fini_ = true;
             QMetaObject::invokeMethod(
-                this, [this] { apres_liste(); }, Qt::QueuedConnection);
+                this, [this] { apres_vue(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -78,20 +116,38 @@ private:
         if (const char* capture = std::getenv("TAGROL_BANC_CAPTURE")) {
             fenetre.grab().save(QString::fromLocal8Bit(capture));
         }
-        if (!mesure_du_selecteur()) {
-            finir("demarrage");
+        switch (mesure_demandee()) {
+            case mesure::demarrage:
+                finir("demarrage");
+            case mesure::selecteur: {
+                auto* changer =
+                    fenetre.findChild<QPushButton*>(QString::fromLatin1(tagrol::fenetre::noms::changer_serie));
+                if (changer == nullptr) {
+                    abandonner("pas de bouton Changer");
+                }
+                vue_attendue_ = tagrol::fenetre::noms::selecteur;
+                QGuiApplication::sync();
+                clic_ = horloge::now();
+                changer->click();
+                return;
+            }
+            case mesure::serie: {
+                auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(tagrol::editeur::noms::liste));
+                QTreeWidgetItem* serie = liste != nullptr ? serie_a_choisir(*liste) : nullptr;
+                if (serie == nullptr) {
+                    abandonner("pas de liste des séries, ou pas cette série");
+                }
+                vue_attendue_ = tagrol::editeur::noms::texte;
+                QGuiApplication::sync();
+                clic_ = horloge::now();
+                // What a click on its row does.
+                liste->setCurrentItem(serie);
+                return;
+            }
         }
-        auto* changer = fenetre.findChild<QPushButton*>(QString::fromLatin1(tagrol::fenetre::noms::changer_serie));
-        if (changer == nullptr) {
-            std::fprintf(stderr, "banc: pas de bouton Changer\n");
-            ::_exit(2);
-        }
-        QGuiApplication::sync();
-        clic_ = horloge::now();
-        changer->click();
     }
 
-    void apres_liste() {
+    void apres_vue() {
         QGuiApplication::sync();
         const std::chrono::duration<double, std::milli> duree = horloge::now() - *clic_;
         char mesure[64];
@@ -102,6 +158,8 @@ private:
     bool premiere_image_ = false;
     bool fini_ = false;
     std::optional<horloge::time_point> clic_;
+    // The scrolling widget whose content, once painted after the click, ends the measure.
+    const char* vue_attendue_ = nullptr;
 };
 
 void installer() { QCoreApplication::instance()->installEventFilter(new guetteur); }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # The series editor's first frame against its floor program, with none and with 1,000 series of
 # the player's own, and its keystroke on 200 and 2,000 lines, measured in one run; prints one table.
+# Then, when KWordQuiz or Parley is installed (tools/dependances.sh kde), KDE's vocabulary editors
+# started on the first series of the list, exported, to its words on screen, beside the editor
+# started and that series chosen in its list; a second table.
 # Usage: bench/banc_editeur.sh [editor program [its bench_editeur]]   RONDES=n (21) interleaved runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +14,17 @@ rondes=${RONDES:-21}
 
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench --parallel 6 --target tagrol-series tagrol_series_livrees tagrol_arret_premiere_image \
-    plancher_editeur bench_editeur >/dev/null
+    plancher_editeur bench_editeur tagrol-liste >/dev/null
+# KDE's peers, Qt 5 programs, stopped by the library's Qt 5 build, which needs Qt 5's headers.
+pairs=()
+for pair in kwordquiz parley; do
+    command -v "$pair" >/dev/null && pairs+=("$pair")
+done
+arret_qt5=$racine/build/bench/bench/libtagrol_arret_premiere_image_qt5.so
+if ((${#pairs[@]} > 0)) && ! cmake --build build/bench --target tagrol_arret_premiere_image_qt5 >/dev/null 2>&1; then
+    echo "Qt 5 manque pour mesurer ${pairs[*]} (tools/dependances.sh banc installe ses en-têtes) : pas de comparaison"
+    pairs=()
+fi
 editeur=$(realpath "${1:-build/bench/editeur/tagrol-series}")
 frappe=$(realpath "${2:-build/bench/bench/bench_editeur}")
 arret=$racine/build/bench/bench/libtagrol_arret_premiere_image.so
@@ -70,6 +83,21 @@ tail -c +21 "build/bench/lists/faites/$premiere" | head -c $((nombre * 20)) | fo
     >"$travail/mots"
 plancher=("$plancher" "$travail/rangees" "$travail/mots")
 
+# The first series, exported, for KDE's programs, each with a home of its own; both name it in
+# their window's title once they show its words.
+vocabulaire=$travail/$premiere.kvtml
+build/bench/outil/tagrol-liste exporter "build/bench/lists/faites/$premiere" "$vocabulaire" >/dev/null
+for pair in "${pairs[@]}"; do
+    mkdir -m 0700 "$travail/$pair"
+done
+# A program stopped at once leaves the lock of its file behind, which a quit would remove: the
+# next start would ask whether to take it over.
+executer_pair() {
+    rm -rf "$travail/$1/.local/share/stalefiles"
+    executer "$1" XDG_RUNTIME_DIR="$travail/$1" LD_PRELOAD="$arret_qt5" TAGROL_BANC_TITRE="$premiere" \
+        "$1" "$vocabulaire"
+}
+
 mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
@@ -104,10 +132,22 @@ executer() {
 
 : >"$travail/aucune.mesures" && : >"$travail/mille.mesures" && : >"$travail/plancher.mesures"
 executer aucune "$programme" >/dev/null && executer aucune "${plancher[@]}" >/dev/null
+# A first start of a KDE program fills its home's caches: not counted, as the editor's is not.
+for pair in "${pairs[@]}"; do
+    : >"$travail/$pair.mesures"
+    executer_pair "$pair" >/dev/null
+done
+: >"$travail/serie.mesures"
 for _ in $(seq "$rondes"); do
     executer aucune "$programme" >>"$travail/aucune.mesures"
     executer mille "$programme" >>"$travail/mille.mesures"
     executer aucune "${plancher[@]}" >>"$travail/plancher.mesures"
+    if ((${#pairs[@]} > 0)); then
+        executer aucune TAGROL_BANC_MODE=serie TAGROL_BANC_SERIE="$premiere" "$programme" >>"$travail/serie.mesures"
+    fi
+    for pair in "${pairs[@]}"; do
+        executer_pair "$pair" >>"$travail/$pair.mesures"
+    done
 done
 colonne_mediane() { cut -d' ' -f"$2" "$travail/$1.mesures" | mediane; }
 
@@ -145,4 +185,43 @@ done
 echo "médianes de $rondes exécutions entrelacées ; éditeur mesuré : $editeur"
 printf '%s\n' "${lignes[@]}"
 echo
+
+# The editor from the same runs as above, its first frame then the series chosen, beside each
+# KDE program, whose first frame shows the words; then each one's ratio to the editor.
+if ((${#pairs[@]} == 0)); then
+    echo "KWordQuiz et Parley ne sont pas installés (tools/dependances.sh kde) : pas de comparaison"
+else
+    declare -A nom_du_pair=([kwordquiz]=KWordQuiz [parley]=Parley)
+    entete="| « $premiere », $nombre mots | tagrol-series |"
+    separation="|---|---:|"
+    for pair in "${pairs[@]}"; do
+        entete+=" ${nom_du_pair[$pair]} |"
+        separation+="---:|"
+    done
+    for pair in "${pairs[@]}"; do
+        entete+=" ${nom_du_pair[$pair]} / tagrol-series |"
+        separation+="---:|"
+    done
+    echo "$entete"
+    echo "$separation"
+    # Rows: what is measured, the editor's runs and the column of their measures.
+    while IFS=: read -r quoi mesures c; do
+        a=$(colonne_mediane "$mesures" "$c")
+        valeurs="" rapports=""
+        for pair in "${pairs[@]}"; do
+            v=$(colonne_mediane "$pair" "$c")
+            valeurs+=" $v |"
+            rapports+=" $(rapport "$v" "$a") |"
+        done
+        echo "| $quoi | $a |$valeurs$rapports"
+    done <<'LIGNES'
+première image, Xvfb (ms):aucune:1
+la série à l'écran, Xvfb (ms):serie:1
+pic de mémoire résidente, première image (kio):aucune:2
+pic de mémoire résidente, la série à l'écran (kio):serie:2
+LIGNES
+    echo "(KWordQuiz et Parley montrent les mots dès leur première image ; tagrol-series, la liste des séries," \
+        "puis « $premiere » choisie dans la liste)"
+    echo
+fi
 "$frappe"
