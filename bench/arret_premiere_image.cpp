@@ -1,6 +1,6 @@
 // Preloaded into a Qt program by the benchmark: stops it once its first frame is on screen, or
 // clicks "Changer de série" first and stops once the series list is painted, or in the editor
-// chooses a series and stops once its words are painted, and says what it cost.
+// chooses a series and stops once its words are painted, or then types, and says what it cost.
 // TAGROL_BANC_CAPTURE names a PNG file for the first frame; TAGROL_BANC_DEBUT, the wall clock in
 // seconds just before the program was started, lets it report the time from there;
 // TAGROL_BANC_TITRE, a text the window's title holds once it shows its document, makes the first
@@ -12,15 +12,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "noms_de_l_editeur.h"
 #include "noms_des_elements.h"
@@ -29,19 +34,27 @@ namespace {
 
 using horloge = std::chrono::steady_clock;
 
-// TAGROL_BANC_MODE: "demarrage" (the default), "selecteur" or "serie" (TAGROL_BANC_SERIE names
-// the series; the first of the list unless told).
-enum class mesure { demarrage, selecteur, serie };
+// TAGROL_BANC_MODE: "demarrage" (the default), "selecteur", "serie" (TAGROL_BANC_SERIE names the
+// series; the first of the list unless told) or "frappe": in the editor once that series is shown,
+// in its text; in another program in what has the focus once its document is shown,
+// TAGROL_BANC_FRAPPES keys (100), a letter then its erasing, each timed from its event to the
+// painting it causes on screen.
+enum class mesure { demarrage, selecteur, serie, frappe };
 
 mesure mesure_demandee() {
     const char* mode = std::getenv("TAGROL_BANC_MODE");
-    if (mode != nullptr && std::strcmp(mode, "selecteur") == 0) {
-        return mesure::selecteur;
-    }
-    if (mode != nullptr && std::strcmp(mode, "serie") == 0) {
-        return mesure::serie;
+    for (const auto& [nom, valeur] : {std::pair{"selecteur", mesure::selecteur}, std::pair{"serie", mesure::serie},
+                                      std::pair{"frappe", mesure::frappe}}) {
+        if (mode != nullptr && std::strcmp(mode, nom) == 0) {
+            return valeur;
+        }
     }
     return mesure::demarrage;
+}
+
+std::size_t frappes_demandees() {
+    const char* nombre = std::getenv("TAGROL_BANC_FRAPPES");
+    return nombre != nullptr ? std::strtoul(nombre, nullptr, 10) : 100;
 }
 
 [[noreturn]] void abandonner(const char* raison) {
@@ -91,7 +104,7 @@ QTreeWidgetItem* serie_a_choisir(QTreeWidget& liste) {
 class guetteur final : public QObject {
 public:
     bool eventFilter(QObject* objet, QEvent* evenement) override {
-        if (evenement->type() != QEvent::Paint || fini_) {
+        if (evenement->type() != QEvent::Paint || en_attente_) {
             return false;
         }
         auto* w = qobject_cast<QWidget*>(objet);
@@ -99,19 +112,30 @@ public:
         if (!premiere_image_ && w != nullptr && (w->isWindow() || std::getenv("TAGROL_BANC_TITRE") != nullptr) &&
             montre_son_document(*w->window())) {
             premiere_image_ = true;
-            QWidget* fenetre = w->window();
-            // Queued, so it runs once the whole frame is painted and flushed.
-            QMetaObject::invokeMethod(
-                this, [this, fenetre] { apres_premiere_image(*fenetre); }, Qt::QueuedConnection);
+            fenetre_ = w->window();
+            apres_l_image([this] { apres_premiere_image(*fenetre_); });
         } else if (clic_ && vue_de(objet, vue_attendue_)) {
-            fini_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { apres_vue(); }, Qt::QueuedConnection);
+            apres_l_image([this] { apres_vue(); });
+        } else if (frappe_) {
+            apres_l_image([this] { apres_frappe(); });
         }
         return false;
     }
 
 private:
+    // Queued, so it runs once the whole frame is painted and flushed; paintings until then are
+    // that frame's.
+    void apres_l_image(std::function<void()> suite) {
+        en_attente_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, suite = std::move(suite)] {
+                en_attente_ = false;
+                suite();
+            },
+            Qt::QueuedConnection);
+    }
+
     void apres_premiere_image(QWidget& fenetre) {
         if (const char* capture = std::getenv("TAGROL_BANC_CAPTURE")) {
             fenetre.grab().save(QString::fromLocal8Bit(capture));
@@ -131,8 +155,14 @@ private:
                 changer->click();
                 return;
             }
-            case mesure::serie: {
+            case mesure::serie:
+            case mesure::frappe: {
                 auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(tagrol::editeur::noms::liste));
+                if (liste == nullptr && mesure_demandee() == mesure::frappe) {
+                    // Not the editor: its document is shown.
+                    frapper();
+                    return;
+                }
                 QTreeWidgetItem* serie = liste != nullptr ? serie_a_choisir(*liste) : nullptr;
                 if (serie == nullptr) {
                     abandonner("pas de liste des séries, ou pas cette série");
@@ -150,14 +180,64 @@ private:
     void apres_vue() {
         QGuiApplication::sync();
         const std::chrono::duration<double, std::milli> duree = horloge::now() - *clic_;
+        clic_.reset();
+        if (mesure_demandee() == mesure::frappe) {
+            if (QWidget* texte = fenetre_->findChild<QWidget*>(QString::fromLatin1(tagrol::editeur::noms::texte))) {
+                texte->setFocus();
+            }
+            frapper();
+            return;
+        }
         char mesure[64];
         std::snprintf(mesure, sizeof mesure, "clic_ms=%.3f", duree.count());
         finir(mesure);
     }
 
+    // The key a keyboard would send: to the widget with the focus, once the window is active,
+    // which with no window manager it is only when asked.
+    void frapper() {
+        if (QApplication::activeWindow() != fenetre_) {
+            fenetre_->activateWindow();
+            QTimer::singleShot(10, this, [this] { frapper(); });
+            return;
+        }
+        QWidget* cible = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : fenetre_;
+        const bool lettre = durees_.size() % 2 == 0;
+        const Qt::Key touche = lettre ? Qt::Key_E : Qt::Key_Backspace;
+        const QString texte = lettre ? QStringLiteral("e") : QString();
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+        frappe_ = horloge::now();
+        QCoreApplication::sendEvent(cible, &appui);
+        QCoreApplication::sendEvent(cible, &relache);
+    }
+
+    void apres_frappe() {
+        QGuiApplication::sync();
+        durees_.push_back(std::chrono::duration<double, std::milli>(horloge::now() - *frappe_).count());
+        frappe_.reset();
+        if (durees_.size() < frappes_demandees()) {
+            // A moment between two keys, as a typist leaves the program: its timers run then.
+            QTimer::singleShot(10, this, [this] { frapper(); });
+            return;
+        }
+        std::sort(durees_.begin(), durees_.end());
+        const auto rang = [this](double part) {
+            return durees_[static_cast<std::size_t>(part * static_cast<double>(durees_.size() - 1))];
+        };
+        char mesure[96];
+        std::snprintf(mesure, sizeof mesure, "frappe_ms=%.3f frappe_p10_ms=%.3f frappe_p90_ms=%.3f", rang(0.5),
+                      rang(0.1), rang(0.9));
+        finir(mesure);
+    }
+
     bool premiere_image_ = false;
-    bool fini_ = false;
+    // A frame painted, what follows it queued.
+    bool en_attente_ = false;
+    QWidget* fenetre_ = nullptr;
     std::optional<horloge::time_point> clic_;
+    std::optional<horloge::time_point> frappe_;
+    std::vector<double> durees_;
     // The scrolling widget whose content, once painted after the click, ends the measure.
     const char* vue_attendue_ = nullptr;
 };
