@@ -2,20 +2,24 @@
 # Installs, from Debian, what building and playing still lack; with "paquet", what making the
 # .deb adds, its build dependencies as debian/control names them; with "essais", that and what
 # the tests, the fuzzers and the package check add; with "banc", those and what bench/banc_fenetre.sh
-# adds.
-# Usage: tools/dependances.sh [paquet|essais|banc]
+# adds; with "kde", what building adds to open an exported series in KWordQuiz and Parley under
+# Xvfb and photograph them, or measure them beside the editor (bench/banc_editeur.sh).
+# Usage: tools/dependances.sh [paquet|essais|banc|kde]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
-    '' | paquet | essais | banc) ;;
-    *) echo "Usage : tools/dependances.sh [paquet|essais|banc]" >&2; exit 2 ;;
+    '' | paquet | essais | banc | kde) ;;
+    *) echo "Usage : tools/dependances.sh [paquet|essais|banc|kde]" >&2; exit 2 ;;
 esac
 
 # Qt's development package brings the OpenGL headers and the platform plugins along; Qt's own
 # texts (an entry's context menu) come in French from its translations.
 paquets=(cmake g++ make qt6-base-dev fonts-liberation qt6-translations-l10n)
 quoi="pour construire et lancer le jeu"
-if [[ -n ${1:-} ]]; then
+# The modes that make or test the package.
+pour_le_paquet=non
+[[ ${1:-} == paquet || ${1:-} == essais || ${1:-} == banc ]] && pour_le_paquet=oui
+if [[ $pour_le_paquet == oui ]]; then
     # dpkg-checkbuilddeps, below, and dpkg-buildpackage.
     paquets+=(dpkg-dev)
     quoi="pour construire le jeu et en faire un paquet"
@@ -42,6 +46,11 @@ fi
 if [[ ${1:-} == banc ]]; then
     paquets+=(xvfb x11-utils valgrind)
     quoi="pour construire le jeu, le tester et le mesurer"
+fi
+if [[ ${1:-} == kde ]]; then
+    # Breeze: the icons KDE's programs are seen with.
+    paquets+=(kwordquiz parley breeze-icon-theme xvfb x11-utils xdotool imagemagick)
+    quoi="pour ouvrir une série exportée dans KWordQuiz et Parley"
 fi
 
 manquants=()
@@ -73,7 +82,7 @@ if ((${#manquants[@]} > 0)); then
     apt_get install -y --no-install-recommends "${manquants[@]}"
 fi
 # The build dependencies have one list, the package's own.
-if [[ -n ${1:-} ]] && ! dpkg-checkbuilddeps 2>/dev/null; then
+if [[ $pour_le_paquet == oui ]] && ! dpkg-checkbuilddeps 2>/dev/null; then
     echo "Installation des dépendances de construction du paquet (debian/control)"
     apt_get build-dep -y --no-install-recommends ./
 fi
