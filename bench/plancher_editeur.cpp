@@ -165,7 +165,7 @@ int main(int argc, char* argv[]) {
     auto* etiquette_texte =
         new QLabel(QStringLiteral("&Mots, un par ligne, et à droite ce que chacun devient dans le jeu :"));
     etiquette_texte->setBuddy(zone);
-    auto* compteur = new QLabel(QStringLiteral("%1 mots (200 au plus)").arg(rangees.value(0).section(u'\t', 1, 1)));
+    auto* compteur = new QLabel(QStringLiteral("%1 mots jouables").arg(rangees.value(0).section(u'\t', 1, 1)));
     auto* problemes = new QListWidget;
     problemes->setMaximumHeight(150);
     auto* etiquette_problemes = new QLabel(QStringLiteral("&Problèmes : aucun, la série peut être enregistrée"));
