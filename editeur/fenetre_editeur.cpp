@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +50,17 @@ QString depuis_utf8(const std::string& octets) {
     return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
 std::string en_utf8(const QString& texte) { return texte.toUtf8().toStdString(); }
+
+// A line of the text area as the document's plain text has it, in UTF-8; none when it holds a
+// line separator, which the plain text makes two lines of.
+std::optional<std::string> ligne_du_bloc(const QTextBlock& bloc) {
+    QString ligne = bloc.text();
+    if (ligne.contains(QChar::LineSeparator)) {
+        return std::nullopt;
+    }
+    ligne.replace(QChar::Nbsp, u' ');
+    return en_utf8(ligne);
+}
 
 // menu: the entry's text, its underlined letter after &; bouton: the tool bar's.
 QAction* action(QWidget* parent, const char* nom, const QString& menu, const QString& bouton, const QString& aide) {
@@ -276,7 +288,7 @@ void fenetre_editeur::construire() {
     texte_->setAccessibleName(QStringLiteral("Mots de la série, un par ligne"));
     texte_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     texte_->setTabChangesFocus(true);
-    connect(texte_, &QPlainTextEdit::textChanged, this, &fenetre_editeur::texte_change);
+    connect(texte_->document(), &QTextDocument::contentsChange, this, &fenetre_editeur::texte_change);
     connect(texte_, &zone_des_mots::ligne_atteinte, annonces_, &commun::annonceur::annoncer);
     auto* etiquette_texte =
         new QLabel(QStringLiteral("&Mots, un par ligne, et à droite ce que chacun devient dans le jeu :"));
@@ -623,7 +635,12 @@ void fenetre_editeur::commencer(edition::serie_ouverte serie, const QString& tex
     texte_->setEnabled(true);
     texte_->setReadOnly(serie.en_lecture_seule());
     texte_en_place_ = true;
-    texte_->setPlainText(texte);
+    // A line separator within a paragraph is a line end, as the game reads what is saved: so each
+    // line of the text area is a line of the series, and each mark stands beside its own.
+    QString en_lignes = texte;
+    en_lignes.replace(QChar::LineSeparator, u'\n');
+    texte_->setPlainText(en_lignes);
+    lignes_du_document_ = texte_->document()->blockCount();
     texte_en_place_ = false;
     // What the widget holds, to the byte: the changes are measured from it.
     modele_.ouvrir(std::move(serie), en_utf8(texte_->toPlainText()), d_ou);
@@ -654,19 +671,84 @@ void fenetre_editeur::vider() {
     mettre_a_jour_actions();
 }
 
-void fenetre_editeur::texte_change() {
+void fenetre_editeur::texte_change(int position, int /*retires*/, int ajoutes) {
     if (texte_en_place_ || !modele_.serie()) {
         return;
     }
-    modele_.changer_texte(en_utf8(texte_->toPlainText()));
     dernier_changement_ = QDateTime::currentSecsSinceEpoch();
-    const QStringList avant = texte_->resultats();
-    montrer_analyse();
+    std::optional<QString> dit = suivre_les_lignes(position, ajoutes);
+    if (!dit) {
+        // Lines the model cannot follow one by one: it is given the whole text.
+        const QStringList avant = texte_->resultats();
+        modele_.changer_texte(en_utf8(texte_->toPlainText()));
+        montrer_les_marques();
+        dit = problemes_changes(avant, texte_->resultats(), modele_.analyse().nombre_problemes);
+        lignes_du_document_.reset();
+        if (modele_.analyse().apercu.size() == static_cast<std::size_t>(texte_->document()->blockCount())) {
+            lignes_du_document_ = texte_->document()->blockCount();
+        }
+    }
+    montrer_l_etat_du_texte();
     // Typing goes on over the side's marks, which a screen reader does not see change.
-    annonces_->annoncer(problemes_changes(avant, texte_->resultats(), modele_.analyse().nombre_problemes));
+    annonces_->annoncer(*dit);
     if (brouillons_ && !minuterie_brouillon_->isActive()) {
         minuterie_brouillon_->start();
     }
+}
+
+std::optional<QString> fenetre_editeur::suivre_les_lignes(int position, int ajoutes) {
+    const QTextDocument& document = *texte_->document();
+    if (!lignes_du_document_) {
+        return std::nullopt;
+    }
+    // The blocks from the change's start to its end are new; those around it are as they were.
+    const QTextBlock premier = document.findBlock(position);
+    QTextBlock dernier = document.findBlock(position + ajoutes);
+    if (!dernier.isValid()) {
+        dernier = document.lastBlock();
+    }
+    if (!premier.isValid()) {
+        return std::nullopt;
+    }
+    const int debut = premier.blockNumber();
+    const int nouvelles = dernier.blockNumber() - debut + 1;
+    const int anciennes = nouvelles - (document.blockCount() - *lignes_du_document_);
+    if (anciennes < 0 || debut + anciennes > *lignes_du_document_) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lignes;
+    lignes.reserve(static_cast<std::size_t>(nouvelles));
+    for (QTextBlock bloc = premier; bloc.isValid() && bloc.blockNumber() <= dernier.blockNumber(); bloc = bloc.next()) {
+        std::optional<std::string> ligne = ligne_du_bloc(bloc);
+        if (!ligne) {
+            return std::nullopt;
+        }
+        lignes.push_back(std::move(*ligne));
+    }
+    modele_.changer_lignes(static_cast<std::size_t>(debut), static_cast<std::size_t>(anciennes), std::move(lignes));
+    lignes_du_document_ = document.blockCount();
+
+    const edition::analyse_du_texte& analyse = modele_.analyse();
+    const edition::analyse_suivie::marques_changees& c = modele_.marques_changees();
+    QStringList nouveaux;
+    for (std::size_t i = c.debut; i < c.debut + c.nouvelles; ++i) {
+        nouveaux.append(depuis_utf8(analyse.apercu[i]));
+    }
+    std::vector<std::pair<qsizetype, QString>> autres;
+    // From the first line whose mark changed to the last, by their numbers after the change.
+    auto premiere = static_cast<qsizetype>(c.debut);
+    auto apres = static_cast<qsizetype>(c.debut + c.nouvelles);
+    for (const std::size_t i : c.autres) {
+        autres.emplace_back(static_cast<qsizetype>(i), depuis_utf8(analyse.apercu[i]));
+        premiere = std::min(premiere, static_cast<qsizetype>(i));
+        apres = std::max(apres, static_cast<qsizetype>(i) + 1);
+    }
+    const qsizetype ecart = static_cast<qsizetype>(c.nouvelles) - static_cast<qsizetype>(c.anciennes);
+    // Those marks only, before and after: the side's own are changed in place.
+    const QStringList avant = texte_->resultats().mid(premiere, apres - ecart - premiere);
+    texte_->changer_resultats(static_cast<qsizetype>(c.debut), static_cast<qsizetype>(c.anciennes), nouveaux, autres);
+    return problemes_changes(avant, texte_->resultats().mid(premiere, apres - premiere), analyse.nombre_problemes,
+                             premiere);
 }
 
 void fenetre_editeur::ecrire_le_brouillon() {
@@ -695,6 +777,11 @@ void fenetre_editeur::ecrire_le_brouillon() {
 }
 
 void fenetre_editeur::montrer_analyse() {
+    montrer_les_marques();
+    montrer_l_etat_du_texte();
+}
+
+void fenetre_editeur::montrer_les_marques() {
     const edition::analyse_du_texte& analyse = modele_.analyse();
     QStringList resultats;
     resultats.reserve(static_cast<qsizetype>(analyse.apercu.size()));
@@ -702,6 +789,10 @@ void fenetre_editeur::montrer_analyse() {
         resultats.append(depuis_utf8(r));
     }
     texte_->montrer(std::move(resultats));
+}
+
+void fenetre_editeur::montrer_l_etat_du_texte() {
+    const edition::analyse_du_texte& analyse = modele_.analyse();
     compteur_->setText(modele_.serie() ? depuis_utf8(edition::compteur(analyse)) : QString());
 
     QStringList problemes;

@@ -74,8 +74,16 @@ private:
     void ouvrir_serie(const QString& nom);
     void commencer(edition::serie_ouverte serie, const QString& texte, edition::origine d_ou, const QString& remarque);
     void vider();
-    void texte_change();
+    // What an edit of the document changed: the model told only the lines it touched, where it can.
+    void texte_change(int position, int retires, int ajoutes);
+    // The blocks an edit touched given to the model, and their marks to the side; what a screen
+    // reader is told of the problems that came or went. None when the model's lines are not the
+    // document's blocks, one for one.
+    std::optional<QString> suivre_les_lignes(int position, int ajoutes);
     void montrer_analyse();
+    void montrer_les_marques();
+    // All but the marks beside the lines: the count, the problems, the title, the actions.
+    void montrer_l_etat_du_texte();
     void aller_au_probleme(int rang);
     void mettre_a_jour_actions();
     void montrer_titre();
@@ -162,6 +170,8 @@ private:
     bool en_attente_ = false;
     bool remplissage_ = false;
     bool texte_en_place_ = false;
+    // The document's lines as the model has them; none when it must be told the whole text.
+    std::optional<int> lignes_du_document_;
     std::optional<edition::actions_permises> montrees_;
 
     QTreeWidget* liste_ = nullptr;

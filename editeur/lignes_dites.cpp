@@ -48,7 +48,7 @@ QString ligne_dite(int ligne, const QString& marque) {
                : QStringLiteral("Ligne %1, problème : %2").arg(ligne + 1).arg(pourquoi);
 }
 
-QString problemes_changes(const QStringList& avant, const QStringList& apres, long restants) {
+QString problemes_changes(const QStringList& avant, const QStringList& apres, long restants, qsizetype premiere) {
     // What a change of the text leaves alone is before and after it: the lines it touched are
     // between, however many they were and became.
     const qsizetype plus_court = std::min(avant.size(), apres.size());
@@ -89,7 +89,7 @@ QString problemes_changes(const QStringList& avant, const QStringList& apres, lo
     QStringList dit;
     if (venus.size() == 1) {
         // One problem for another on the line being typed: the new one is what matters.
-        dit.append(ligne_dite(static_cast<int>(venus.front()), apres[venus.front()]));
+        dit.append(ligne_dite(static_cast<int>(premiere + venus.front()), apres[venus.front()]));
         if (partis == 1 && fin_avant - debut == 1 && fin_apres - debut == 1) {
             partis = 0;
         }
@@ -102,8 +102,10 @@ QString problemes_changes(const QStringList& avant, const QStringList& apres, lo
             if (est_probleme(avant[i]) && d_avant.value(sorte(avant[i])) > 0) {
                 const QString& devenue = apres[i];
                 dit.append(devenue.isEmpty() || est_probleme(devenue)
-                               ? QStringLiteral("Ligne %1 : problème réglé").arg(i + 1)
-                               : QStringLiteral("Ligne %1 : problème réglé, dans le jeu : %2").arg(i + 1).arg(devenue));
+                               ? QStringLiteral("Ligne %1 : problème réglé").arg(premiere + i + 1)
+                               : QStringLiteral("Ligne %1 : problème réglé, dans le jeu : %2")
+                                     .arg(premiere + i + 1)
+                                     .arg(devenue));
                 break;
             }
         }

@@ -14,7 +14,9 @@ QString ligne_dite(int ligne, const QString& marque);
 // What changed in the problems between two states of the side, the one before a change of the
 // text and the one after; empty when no problem came or went. restants: the problems the text
 // has now. A problem that moves with its line, or whose count changes as one types (the letters
-// of a word too long, the line of a twin), is the same problem and is not said again.
-QString problemes_changes(const QStringList& avant, const QStringList& apres, long restants);
+// of a word too long, the line of a twin), is the same problem and is not said again. avant and
+// apres may be the lines from premiere (from 0) on, so long as every line whose mark changed is
+// among them.
+QString problemes_changes(const QStringList& avant, const QStringList& apres, long restants, qsizetype premiere = 0);
 
 }  // namespace tagrol::editeur

@@ -2,6 +2,7 @@
 #include "zone_des_mots.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 
@@ -46,6 +47,28 @@ void zone_des_mots::montrer(QStringList resultats) {
     decrire_la_ligne();
 }
 
+void zone_des_mots::changer_resultats(qsizetype debut, qsizetype anciens, const QStringList& nouveaux,
+                                      const std::vector<std::pair<qsizetype, QString>>& autres) {
+    debut = std::clamp<qsizetype>(debut, 0, resultats_.size());
+    anciens = std::min(anciens, resultats_.size() - debut);
+    // In place where as many come as go, as when a letter is typed within a line.
+    const qsizetype communs = std::min(anciens, nouveaux.size());
+    for (qsizetype i = 0; i < communs; ++i) {
+        resultats_[debut + i] = nouveaux[i];
+    }
+    resultats_.remove(debut + communs, anciens - communs);
+    for (qsizetype i = communs; i < nouveaux.size(); ++i) {
+        resultats_.insert(debut + i, nouveaux[i]);
+    }
+    for (const auto& [ligne, resultat] : autres) {
+        if (ligne >= 0 && ligne < resultats_.size()) {
+            resultats_[ligne] = resultat;
+        }
+    }
+    cote_->update();
+    decrire_la_ligne();
+}
+
 int zone_des_mots::largeur_du_cote() const { return std::max(140, static_cast<int>(width() * part_du_cote)); }
 
 void zone_des_mots::placer_cote() {
@@ -69,7 +92,46 @@ void zone_des_mots::keyPressEvent(QKeyEvent* evenement) {
         evenement->ignore();
         return;
     }
+    // Shift+Enter would break the line within its paragraph: the series and the marks beside the
+    // lines would see two lines where the text area shows one. A line is a line.
+    if (!isReadOnly() && evenement->matches(QKeySequence::InsertLineSeparator)) {
+        inserer_en_lignes(QStringLiteral("\n"));
+        return;
+    }
+    if (!isReadOnly() && evenement->text().contains(QChar::LineSeparator)) {
+        inserer_en_lignes(evenement->text());
+        return;
+    }
     QPlainTextEdit::keyPressEvent(evenement);
+}
+
+void zone_des_mots::insertFromMimeData(const QMimeData* source) {
+    // Pasted or dropped, a line separator is a line end, as typed.
+    if (source->hasText() && source->text().contains(QChar::LineSeparator)) {
+        inserer_en_lignes(source->text());
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void zone_des_mots::inputMethodEvent(QInputMethodEvent* evenement) {
+    if (evenement->commitString().contains(QChar::LineSeparator)) {
+        QInputMethodEvent en_lignes(evenement->preeditString(), evenement->attributes());
+        QString texte = evenement->commitString();
+        texte.replace(QChar::LineSeparator, u'\n');
+        en_lignes.setCommitString(texte, evenement->replacementStart(), evenement->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&en_lignes);
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(evenement);
+}
+
+void zone_des_mots::inserer_en_lignes(QString texte) {
+    texte.replace(QChar::LineSeparator, u'\n');
+    QTextCursor curseur = textCursor();
+    curseur.insertText(texte);
+    setTextCursor(curseur);
+    ensureCursorVisible();
 }
 
 void zone_des_mots::suivre_defilement(const QRect& rectangle, int dy) {

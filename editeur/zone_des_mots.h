@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace tagrol::editeur {
 
@@ -16,6 +18,10 @@ public:
     // One entry per line: what it becomes in the game, its first problem after the mark, or
     // nothing for a line the game skips.
     void montrer(QStringList resultats);
+    // Only what an edit changed: the results from debut replaced (anciens by nouveaux), and those
+    // of other lines, by their numbers after the edit.
+    void changer_resultats(qsizetype debut, qsizetype anciens, const QStringList& nouveaux,
+                           const std::vector<std::pair<qsizetype, QString>>& autres);
     const QStringList& resultats() const { return resultats_; }
 
     // The caret has gone to another line by a key or a click, not by typing: the line's sentence,
@@ -36,10 +42,14 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* evenement) override;
 
 private:
     friend class cote_des_mots;
     void peindre_cote(QPaintEvent* evenement);
+    // At the caret, each line separator as a line end: a line of the text area is a line of the series.
+    void inserer_en_lignes(QString texte);
     void placer_cote();
     void suivre_defilement(const QRect& rectangle, int dy);
     // The current line's result, for a screen reader: the side area is only paint.

@@ -9,11 +9,8 @@
 
 namespace tagrol::edition {
 
-namespace {
-
-// The word a line makes on its own, through the tool's own rules: nothing for a line it skips,
-// the mark alone for one whose problem is past those kept.
-std::string mot_de_la_ligne(std::string_view ligne) {
+// The word a line makes on its own, through the tool's own rules.
+std::string marque_seule(std::string_view ligne) {
     const listes::fabrication faite = listes::fabriquer(ligne, listes::sans_accents_par_defaut, 0);
     if (faite.nombre_mots == 0) {
         return {};
@@ -23,8 +20,6 @@ std::string mot_de_la_ligne(std::string_view ligne) {
     }
     return texte::vers_utf8(jeu::mot_de_l_enregistrement(std::string_view(faite.contenu).substr(jeu::longueur_enreg)));
 }
-
-}  // namespace
 
 analyse_du_texte analyser(std::string_view texte) {
     listes::fabrication faite = listes::fabriquer(texte, listes::sans_accents_par_defaut, problemes_montres);
@@ -48,7 +43,7 @@ analyse_du_texte analyser(std::string_view texte) {
         if (probleme != premier_probleme.end()) {
             resultat.apercu.push_back(std::string(marque_probleme) + ' ' + probleme->second->raison);
         } else {
-            resultat.apercu.push_back(mot_de_la_ligne(ligne));
+            resultat.apercu.push_back(marque_seule(ligne));
         }
         if (fin == std::string_view::npos) {
             break;

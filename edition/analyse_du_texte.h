@@ -29,10 +29,16 @@ struct analyse_du_texte {
     int lignes_a_corriger = 0;
     // The series' bytes, the very ones tagrol-liste makes of this text; empty while a problem is left.
     std::string contenu;
+
+    friend bool operator==(const analyse_du_texte&, const analyse_du_texte&) = default;
 };
 
 // The text in UTF-8, lines ended by '\n'; accents are converted, as the series folder does it.
 analyse_du_texte analyser(std::string_view texte);
+
+// A line's mark when none of its problems is among those shown: its word, the mark alone for a
+// line with a problem, nothing for a line the game skips. ligne in UTF-8, without its line end.
+std::string marque_seule(std::string_view ligne);
 
 // "12 mots jouables, 4 lignes à corriger"; the most a series holds is said once it is passed.
 std::string compteur(const analyse_du_texte& analyse);

@@ -1,6 +1,8 @@
 // The series being edited: which one, its text, what has changed, and which actions are allowed now.
 #include "modele_edition.h"
 
+#include <algorithm>
+
 #include "affichage_liste.h"
 #include "registre.h"
 
@@ -26,12 +28,46 @@ void modele_edition::fermer() {
     texte_de_depart_.clear();
     base_.reset();
     origine_ = origine::fichier;
-    analyse_ = analyser({});
+    suivie_ = analyse_suivie();
 }
 
 void modele_edition::changer_texte(std::string texte) {
     texte_ = std::move(texte);
-    analyse_ = analyser(texte_);
+    suivie_.changer(texte_);
+}
+
+void modele_edition::changer_lignes(std::size_t debut, std::size_t anciennes, std::vector<std::string> nouvelles) {
+    // Where lines start in the text, from the lengths the analysis holds: no search through it.
+    const std::size_t lignes = suivie_.nombre_de_lignes();
+    debut = std::min(debut, lignes);
+    anciennes = std::min(anciennes, lignes - debut);
+    std::string remplacantes;
+    for (std::size_t i = 0; i < nouvelles.size(); ++i) {
+        remplacantes += nouvelles[i];
+        if (i + 1 < nouvelles.size()) {
+            remplacantes += '\n';
+        }
+    }
+    const std::size_t d = suivie_.debut_de_ligne(debut);
+    if (anciennes == 0 && nouvelles.empty()) {
+        // Nothing comes nor goes.
+    } else if (debut + anciennes < lignes) {
+        // Lines before another: each with the line end after it.
+        if (!nouvelles.empty()) {
+            remplacantes += '\n';
+        }
+        texte_.replace(d, suivie_.debut_de_ligne(debut + anciennes) - d, remplacantes);
+    } else if (!nouvelles.empty() || debut == 0) {
+        // To the end: the last line has no line end of its own.
+        if (debut == lignes && debut > 0) {
+            remplacantes.insert(0, 1, '\n');
+        }
+        texte_.replace(d, std::string::npos, remplacantes);
+    } else {
+        // The last lines gone, with the line end before them.
+        texte_.erase(d - 1);
+    }
+    suivie_.remplacer(debut, anciennes, std::move(nouvelles));
 }
 
 void modele_edition::enregistree(std::optional<std::string> attendu) {
@@ -68,7 +104,7 @@ actions_permises modele_edition::permises() const {
     // keeps its name: each account's record knows it by that name.
     const bool sienne = enregistree && serie_->commun.empty();
     p.ecrire = a_soi;
-    p.enregistrer = a_soi && analyse_.nombre_problemes == 0 && (modifiee() || choix_ == choix::texte_a_faire);
+    p.enregistrer = a_soi && analyse().nombre_problemes == 0 && (modifiee() || choix_ == choix::texte_a_faire);
     p.renommer = sienne;
     p.supprimer = sienne || choix_ == choix::pas_une_serie;
     p.copier = serie_ && serie_->livree;
@@ -106,8 +142,8 @@ std::string modele_edition::pourquoi_pas_enregistrer() const {
         return "Cette série commune ne se modifie que par ceux qui peuvent écrire dans son dossier : root et les "
                "membres de son groupe. Vous la jouez telle qu'ils l'ont faite.";
     }
-    if (analyse_.nombre_problemes > 0) {
-        return "Pas encore : il reste " + listes::compter(analyse_.nombre_problemes, "problème", "problèmes") +
+    if (analyse().nombre_problemes > 0) {
+        return "Pas encore : il reste " + listes::compter(analyse().nombre_problemes, "problème", "problèmes") +
                " (voyez la liste des problèmes, sous les mots). Une fois corrigés, la série s'enregistre.";
     }
     return "Rien à enregistrer : la série est telle qu'elle a été enregistrée.";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analyse_du_texte.h"
+#include "analyse_suivie.h"
 #include "format_brouillon.h"
 
 namespace tagrol::edition {
@@ -91,13 +92,18 @@ public:
     void fermer();
     // The text as the player has it now, in UTF-8.
     void changer_texte(std::string texte);
+    // The lines debut to debut + anciennes (from 0) of the text replaced by nouvelles, each
+    // without its '\n': what an edit changed, and all that is read again.
+    void changer_lignes(std::size_t debut, std::size_t anciennes, std::vector<std::string> nouvelles);
     // Saved: the text is the file's now, whose bytes are attendu.
     void enregistree(std::optional<std::string> attendu);
     void renommee(std::string nom);
 
     const std::optional<serie_ouverte>& serie() const { return serie_; }
     const std::string& texte() const { return texte_; }
-    const analyse_du_texte& analyse() const { return analyse_; }
+    const analyse_du_texte& analyse() const { return suivie_.analyse(); }
+    // Which marks beside the lines the last change of the text changed.
+    const analyse_suivie::marques_changees& marques_changees() const { return suivie_.changement(); }
     // What saving would change: the text differs from the file, or there is no series yet.
     bool modifiee() const;
     actions_permises permises() const;
@@ -118,7 +124,7 @@ private:
     // What was on disk when the editing began, for the draft to tell a change made meanwhile.
     std::optional<std::string> base_;
     origine origine_ = origine::fichier;
-    analyse_du_texte analyse_ = analyser({});
+    analyse_suivie suivie_;
     choix choix_ = choix::aucun;
     bool nom_corrigeable_ = false;
     bool partageable_ = false;

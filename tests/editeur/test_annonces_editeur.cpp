@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include "aides_editeur.h"
 #include "ecoute_des_annonces.h"
@@ -145,6 +146,24 @@ TEST_F(Annonces, EnTapantUnProblemeEstDitQuandIlVientEtQuandIlPart) {
     // A line break is typing too: nothing moved but the caret, and nothing is said.
     touche(Qt::Key_Return);
     EXPECT_EQ(entendues().size(), 2U);
+}
+
+// A word typed on one line settles a problem of another: it is said at that other line.
+TEST_F(Annonces, UnProblemeQueReglentDAutresLignesEstDitASaLigne) {
+    commencer(QStringLiteral("zoo"));
+    for (const QString& mot : {QStringLiteral("chat"), QStringLiteral("lion"), QStringLiteral("ours")}) {
+        QTest::keyClicks(&texte(), mot);
+        touche(Qt::Key_Return);
+    }
+    QTest::keyClicks(&texte(), QStringLiteral("lion"));
+    ASSERT_EQ(entendues().size(), 1U);
+    EXPECT_EQ(entendues().back(),
+              QStringLiteral("Ligne 4, problème : déjà à la ligne 2 ; effacez l'une des deux lignes"));
+    texte().setTextCursor(QTextCursor(texte().document()->findBlockByNumber(1)));
+    touche(Qt::Key_Delete);
+    // Said after the line the caret reached.
+    ASSERT_EQ(entendues().size(), 3U);
+    EXPECT_EQ(entendues().back(), QStringLiteral("Ligne 4 : problème réglé, dans le jeu : LION. ") + plus_aucun);
 }
 
 // The arrows move the caret to a line; what it becomes is said, as its description reads it.

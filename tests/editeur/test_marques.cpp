@@ -2,14 +2,20 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
+#include <fstream>
+#include <random>
 
 #include "aides_editeur.h"
+#include "analyse_du_texte.h"
 #include "fichiers.h"
+#include "format_brouillon.h"
 #include "zone_des_mots.h"
 
 namespace tagrol::essais {
@@ -141,6 +147,133 @@ TEST_F(Marques, LaLigneDuCurseurEstDiteAuLecteurDEcranEtChaqueProblemeEnEntier) 
         QStringLiteral("Ligne 21 : « une expression bien trop longue pour une seule ligne du jeu, et qui se replie » a "
                        "77 lettres et signes (les espaces comptent) : 19 au plus")))
         << problemes().join(u'\n').toStdString();
+}
+
+// Only the lines an edit changed are read again: whatever is typed, pasted, erased or undone, the
+// marks, the count and the problems are those of the whole text read anew, each line of the text
+// area is one line of the series, and what the editor keeps of the words is the text area's text.
+TEST_F(Marques, ChaqueEditionLaisseLesMarquesDuTexteEntier) {
+    editeur::zone_des_mots& zone = ouvrir_longue();
+    zone.setFocus();
+    std::mt19937 hasard(7);
+    const QStringList collages = {QStringLiteral("chat\nchien\n4 souris"), QStringLiteral("lion\u2028tigre"),
+                                  QStringLiteral("\n\n"), QStringLiteral("MOTB\nmotb"),
+                                  QStringLiteral("ours\u00A0brun")};
+    for (int pas = 0; pas < 150; ++pas) {
+        const QTextBlock bloc = zone.document()->findBlockByNumber(
+            static_cast<int>(hasard() % static_cast<unsigned>(zone.document()->blockCount())));
+        QTextCursor curseur(bloc);
+        curseur.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
+                             static_cast<int>(hasard() % static_cast<unsigned>(bloc.length())));
+        zone.setTextCursor(curseur);
+        switch (hasard() % 8) {
+            case 0:
+                QTest::keyClicks(&zone, QStringLiteral("mota"));
+                break;
+            case 1:
+                QTest::keyClick(&zone, Qt::Key_Return);
+                break;
+            case 2:
+                QTest::keyClick(&zone, Qt::Key_Backspace);
+                break;
+            case 3:
+                QTest::keyClick(&zone, Qt::Key_Delete);
+                break;
+            case 4:
+                // A line end within the line: a line of its own.
+                QTest::keyClick(&zone, Qt::Key_Return, Qt::ShiftModifier);
+                break;
+            case 5:
+                QApplication::clipboard()->setText(collages[static_cast<qsizetype>(hasard() % collages.size())]);
+                curseur.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, static_cast<int>(hasard() % 3));
+                zone.setTextCursor(curseur);
+                zone.paste();
+                break;
+            case 6:
+                zone.undo();
+                break;
+            default:
+                curseur.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+                zone.setTextCursor(curseur);
+                QTest::keyClicks(&zone, QStringLiteral("x 2"));
+                break;
+        }
+        const QString texte = zone.toPlainText();
+        const edition::analyse_du_texte attendue = edition::analyser(texte.toUtf8().toStdString());
+        QStringList marques;
+        for (const std::string& m : attendue.apercu) {
+            marques.append(QString::fromStdString(m));
+        }
+        ASSERT_EQ(zone.resultats(), marques) << "pas " << pas;
+        ASSERT_EQ(zone.document()->blockCount(), marques.size()) << "pas " << pas;
+        ASSERT_EQ(element<QLabel>(noms::compteur).text(), QString::fromStdString(edition::compteur(attendue)))
+            << "pas " << pas;
+        ASSERT_EQ(problemes().size(), static_cast<qsizetype>(attendue.problemes.size()) +
+                                          (attendue.nombre_problemes > static_cast<long>(attendue.problemes.size())))
+            << "pas " << pas;
+        for (std::size_t i = 0; i < attendue.problemes.size(); ++i) {
+            ASSERT_EQ(problemes()[static_cast<qsizetype>(i)],
+                      QString::fromStdString(edition::probleme_situe(attendue.problemes[i])))
+                << "pas " << pas;
+        }
+    }
+    verifier_marques(zone, "après tant d'éditions");
+    fenetre_->ecrire_le_brouillon();
+    std::ifstream fichier(brouillons_ / noms_dans(brouillons_).at(0), std::ios::binary);
+    const std::optional<edition::brouillon> brouillon =
+        edition::lire_brouillon(std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>()));
+    ASSERT_TRUE(brouillon.has_value());
+    EXPECT_EQ(brouillon->texte, zone.toPlainText().toStdString());
+}
+
+// A line separator within a paragraph (Shift+Entrée, one pasted, typed through an input method, or
+// one in a file) ends a line as the game reads what is saved: the text area shows two lines, each
+// with its mark, where it showed one with the second line's mark beside the next; what is saved is
+// what the text area shows.
+TEST_F(Marques, UnSeparateurDeLigneFiniLaLigne) {
+    ecrire("zoo.txt", "lion\u2028tigre\nours\n");
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    QPlainTextEdit& zone = texte();
+    EXPECT_EQ(zone.document()->blockCount(), 4);
+    EXPECT_EQ(apercu(), (QStringList{"LION", "TIGRE", "OURS", ""}));
+    zone.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&zone, QStringLiteral("loup"));
+    QTest::keyClick(&zone, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(&zone, QStringLiteral("lynx"));
+    QApplication::clipboard()->setText(QStringLiteral("\u2028puma\u2028"));
+    zone.paste();
+    QInputMethodEvent saisie;
+    saisie.setCommitString(QStringLiteral("gnou\u2028"));
+    QApplication::sendEvent(&zone, &saisie);
+    QTest::sendKeyEvent(QTest::Click, &zone, Qt::Key_unknown, QStringLiteral("\u2028"), Qt::NoModifier);
+    EXPECT_EQ(zone.document()->blockCount(), 9);
+    EXPECT_EQ(apercu(), (QStringList{"LION", "TIGRE", "OURS", "LOUP", "LYNX", "PUMA", "GNOU", "", ""}));
+    EXPECT_FALSE(zone.document()->toRawText().contains(QChar::LineSeparator));
+    declencher(noms::enregistrer);
+    EXPECT_EQ(lire("zoo.txt"), "lion\ntigre\nours\nloup\nlynx\npuma\ngnou\n\n");
+}
+
+// A line separator put in by the program's own cursor is followed too: the model is given the
+// whole text and the marks are that text's; once the separator is gone, each edit is followed
+// line by line again.
+TEST_F(Marques, UnSeparateurVenuDAilleursEstSuiviAussi) {
+    ecrire("zoo.txt", "lion\nours\n");
+    ouvrir();
+    choisir(QStringLiteral("zoo"));
+    QPlainTextEdit& zone = texte();
+    zone.moveCursor(QTextCursor::End);
+    zone.textCursor().insertText(QStringLiteral("loup\u2028lynx"));
+    ASSERT_TRUE(zone.document()->toRawText().contains(QChar::LineSeparator));
+    EXPECT_EQ(apercu(), (QStringList{"LION", "OURS", "LOUP", "LYNX"}));
+    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("4 mots jouables"));
+    zone.moveCursor(QTextCursor::End);
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(&zone, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(&zone, QStringLiteral(" 2"));
+    EXPECT_EQ(apercu(), (QStringList{"LION", "OURS", "✗ les chiffres ne se jouent pas ; écrivez-les en lettres"}));
+    EXPECT_EQ(element<QLabel>(noms::compteur).text(), QStringLiteral("2 mots jouables, 1 ligne à corriger"));
 }
 
 TEST_F(Marques, AltEtUneLettreNeSeTapePasMaisAltGrOui) {

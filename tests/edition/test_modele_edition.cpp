@@ -212,5 +212,39 @@ TEST(ModeleEdition, ChaqueLigneADeQuoiSePeindreASonCote) {
     EXPECT_EQ(edition::compteur(m.analyse()), "1 mot jouable, 1 ligne à corriger");
 }
 
+// Lines replaced as an edit replaces them: the text is the lines given, its end included, and the
+// analysis that text's; saving and the draft go by that text.
+TEST(ModeleEdition, DesLignesRemplaceesDonnentLeTexteEtSonAnalyse) {
+    struct cas {
+        std::size_t debut;
+        std::size_t anciennes;
+        std::vector<std::string> nouvelles;
+        std::string texte;
+    };
+    const cas table[] = {
+        {1, 1, {"tigre"}, "lion\ntigre\nours"},
+        {0, 0, {"chat", "chien"}, "chat\nchien\nlion\ntigre\nours"},
+        {5, 0, {"zebre"}, "chat\nchien\nlion\ntigre\nours\nzebre"},
+        {6, 0, {}, "chat\nchien\nlion\ntigre\nours\nzebre"},
+        {4, 2, {}, "chat\nchien\nlion\ntigre"},
+        {1, 2, {}, "chat\ntigre"},
+        {2, 0, {"", "2 gnous"}, "chat\ntigre\n\n2 gnous"},
+        {0, 4, {}, ""},
+        {0, 1, {"lion", ""}, "lion\n"},
+    };
+    modele_edition m;
+    m.choisir(choix::a_soi, false);
+    m.ouvrir({"zoo", false, false, std::string("lion\nloup\nours")}, "lion\nloup\nours", origine::fichier);
+    for (const cas& c : table) {
+        m.changer_lignes(c.debut, c.anciennes, c.nouvelles);
+        EXPECT_EQ(m.texte(), c.texte);
+        EXPECT_EQ(m.analyse(), edition::analyser(c.texte)) << c.texte;
+        EXPECT_EQ(m.brouillon_du_moment(0).texte, c.texte);
+    }
+    EXPECT_TRUE(m.modifiee());
+    m.changer_lignes(0, 2, {"lion", "loup", "ours"});
+    EXPECT_FALSE(m.modifiee()) << "le texte est revenu à celui du fichier";
+}
+
 }  // namespace
 }  // namespace tagrol::essais
