@@ -36,9 +36,10 @@ std::u16string forme_stricte(char16_t c) {
 
 std::vector<std::u16string> lignes_de(std::string_view texte) {
     // Read as the tool reads it: UTF-8, or Windows-1252 when it is that and not UTF-8.
-    std::u16string tout = listes::decoder_texte(texte).texte;
-    if (!tout.empty() && tout.front() == u'\uFEFF') {
-        tout.erase(0, 1);
+    const auto decode = listes::decoder_texte(texte);
+    std::u16string_view tout = decode.texte;
+    if (tout.starts_with(u'\uFEFF')) {
+        tout.remove_prefix(1);
     }
     std::vector<std::u16string> lignes(1);
     for (const char16_t c : tout) {
