@@ -27,29 +27,37 @@ struct trouve {
     std::string nom_serie;
     std::string nom_texte;
     // The text file's state when listed, which the folder's record is checked against.
-    struct stat etat_texte {};
-    // The series file is a link: its bytes are not its own, and a start replaces the launcher's.
-    bool lien = false;
+    etat_connu etat_texte;
 };
 
-// The record of the start that made the series from this very text, both unchanged since: it is
-// what the text makes, with no problem, and the text need not be read. The editor's start has just
-// done that work, so in a folder of a thousand series this is most of the editor's own start.
-bool faite_de_ce_texte(const registre& r, const trouve& t, const struct stat& serie) {
-    const suivi* s = r.a_jour(t.nom_texte, etat_connu::de(t.etat_texte));
-    return s != nullptr && !t.lien && s->resultat == suivi::issue::serie && s->sortie &&
-           *s->sortie == etat_connu::de(serie);
+// The series file as the start that made it from this very text left it, the text unchanged
+// since: it is what the text makes, with no problem, and neither need be read. The editor's start
+// has just done that work, so in a folder of a thousand series this is most of the editor's own
+// start.
+const suivi* faite_de_ce_texte(const registre& r, const trouve& t) {
+    const suivi* s = r.a_jour(t.nom_texte, t.etat_texte);
+    return s != nullptr && !t.serie.lien && s->resultat == suivi::issue::serie && s->sortie ? s : nullptr;
 }
 
 void examiner(const dossier_ouvert& d, const registre& r, trouve& t) {
     serie_inventoriee& serie = t.serie;
+    if (const suivi* fait = t.nom_serie.empty() || t.nom_texte.empty() ? nullptr : faite_de_ce_texte(r, t)) {
+        if (const std::optional<struct stat> etat = d.etat(t.nom_serie);
+            etat && S_ISREG(etat->st_mode) && etat_connu::de(*etat) == *fait->sortie) {
+            serie.a_une_serie = true;
+            serie.a_un_texte = true;
+            // The tool writes a list's count as the records that follow it, none cut: its size says it.
+            serie.nombre_mots = static_cast<int>(jeu::mots_tenus_dans(static_cast<std::uint64_t>(etat->st_size)));
+            serie.etat = etat_serie::jouable;
+            return;
+        }
+    }
     // The series' own bytes, to tell whether its text would make it anew; a link's are not its own.
     std::string octets_serie;
-    bool vue_faite = false;
     if (!t.nom_serie.empty()) {
         serie.a_une_serie = true;
         // Enough for the first record, and for every byte of a series the tool makes.
-        const dossier_ouvert::fichier_lu lu = d.lire_debut_en_suivant(t.nom_serie, debut_qui_dit_un_texte);
+        dossier_ouvert::fichier_lu lu = d.lire_debut_en_suivant(t.nom_serie, debut_qui_dit_un_texte);
         const auto taille = static_cast<std::uint64_t>(lu.etat.st_size);
         if (!lu.lu.echec.empty()) {
             // Unreadable: the game would find no word in it either.
@@ -62,20 +70,15 @@ void examiner(const dossier_ouvert& d, const registre& r, trouve& t) {
         } else {
             serie.nombre_mots =
                 jeu::nombre_utilisable(std::string_view(lu.lu.octets).substr(0, jeu::longueur_enreg), taille);
-            if (!t.lien && lu.lu.octets.size() == taille) {
-                octets_serie = lu.lu.octets;
+            if (!serie.lien && lu.lu.octets.size() == taille) {
+                octets_serie = std::move(lu.lu.octets);
             }
-            vue_faite = !t.nom_texte.empty() && faite_de_ce_texte(r, t, lu.etat);
         }
     }
     if (t.nom_texte.empty()) {
         return;
     }
     serie.a_un_texte = true;
-    if (vue_faite) {
-        serie.etat = etat_serie::jouable;
-        return;
-    }
     const dossier_ouvert::fichier_lu lu = d.lire(t.nom_texte);
     const listes::fabrication faite = listes::fabriquer(lu.lu.octets, listes::sans_accents_par_defaut, 0);
     serie.nombre_problemes = lu.lu.echec.empty() ? faite.nombre_problemes : 1;
@@ -112,7 +115,7 @@ std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series
                 if (const std::optional<struct stat> etat = d.etat(entree.nom); etat && S_ISREG(etat->st_mode)) {
                     trouve& t = prendre(classe.serie);
                     t.nom_texte = entree.nom;
-                    t.etat_texte = *etat;
+                    t.etat_texte = etat_connu::de(*etat);
                 }
                 break;
             case nom_du_dossier::sorte::sans_extension:
@@ -122,7 +125,7 @@ std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series
                     t.nom_serie = entree.nom;
                     const std::optional<std::string> cible =
                         entree.type == DT_REG ? std::nullopt : d.cible_du_lien(entree.nom);
-                    t.lien = cible.has_value();
+                    t.serie.lien = cible.has_value();
                     if (cible && lien_du_lanceur(*cible, entree.nom)) {
                         t.serie.etat = etat_serie::livree;
                     }

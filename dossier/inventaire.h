@@ -58,6 +58,8 @@ struct serie_inventoriee {
     long nombre_problemes = 0;
     bool a_une_serie = false;
     bool a_un_texte = false;
+    // The series file is a link: its bytes are not its own, and a start replaces the launcher's.
+    bool lien = false;
     // The text's name that would make the file a series, when a rename mends it.
     std::string nom_corrige;
     // For a name to correct: what the list tool says to do, in French.

@@ -181,9 +181,9 @@ std::map<std::string, int> ouvertures_pendant(const fs::path& dossier, const fon
     return ouvertures;
 }
 
-// The editor's start has just made each text into its series: a text the folder's record says made
-// the very series that stands, both unchanged since, is not read again, nor the record that start
-// left; the states are those a reading of every text gives.
+// The editor's start has just made each text into its series: where the folder's record says a
+// text made the very series that stands, both unchanged since, neither is opened again, nor the
+// record that start left; the states and counts are those a reading of every file gives.
 TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     ecrire("arbres.txt", "chêne\n");
     ecrire("fleurs.txt", "rose\n2 tulipes\n");
@@ -202,8 +202,8 @@ TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
         "fruits|texte_a_faire|1|0|ST||",
         "legumes|texte_a_faire|1|0|ST||",
     };
-    std::map<std::string, int> lus{{"arbres", 1},     {"fleurs.txt", 1}, {"fruits", 1},
-                                   {"fruits.txt", 1}, {"legumes", 1},    {"legumes.txt", 1}};
+    std::map<std::string, int> lus{
+        {"fleurs.txt", 1}, {"fruits", 1}, {"fruits.txt", 1}, {"legumes", 1}, {"legumes.txt", 1}};
     std::vector<serie_inventoriee> vues;
     EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }), lus);
     EXPECT_EQ(decrire(vues), attendues);
