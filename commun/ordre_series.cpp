@@ -4,10 +4,13 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "cle_de_tri.h"
 
 namespace tagrol::commun {
 
@@ -18,7 +21,42 @@ QCollator collateur_francais() {
     return collateur;
 }
 
-void trier_en_francais(QStringList& noms) {
+namespace {
+
+// Ranks in the order of their keys, names of equal keys in the order of their bytes.
+template <typename cle, typename moindre>
+std::vector<qsizetype> ranger(const QStringList& noms, const std::vector<cle>& cles, const moindre& avant) {
+    // Ranks sorted, not the keys: moving a key costs more than comparing two.
+    std::vector<qsizetype> rangs(static_cast<std::size_t>(noms.size()));
+    std::iota(rangs.begin(), rangs.end(), 0);
+    std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
+        const cle& ca = cles[static_cast<std::size_t>(a)];
+        const cle& cb = cles[static_cast<std::size_t>(b)];
+        if (avant(ca, cb)) {
+            return true;
+        }
+        return !avant(cb, ca) && noms[a].toUtf8() < noms[b].toUtf8();
+    });
+    return rangs;
+}
+
+}  // namespace
+
+std::vector<qsizetype> ordre_en_francais(const QStringList& noms) {
+    // Plain names need no collator: only one name beyond them puts every name through it, since
+    // the two kinds of keys do not compare.
+    std::vector<std::string> simples;
+    simples.reserve(static_cast<std::size_t>(noms.size()));
+    for (const QString& nom : noms) {
+        std::optional<std::string> cle = cle_simple(nom);
+        if (!cle) {
+            break;
+        }
+        simples.push_back(std::move(*cle));
+    }
+    if (simples.size() == static_cast<std::size_t>(noms.size())) {
+        return ranger(noms, simples, std::less<>());
+    }
     const QCollator collateur = collateur_francais();
     // One key a name: comparing pairs through the collator is several times slower on a big directory.
     std::vector<QCollatorSortKey> cles;
@@ -26,16 +64,13 @@ void trier_en_francais(QStringList& noms) {
     for (const QString& nom : noms) {
         cles.push_back(collateur.sortKey(nom));
     }
-    // Ranks sorted, not the keys: moving a key costs more than comparing two.
-    std::vector<qsizetype> rangs(static_cast<std::size_t>(noms.size()));
-    std::iota(rangs.begin(), rangs.end(), 0);
-    std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
-        const int ordre = cles[static_cast<std::size_t>(a)].compare(cles[static_cast<std::size_t>(b)]);
-        return ordre != 0 ? ordre < 0 : noms[a].toUtf8() < noms[b].toUtf8();
-    });
+    return ranger(noms, cles, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+}
+
+void trier_en_francais(QStringList& noms) {
     QStringList tries;
     tries.reserve(noms.size());
-    for (const qsizetype rang : rangs) {
+    for (const qsizetype rang : ordre_en_francais(noms)) {
         tries.append(std::move(noms[rang]));
     }
     noms = std::move(tries);
