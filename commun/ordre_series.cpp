@@ -124,18 +124,53 @@ QCollator collateur_des_confusions() {
     return collateur;
 }
 
-// A folded name of printable ASCII alone, in lower case. Between two such names, the collator
-// (French, case aside, no numeric order, punctuation weighed) finds no difference only where
-// their lower-case letters have none: no two of these characters share a weight but a letter and
-// its capital, and none is ignored. So it is asked nothing for them, which in a folder of a
-// thousand series was half the editor's look for names taken for one another.
-std::optional<QString> cle_ascii(const QString& replie) {
-    for (const QChar c : replie) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e) {
+// What a character of Latin-1 beyond ASCII folds to in printable ASCII, in lower case ("é": "e");
+// nothing when its fold holds anything else ("Æ", "ß"). Each folded once.
+const std::optional<std::string>& repli_ascii(char16_t c) {
+    thread_local std::array<std::optional<std::optional<std::string>>, 0x80> replis;
+    std::optional<std::optional<std::string>>& repli = replis[c - 0x80];
+    if (!repli) {
+        const QString replie = sans_les_accents(QString(QChar(c))).toLower();
+        repli.emplace();
+        if (std::all_of(replie.begin(), replie.end(),
+                        [](QChar l) { return l.unicode() >= 0x20 && l.unicode() < 0x7f; })) {
+            *repli = replie.toStdString();
+        }
+    }
+    return *repli;
+}
+
+// A name folded to printable ASCII alone, in lower case, without the spaces around it; nothing
+// when its fold holds anything else. Between two such names, the collator (French, case aside, no
+// numeric order, punctuation weighed) finds no difference only where their lower-case letters
+// have none: no two of these characters share a weight but a letter and its capital, and none is
+// ignored. So it is asked nothing for them, which in a folder of a thousand series was half the
+// editor's look for names taken for one another; the rest went to folding them as text.
+std::optional<std::string> cle_ascii(const QString& nom) {
+    const QString coupe = nom.trimmed();
+    if (std::any_of(coupe.begin(), coupe.end(), [](QChar c) { return c.unicode() >= 0x100; })) {
+        const QString replie = sans_les_accents(coupe).toLower();
+        if (std::any_of(replie.begin(), replie.end(),
+                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7e; })) {
+            return std::nullopt;
+        }
+        return replie.toStdString();
+    }
+    std::string cle;
+    cle.reserve(static_cast<std::size_t>(coupe.size()));
+    for (const QChar c : coupe) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) {
+            cle += static_cast<char>(u >= u'A' && u <= u'Z' ? u - u'A' + u'a' : u);
+        } else if (u < 0x80) {
+            return std::nullopt;
+        } else if (const std::optional<std::string>& repli = repli_ascii(u)) {
+            cle += *repli;
+        } else {
             return std::nullopt;
         }
     }
-    return replie.toLower();
+    return cle;
 }
 
 // The groups of equal keys, of two or more, each by ranks in the order given, in the keys' order.
@@ -165,37 +200,33 @@ std::vector<std::vector<qsizetype>> grouper(std::vector<std::pair<cle, qsizetype
 }  // namespace
 
 bool noms_confondus(const QString& a, const QString& b) {
-    const QString ra = replie(a);
-    const QString rb = replie(b);
-    if (const std::optional<QString> ca = cle_ascii(ra)) {
-        if (const std::optional<QString> cb = cle_ascii(rb)) {
+    if (const std::optional<std::string> ca = cle_ascii(a)) {
+        if (const std::optional<std::string> cb = cle_ascii(b)) {
             return *ca == *cb;
         }
     }
-    return collateur_des_confusions().compare(ra, rb) == 0;
+    return collateur_des_confusions().compare(replie(a), replie(b)) == 0;
 }
 
 std::vector<std::vector<qsizetype>> groupes_confondus(const QStringList& noms) {
+    // One name beyond ASCII could be the same as an ASCII one to the collator ("straße", "strasse"):
+    // then the collator decides for all.
+    std::vector<std::pair<std::string, qsizetype>> en_ascii;
+    en_ascii.reserve(static_cast<std::size_t>(noms.size()));
+    for (qsizetype i = 0; i < noms.size(); ++i) {
+        std::optional<std::string> cle = cle_ascii(noms[i]);
+        if (!cle) {
+            break;
+        }
+        en_ascii.emplace_back(std::move(*cle), i);
+    }
+    if (en_ascii.size() == static_cast<std::size_t>(noms.size())) {
+        return grouper(std::move(en_ascii), std::less<>(), std::equal_to<>());
+    }
     std::vector<QString> replies;
     replies.reserve(static_cast<std::size_t>(noms.size()));
     for (const QString& nom : noms) {
         replies.push_back(replie(nom));
-    }
-    // One name beyond ASCII could be the same as an ASCII one to the collator ("straße", "strasse"):
-    // then the collator decides for all.
-    std::vector<std::pair<QString, qsizetype>> en_ascii;
-    en_ascii.reserve(replies.size());
-    for (std::size_t i = 0; i < replies.size(); ++i) {
-        std::optional<QString> cle = cle_ascii(replies[i]);
-        if (!cle) {
-            break;
-        }
-        en_ascii.emplace_back(std::move(*cle), static_cast<qsizetype>(i));
-    }
-    if (en_ascii.size() == replies.size()) {
-        return grouper(
-            std::move(en_ascii), [](const QString& a, const QString& b) { return a < b; },
-            [](const QString& a, const QString& b) { return a == b; });
     }
     const QCollator collateur = collateur_des_confusions();
     std::vector<std::pair<QCollatorSortKey, qsizetype>> rangs;
