@@ -48,22 +48,23 @@ public:
         : dossier_(d), registre_(r), preparation_(p), debut_(debut_de_course()), communs_(std::move(communs)) {}
 
     void faire(const std::vector<dossier_ouvert::entree>& entrees) {
-        std::map<std::string, std::string> textes;
+        // Each text by its series' name; a name is the folder's once, so no series has two texts.
+        std::vector<std::pair<std::string, const std::string*>> textes;
         std::map<std::string, std::string> fichiers_problemes;
         std::vector<std::pair<std::string, nom_du_dossier>> douteux;
-        std::vector<std::string> sans_extension;
+        std::vector<const std::string*> sans_extension;
         for (const dossier_ouvert::entree& e : entrees) {
             nom_du_dossier n = classer_nom(e.nom);
             switch (n.genre) {
                 case nom_du_dossier::sorte::texte:
-                    textes.emplace(n.serie, e.nom);
+                    textes.emplace_back(std::move(n.serie), &e.nom);
                     break;
                 case nom_du_dossier::sorte::problemes:
                     fichiers_problemes.emplace(e.nom, n.serie);
                     break;
                 case nom_du_dossier::sorte::sans_extension:
                     if (e.type == DT_REG || e.type == DT_UNKNOWN) {
-                        sans_extension.push_back(e.nom);
+                        sans_extension.push_back(&e.nom);
                     }
                     break;
                 case nom_du_dossier::sorte::douteux:
@@ -74,21 +75,28 @@ public:
             }
         }
         // The same order at every start, so the reports read the same.
+        std::sort(textes.begin(), textes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto a_un_texte = [&textes](std::string_view serie) {
+            const auto trouve = std::lower_bound(textes.begin(), textes.end(), serie,
+                                                 [](const auto& t, std::string_view nom) { return t.first < nom; });
+            return trouve != textes.end() && trouve->first == serie;
+        };
         for (const auto& [serie, texte] : textes) {
-            faire_un_texte(texte, serie);
+            faire_un_texte(*texte, serie);
         }
         std::sort(douteux.begin(), douteux.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [nom, n] : douteux) {
             // NOM.TXT beside NOM.txt: the text speaks for the series.
-            if (!textes.contains(n.serie)) {
+            if (!a_un_texte(n.serie)) {
                 signaler_un_douteux(nom, n);
             }
         }
-        std::sort(sans_extension.begin(), sans_extension.end());
-        for (const std::string& nom : sans_extension) {
-            if (!textes.contains(nom)) {
-                regarder_sans_extension(nom);
-            }
+        // Only the series without a text are looked at, in the order of their names.
+        std::erase_if(sans_extension, [&](const std::string* nom) { return a_un_texte(*nom); });
+        std::sort(sans_extension.begin(), sans_extension.end(),
+                  [](const std::string* a, const std::string* b) { return *a < *b; });
+        for (const std::string* nom : sans_extension) {
+            regarder_sans_extension(*nom);
         }
         for (const auto& [nom, serie] : fichiers_problemes) {
             if (!signales_.contains(nom) && retirer_les_problemes(dossier_, serie)) {
