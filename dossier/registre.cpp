@@ -1,6 +1,7 @@
 // The series folder's record: what each series was made from, and which shipped and common series were linked.
 #include "registre.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -38,23 +39,20 @@ std::string coder(std::string_view nom) {
 }
 
 std::optional<std::string> decoder(std::string_view code) {
-    if (code.find('%') == std::string_view::npos) {
-        return std::string(code);
-    }
     std::string nom;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] != '%') {
-            nom += code[i];
-            continue;
-        }
+    nom.reserve(code.size());
+    // What lies between two escapes goes in whole.
+    for (std::size_t pour_cent = code.find('%'); pour_cent != std::string_view::npos; pour_cent = code.find('%')) {
+        nom.append(code.substr(0, pour_cent));
         unsigned octet = 0;
-        if (i + 2 >= code.size() ||
-            std::from_chars(code.data() + i + 1, code.data() + i + 3, octet, 16).ptr != code.data() + i + 3) {
+        const char* chiffres = code.data() + pour_cent + 1;
+        if (pour_cent + 2 >= code.size() || std::from_chars(chiffres, chiffres + 2, octet, 16).ptr != chiffres + 2) {
             return std::nullopt;
         }
         nom += static_cast<char>(octet);
-        i += 2;
+        code.remove_prefix(pour_cent + 3);
     }
+    nom.append(code);
     return nom;
 }
 
@@ -71,7 +69,7 @@ mots_de_ligne mots(std::string_view ligne) {
     mots_de_ligne tous;
     while (!ligne.empty() && tous.nombre < tous.mots.size()) {
         const std::size_t espace = ligne.find(' ');
-        tous.mots.at(tous.nombre++) = ligne.substr(0, espace);
+        tous.mots[tous.nombre++] = ligne.substr(0, espace);
         if (espace == std::string_view::npos) {
             break;
         }
@@ -80,8 +78,33 @@ mots_de_ligne mots(std::string_view ligne) {
     return tous;
 }
 
+constexpr int valeur_du_chiffre(char c, int base) {
+    const int v = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : 99;
+    return v < base ? v : -1;
+}
+
 template <typename nombre>
 bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
+    // Digits too few to overflow, as the tool writes them, are read here: from_chars alone was a
+    // third of reading the record of a folder of a thousand series. Anything else as from_chars
+    // reads it.
+    static_assert(sizeof(nombre) == sizeof(std::uint64_t));
+    if (!mot.empty() && mot.size() <= (base == 16 ? 16U : 18U)) {
+        std::uint64_t lu = 0;
+        bool chiffres = true;
+        for (const char c : mot) {
+            const int v = valeur_du_chiffre(c, base);
+            chiffres = chiffres && v >= 0;
+            lu = lu * static_cast<unsigned>(base) + static_cast<unsigned>(v);
+        }
+        if (chiffres) {
+            valeur = static_cast<nombre>(lu);
+            return true;
+        }
+    }
     const auto fin = mot.data() + mot.size();
     return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
 }
@@ -166,6 +189,8 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
     } else {
         return std::nullopt;
     }
+    // A line of a text's runs to a hundred bytes or so: room enough, made once.
+    r.suivis_.reserve(texte.size() / 64);
     while (!texte.empty()) {
         const std::size_t fin = texte.find('\n');
         if (fin == std::string_view::npos) {
@@ -216,8 +241,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
         if (m[9] == "1") {
             s.sortie = sortie;
         }
-        // Written in the map's order: each name goes at the end.
-        r.suivis_.emplace_hint(r.suivis_.end(), std::move(*nom), entree{s, false});
+        r.suivis_.emplace(std::move(*nom), entree{s, false});
     }
     return r;
 }
@@ -239,10 +263,16 @@ std::string registre::en_texte() const {
     if (livrees_perdues_) {
         texte += std::string(ligne_livrees_perdues) + "\n";
     }
-    for (const auto& [nom, e] : suivis_) {
-        const suivi& s = e.s;
+    std::vector<const std::pair<const std::string, entree>*> par_nom;
+    par_nom.reserve(suivis_.size());
+    for (const auto& paire : suivis_) {
+        par_nom.push_back(&paire);
+    }
+    std::sort(par_nom.begin(), par_nom.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* paire : par_nom) {
+        const suivi& s = paire->second.s;
         texte += "s ";
-        texte += coder(nom);
+        texte += coder(paire->first);
         ajouter_etat(texte, s.source);
         texte += ' ';
         texte += lettre_d_issue(s.resultat);

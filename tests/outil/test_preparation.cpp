@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -208,6 +209,35 @@ TEST_F(Preparation, UnGrandRegistreEstRelu) {
     const registre relu = registre::charger(*d);
     EXPECT_EQ(relu.dommage(), "");
     EXPECT_NE(relu.a_jour("texte_11999.txt", source), nullptr);
+}
+
+// Every number of a record read back as it was written, the longest and the negative ones too.
+TEST_F(Preparation, LeRegistreRelitChaqueNombreTelQuIlEstEcrit) {
+    const std::optional<dossier_ouvert> d = dossier_ouvert::ouvrir(series().string());
+    ASSERT_TRUE(d);
+    registre r = registre::charger(*d);
+    const std::map<std::string, suivi> notes = {
+        {"a.txt",
+         {{UINT64_MAX, 0, INT64_MAX, INT64_MIN, -1}, suivi::issue::serie, etat_connu{1, 2, 3, 4, 5}, UINT64_MAX, true}},
+        {"b c.txt",
+         {{999999999999999999ULL, 1000000000000000000ULL, 123456789012345678LL, -5, 999999999},
+          suivi::issue::problemes,
+          std::nullopt,
+          0xFEDCBA9876543210ULL,
+          false}},
+        {"d", {{65024, 1056806, 5, 1799093690, 828549045}, suivi::issue::serie_a_soi, std::nullopt, 0xA, true}},
+    };
+    for (const auto& [nom, s] : notes) {
+        r.noter(nom, s);
+    }
+    ASSERT_TRUE(r.enregistrer(*d));
+    const registre relu = registre::charger(*d);
+    EXPECT_EQ(relu.dommage(), "");
+    for (const auto& [nom, s] : notes) {
+        const suivi* trouve = relu.trouver(nom);
+        ASSERT_NE(trouve, nullptr) << nom;
+        EXPECT_TRUE(*trouve == s) << nom;
+    }
 }
 
 TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
