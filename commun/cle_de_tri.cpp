@@ -52,41 +52,44 @@ bool est_un_chiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
 std::optional<std::string> cle_simple(const QString& nom) {
+    const char16_t* const debut = reinterpret_cast<const char16_t*>(nom.utf16());
+    const char16_t* const fin = debut + nom.size();
+    // A file name has 255 bytes at most; its second level, two bytes a character at most.
+    std::array<char, 2 * 255> second;
+    std::size_t longueur_du_second = 0;
     std::string premier;
-    std::string second;
-    premier.reserve(static_cast<std::size_t>(nom.size()) + 3);
-    second.reserve(static_cast<std::size_t>(nom.size()) + 1);
-    const qsizetype taille = nom.size();
-    for (qsizetype i = 0; i < taille;) {
-        const char16_t c = nom[i].unicode();
-        if (est_un_chiffre(c)) {
+    // Both levels and what parts them, in one allocation.
+    premier.reserve(4 * static_cast<std::size_t>(nom.size()) + 1);
+    for (const char16_t* c = debut; c != fin;) {
+        if (longueur_du_second + 2 > second.size()) {
+            return std::nullopt;
+        }
+        if (est_un_chiffre(*c)) {
             // A number by its value: its length without the zeros in front, then its digits.
-            qsizetype fin = i;
-            while (fin < taille && est_un_chiffre(nom[fin].unicode())) {
-                ++fin;
+            const char16_t* apres = c;
+            while (apres != fin && est_un_chiffre(*apres)) {
+                ++apres;
             }
-            qsizetype debut = i;
-            while (debut + 1 < fin && nom[debut] == u'0') {
-                ++debut;
+            while (apres - c > 1 && *c == u'0') {
+                ++c;
             }
-            if (fin - debut > 200) {
+            if (apres - c > 200) {
                 return std::nullopt;
             }
             premier += nombre;
-            premier += static_cast<char>(fin - debut);
-            for (qsizetype k = debut; k < fin; ++k) {
-                premier += static_cast<char>(nom[k].unicode());
+            premier += static_cast<char>(apres - c);
+            for (; c != apres; ++c) {
+                premier += static_cast<char>(*c);
             }
-            second += sans;
-            i = fin;
+            second[longueur_du_second++] = sans;
             continue;
         }
         char poids = 0;
         accent marque = sans;
-        if (c < 0x80) {
-            poids = primaires_ascii[c];
-        } else if (c >= 0xC0 && c <= 0xFF) {
-            const lettre_accentuee& l = latin_1[(c - 0xC0) % 0x20];
+        if (*c < 0x80) {
+            poids = primaires_ascii[*c];
+        } else if (*c >= 0xC0 && *c <= 0xFF) {
+            const lettre_accentuee& l = latin_1[(*c - 0xC0) % 0x20];
             if (l.base != 0) {
                 poids = primaires_ascii[static_cast<std::size_t>(l.base)];
                 marque = l.marque;
@@ -97,14 +100,14 @@ std::optional<std::string> cle_simple(const QString& nom) {
         }
         premier += poids;
         // A letter's accent comes after the letter's own weight, as it does in the collator.
-        second += sans;
+        second[longueur_du_second++] = sans;
         if (marque != sans) {
-            second += marque;
+            second[longueur_du_second++] = marque;
         }
-        ++i;
+        ++c;
     }
     premier += fin_des_lettres;
-    premier += second;
+    premier.append(second.data(), longueur_du_second);
     return premier;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,19 +25,16 @@ QCollator collateur_francais() {
 
 namespace {
 
-// Ranks in the order of their keys, names of equal keys in the order of their bytes.
-template <typename cle, typename moindre>
-std::vector<qsizetype> ranger(const QStringList& noms, const std::vector<cle>& cles, const moindre& avant) {
+// Ranks in the order of their keys, names of equal keys in the order of their bytes. comparer:
+// negative, zero or positive, as the first key comes before the second, with it or after it.
+template <typename cle, typename trois_voies>
+std::vector<qsizetype> ranger(const QStringList& noms, const std::vector<cle>& cles, const trois_voies& comparer) {
     // Ranks sorted, not the keys: moving a key costs more than comparing two.
     std::vector<qsizetype> rangs(static_cast<std::size_t>(noms.size()));
     std::iota(rangs.begin(), rangs.end(), 0);
     std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
-        const cle& ca = cles[static_cast<std::size_t>(a)];
-        const cle& cb = cles[static_cast<std::size_t>(b)];
-        if (avant(ca, cb)) {
-            return true;
-        }
-        return !avant(cb, ca) && noms[a].toUtf8() < noms[b].toUtf8();
+        const int ordre = comparer(cles[static_cast<std::size_t>(a)], cles[static_cast<std::size_t>(b)]);
+        return ordre != 0 ? ordre < 0 : noms[a].toUtf8() < noms[b].toUtf8();
     });
     return rangs;
 }
@@ -55,7 +54,7 @@ std::vector<qsizetype> ordre_en_francais(const QStringList& noms) {
         simples.push_back(std::move(*cle));
     }
     if (simples.size() == static_cast<std::size_t>(noms.size())) {
-        return ranger(noms, simples, std::less<>());
+        return ranger(noms, simples, [](const std::string& a, const std::string& b) { return a.compare(b); });
     }
     const QCollator collateur = collateur_francais();
     // One key a name: comparing pairs through the collator is several times slower on a big directory.
@@ -64,7 +63,7 @@ std::vector<qsizetype> ordre_en_francais(const QStringList& noms) {
     for (const QString& nom : noms) {
         cles.push_back(collateur.sortKey(nom));
     }
-    return ranger(noms, cles, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; });
+    return ranger(noms, cles, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
 }
 
 void trier_en_francais(QStringList& noms) {
@@ -174,23 +173,25 @@ std::optional<std::string> cle_ascii(const QString& nom) {
 }
 
 // The groups of equal keys, of two or more, each by ranks in the order given, in the keys' order.
-template <typename cle, typename moindre, typename egale>
-std::vector<std::vector<qsizetype>> grouper(std::vector<std::pair<cle, qsizetype>> rangs, const moindre& avant,
-                                            const egale& meme) {
-    std::stable_sort(rangs.begin(), rangs.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
+// comparer: as for ranger.
+template <typename cle, typename trois_voies>
+std::vector<std::vector<qsizetype>> grouper(const std::vector<cle>& cles, const trois_voies& comparer) {
+    // Ranks sorted, not the keys; equal keys keep the order given.
+    std::vector<std::size_t> rangs(cles.size());
+    std::iota(rangs.begin(), rangs.end(), 0);
+    std::sort(rangs.begin(), rangs.end(), [&](std::size_t a, std::size_t b) {
+        const int ordre = comparer(cles[a], cles[b]);
+        return ordre != 0 ? ordre < 0 : a < b;
+    });
     std::vector<std::vector<qsizetype>> groupes;
     for (std::size_t debut = 0; debut < rangs.size();) {
         std::size_t fin = debut + 1;
-        while (fin < rangs.size() && meme(rangs[fin].first, rangs[debut].first)) {
+        while (fin < rangs.size() && comparer(cles[rangs[fin]], cles[rangs[debut]]) == 0) {
             ++fin;
         }
         if (fin - debut > 1) {
-            std::vector<qsizetype> groupe;
-            for (std::size_t i = debut; i < fin; ++i) {
-                groupe.push_back(rangs[i].second);
-            }
-            std::sort(groupe.begin(), groupe.end());
-            groupes.push_back(std::move(groupe));
+            groupes.emplace_back(rangs.begin() + static_cast<std::ptrdiff_t>(debut),
+                                 rangs.begin() + static_cast<std::ptrdiff_t>(fin));
         }
         debut = fin;
     }
@@ -211,17 +212,41 @@ bool noms_confondus(const QString& a, const QString& b) {
 std::vector<std::vector<qsizetype>> groupes_confondus(const QStringList& noms) {
     // One name beyond ASCII could be the same as an ASCII one to the collator ("straße", "strasse"):
     // then the collator decides for all.
-    std::vector<std::pair<std::string, qsizetype>> en_ascii;
+    std::vector<std::string> en_ascii;
     en_ascii.reserve(static_cast<std::size_t>(noms.size()));
-    for (qsizetype i = 0; i < noms.size(); ++i) {
-        std::optional<std::string> cle = cle_ascii(noms[i]);
+    for (const QString& nom : noms) {
+        std::optional<std::string> cle = cle_ascii(nom);
         if (!cle) {
             break;
         }
-        en_ascii.emplace_back(std::move(*cle), i);
+        en_ascii.push_back(std::move(*cle));
     }
     if (en_ascii.size() == static_cast<std::size_t>(noms.size())) {
-        return grouper(std::move(en_ascii), std::less<>(), std::equal_to<>());
+        // Most names are alone: only those whose key another has are put in order.
+        std::unordered_map<std::string_view, std::size_t> premiers;
+        premiers.reserve(en_ascii.size());
+        std::vector<std::string> repetees;
+        std::vector<qsizetype> rangs;
+        for (std::size_t i = 0; i < en_ascii.size(); ++i) {
+            const auto [premier, seul] = premiers.try_emplace(en_ascii[i], i);
+            if (!seul) {
+                if (premier->second != en_ascii.size()) {
+                    repetees.push_back(en_ascii[premier->second]);
+                    rangs.push_back(static_cast<qsizetype>(premier->second));
+                    premier->second = en_ascii.size();
+                }
+                repetees.push_back(en_ascii[i]);
+                rangs.push_back(static_cast<qsizetype>(i));
+            }
+        }
+        std::vector<std::vector<qsizetype>> groupes =
+            grouper(repetees, [](const std::string& a, const std::string& b) { return a.compare(b); });
+        for (std::vector<qsizetype>& groupe : groupes) {
+            for (qsizetype& rang : groupe) {
+                rang = rangs[static_cast<std::size_t>(rang)];
+            }
+        }
+        return groupes;
     }
     std::vector<QString> replies;
     replies.reserve(static_cast<std::size_t>(noms.size()));
@@ -229,14 +254,12 @@ std::vector<std::vector<qsizetype>> groupes_confondus(const QStringList& noms) {
         replies.push_back(replie(nom));
     }
     const QCollator collateur = collateur_des_confusions();
-    std::vector<std::pair<QCollatorSortKey, qsizetype>> rangs;
-    rangs.reserve(replies.size());
-    for (std::size_t i = 0; i < replies.size(); ++i) {
-        rangs.emplace_back(collateur.sortKey(replies[i]), static_cast<qsizetype>(i));
+    std::vector<QCollatorSortKey> cles;
+    cles.reserve(replies.size());
+    for (const QString& replie : replies) {
+        cles.push_back(collateur.sortKey(replie));
     }
-    return grouper(
-        std::move(rangs), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; },
-        [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) == 0; });
+    return grouper(cles, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
 }
 
 }  // namespace tagrol::commun
