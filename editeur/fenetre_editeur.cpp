@@ -374,7 +374,7 @@ void fenetre_editeur::rafraichir() {
     for (const int entete : series_listees_->entetes()) {
         liste_->setFirstColumnSpanned(entete, {}, true);
     }
-    ajuster_les_colonnes(*liste_, {liste_des_series::colonne_nom, liste_des_series::colonne_mots});
+    ajuster_les_colonnes(*liste_, *series_listees_, {liste_des_series::colonne_nom, liste_des_series::colonne_mots});
     if (!choisie.isEmpty()) {
         selectionner(choisie, commune_choisie);
     }

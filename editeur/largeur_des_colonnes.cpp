@@ -9,7 +9,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
-#include <map>
+
+#include "liste_des_series.h"
 
 namespace tagrol::editeur {
 
@@ -55,35 +56,17 @@ private:
 
 }  // namespace
 
-void ajuster_les_colonnes(QTreeView& vue, std::initializer_list<int> colonnes) {
-    const QAbstractItemModel* modele = vue.model();
-    if (modele == nullptr) {
-        return;
-    }
+void ajuster_les_colonnes(QTreeView& vue, const liste_des_series& series, std::initializer_list<int> colonnes) {
     // What the style puts on each side of an item's text.
     const int marges = 2 * (vue.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vue) + 1);
-    // By font: most rows have the view's, the shipped series italics.
-    mesure_par_caractere de_la_vue(vue.font());
-    std::map<QString, mesure_par_caractere> autres;
-    const auto mesure = [&](const QModelIndex& index) -> mesure_par_caractere& {
-        const QVariant fonte = index.data(Qt::FontRole);
-        if (!fonte.isValid()) {
-            return de_la_vue;
-        }
-        // As the view draws it: what the row's font leaves unsaid is the view's.
-        const QFont f = fonte.value<QFont>().resolve(vue.font());
-        return autres.try_emplace(f.key(), f).first->second;
-    };
-    const int rangees = modele->rowCount();
+    // As the view draws them: what the italics leave unsaid is the view's font.
+    mesure_par_caractere droite(vue.font());
+    mesure_par_caractere penchee(series.penchee().resolve(vue.font()));
     for (const int colonne : colonnes) {
-        int largeur = vue.header()->sectionSizeHint(colonne);
-        for (int rangee = 0; rangee < rangees; ++rangee) {
-            if (!vue.isFirstColumnSpanned(rangee, {})) {
-                const QModelIndex index = modele->index(rangee, colonne);
-                largeur = std::max(largeur, mesure(index).largeur(index.data().toString()) + marges);
-            }
-        }
-        vue.header()->resizeSection(colonne, largeur);
+        const int textes = series.largeur_des_textes(colonne, [&](const QString& texte, bool en_italique) {
+            return (en_italique ? penchee : droite).largeur(texte) + marges;
+        });
+        vue.header()->resizeSection(colonne, std::max(vue.header()->sectionSizeHint(colonne), textes));
     }
 }
 

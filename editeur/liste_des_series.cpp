@@ -91,6 +91,30 @@ std::vector<int> liste_des_series::entetes() const {
     return rangees;
 }
 
+int liste_des_series::largeur_des_textes(int colonne,
+                                         const std::function<int(const QString& texte, bool penchee)>& mesurer) const {
+    int largeur = 0;
+    for (const ligne& l : lignes_) {
+        if (!l.entete) {
+            largeur = std::max(largeur, mesurer(texte(l, colonne), colonne == colonne_nom && l.penchee));
+        }
+    }
+    return largeur;
+}
+
+QString liste_des_series::texte(const ligne& l, int colonne) {
+    switch (colonne) {
+        case colonne_nom:
+            return l.montre;
+        case colonne_mots:
+            return l.mots ? QString::number(*l.mots) : QString();
+        case colonne_etat:
+            return l.etat;
+        default:
+            return {};
+    }
+}
+
 int liste_des_series::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
 }
@@ -124,16 +148,7 @@ QVariant liste_des_series::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            switch (colonne) {
-                case colonne_nom:
-                    return l.montre;
-                case colonne_mots:
-                    return l.mots ? QString::number(*l.mots) : QString();
-                case colonne_etat:
-                    return l.etat;
-                default:
-                    return {};
-            }
+            return texte(l, colonne);
         case Qt::ToolTipRole:
             // Most series have nothing to be told of.
             return colonne == colonne_etat && !l.conseil.isEmpty() ? QVariant(l.conseil) : QVariant();

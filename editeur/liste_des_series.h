@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     std::optional<int> rangee(const QString& nom, const std::string& commun) const;
     // The headings' rows, which span the whole row.
     std::vector<int> entetes() const;
+    // The widest of a column's texts, as mesurer measures a text and whether it is in italics;
+    // headings count for none, as they span the row.
+    int largeur_des_textes(int colonne, const std::function<int(const QString& texte, bool penchee)>& mesurer) const;
+    // The italics of the shipped series and the common ones read only, before the view's own font fills them in.
+    const QFont& penchee() const { return penchee_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -62,6 +68,8 @@ private:
         bool entete = false;
         bool penchee = false;
     };
+    // The text of a series' cell.
+    static QString texte(const ligne& l, int colonne);
 
     std::vector<ligne> lignes_;
     QFont penchee_;
