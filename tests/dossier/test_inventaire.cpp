@@ -218,5 +218,41 @@ TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     EXPECT_EQ(decrire(edition.inventaire()), attendues);
 }
 
+// Right after a start that changed nothing, the first listing takes the names and texts that start
+// found, opening none of those it found made: what the start found is what it says, and what
+// reading every file says when nothing changed since. A text changed in place since shows in the
+// listing after it; a name come since, in the first.
+TEST_F(Inventaire, LaPremiereListeApresUnDemarrageEnPrendCeQuIlATrouve) {
+    ecrire("arbres.txt", "chêne\nhêtre\n");
+    ecrire("fleurs.txt", "rose\n2 tulipes\n");
+    ecrire("poissons", "carpe\nbrochet\n");
+    livrer("plantes", {"ROSE"});
+    lier("plantes");
+    // Past the clock's grain, each time: what changed within a start's first tick is looked at again.
+    const auto attendre_un_tic = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    attendre_un_tic();
+    static_cast<void>(ouvrir());
+    attendre_un_tic();
+    const std::vector<std::string> attendues{
+        "arbres|jouable|2|0|ST||",
+        "fleurs|problemes|2|1|T||",
+        "plantes|livree|1|0|S||",
+        "poissons|pas_une_serie|0|0|S|poissons.txt|poissons",
+    };
+    const dossier_en_edition edition = ouvrir();
+    EXPECT_EQ(decrire(inventaire()), attendues);
+    ecrire("arbres.txt", "chêne\n");
+    std::vector<serie_inventoriee> vues;
+    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }),
+              (std::map<std::string, int>{{"fleurs.txt", 1}, {"poissons", 1}}));
+    EXPECT_EQ(decrire(vues), attendues);
+    EXPECT_EQ(decrire(edition.inventaire())[0], "arbres|texte_a_faire|2|0|ST||");
+    attendre_un_tic();
+    const dossier_en_edition encore = ouvrir();
+    attendre_un_tic();
+    ecrire("zoo", liste({"LION"}));
+    EXPECT_EQ(decrire(encore.inventaire()).back(), "zoo|jouable|1|0|S||");
+}
+
 }  // namespace
 }  // namespace tagrol::dossier
