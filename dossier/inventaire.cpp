@@ -179,16 +179,17 @@ std::vector<serie_inventoriee> inventorier_les(const dossier_ouvert& d, const se
         }
     }
 
-    std::vector<trouve*> dans_l_ordre;
+    // By the names' bytes, each beside its findings.
+    std::vector<std::pair<std::string_view, trouve*>> dans_l_ordre;
     dans_l_ordre.reserve(trouves.size());
     for (trouve& t : trouves) {
-        dans_l_ordre.push_back(&t);
+        dans_l_ordre.emplace_back(t.serie.nom, &t);
     }
-    std::sort(dans_l_ordre.begin(), dans_l_ordre.end(),
-              [](const trouve* a, const trouve* b) { return a->serie.nom < b->serie.nom; });
+    std::sort(dans_l_ordre.begin(), dans_l_ordre.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<serie_inventoriee> series;
     series.reserve(trouves.size());
-    for (trouve* t : dans_l_ordre) {
+    for (const auto& paire : dans_l_ordre) {
+        trouve* t = paire.second;
         if (t->serie.etat != etat_serie::nom_a_corriger && t->serie.etat != etat_serie::livree_masquee) {
             examiner(d, r, *t);
         }

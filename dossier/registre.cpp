@@ -105,13 +105,16 @@ bool lire_nombre(std::string_view mot, nombre& valeur) {
     static_assert(sizeof(nombre) == sizeof(std::uint64_t));
     if (!mot.empty() && mot.size() <= (base == 16 ? 16U : 18U)) {
         std::uint64_t lu = 0;
-        unsigned pire = 0;
+        bool chiffres = true;
         for (const char c : mot) {
             const unsigned v = valeur_du_chiffre(c, base);
-            pire = std::max(pire, v);
+            if (v >= base) {
+                chiffres = false;
+                break;
+            }
             lu = lu * base + v;
         }
-        if (pire < base) {
+        if (chiffres) {
             valeur = static_cast<nombre>(lu);
             return true;
         }
