@@ -25,6 +25,21 @@ QCollator collateur_francais() {
 
 namespace {
 
+// Each name's key as cle makes it; none at all when a name has none.
+template <typename fabrique>
+std::optional<std::vector<std::string>> cles_de_tous(const QStringList& noms, const fabrique& cle) {
+    std::vector<std::string> cles;
+    cles.reserve(static_cast<std::size_t>(noms.size()));
+    for (const QString& nom : noms) {
+        std::optional<std::string> faite = cle(nom);
+        if (!faite) {
+            return std::nullopt;
+        }
+        cles.push_back(std::move(*faite));
+    }
+    return cles;
+}
+
 // Ranks in the order of their keys, names of equal keys in the order of their bytes. comparer:
 // negative, zero or positive, as the first key comes before the second, with it or after it.
 template <typename cle, typename trois_voies>
@@ -44,17 +59,8 @@ std::vector<qsizetype> ranger(const QStringList& noms, const std::vector<cle>& c
 std::vector<qsizetype> ordre_en_francais(const QStringList& noms) {
     // Plain names need no collator: only one name beyond them puts every name through it, since
     // the two kinds of keys do not compare.
-    std::vector<std::string> simples;
-    simples.reserve(static_cast<std::size_t>(noms.size()));
-    for (const QString& nom : noms) {
-        std::optional<std::string> cle = cle_simple(nom);
-        if (!cle) {
-            break;
-        }
-        simples.push_back(std::move(*cle));
-    }
-    if (simples.size() == static_cast<std::size_t>(noms.size())) {
-        return ranger(noms, simples, [](const std::string& a, const std::string& b) { return a.compare(b); });
+    if (const std::optional<std::vector<std::string>> simples = cles_de_tous(noms, cle_simple)) {
+        return ranger(noms, *simples, [](const std::string& a, const std::string& b) { return a.compare(b); });
     }
     const QCollator collateur = collateur_francais();
     // One key a name: comparing pairs through the collator is several times slower on a big directory.
@@ -212,16 +218,8 @@ bool noms_confondus(const QString& a, const QString& b) {
 std::vector<std::vector<qsizetype>> groupes_confondus(const QStringList& noms) {
     // One name beyond ASCII could be the same as an ASCII one to the collator ("straße", "strasse"):
     // then the collator decides for all.
-    std::vector<std::string> en_ascii;
-    en_ascii.reserve(static_cast<std::size_t>(noms.size()));
-    for (const QString& nom : noms) {
-        std::optional<std::string> cle = cle_ascii(nom);
-        if (!cle) {
-            break;
-        }
-        en_ascii.push_back(std::move(*cle));
-    }
-    if (en_ascii.size() == static_cast<std::size_t>(noms.size())) {
+    if (const std::optional<std::vector<std::string>> cles = cles_de_tous(noms, cle_ascii)) {
+        const std::vector<std::string>& en_ascii = *cles;
         // Most names are alone: only those whose key another has are put in order.
         std::unordered_map<std::string_view, std::size_t> premiers;
         premiers.reserve(en_ascii.size());
