@@ -25,8 +25,9 @@ namespace {
 // What the folder holds under one series' name: its series file, its text, or a file to rename.
 struct trouve {
     serie_inventoriee serie;
-    std::string nom_serie;
-    std::string nom_texte;
+    // The entries' own names, which the listing holds while the findings are made.
+    std::string_view nom_serie;
+    std::string_view nom_texte;
     // The text file's state when listed, which the folder's record is checked against.
     etat_connu etat_texte;
     // What the record says of the text, when the start's work that left it found the text made into
@@ -73,7 +74,7 @@ void examiner(const dossier_ouvert& d, const registre& r, trouve& t) {
         } else if (!listes::pourquoi_pas_une_serie(taille, lu.lu.octets).empty()) {
             serie.etat = etat_serie::pas_une_serie;
             if (t.nom_texte.empty()) {
-                serie.nom_corrige = t.nom_serie + std::string(fin_texte);
+                serie.nom_corrige = nom_du_texte(t.nom_serie);
                 serie.fichier = t.nom_serie;
             }
         } else {

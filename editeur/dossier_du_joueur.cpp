@@ -24,7 +24,8 @@ namespace {
 using sorte = dossier::issue_d_edition::sorte;
 
 QString en_texte(std::string_view octets) {
-    return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+    // Most of a series' texts are empty: none is made for them.
+    return octets.empty() ? QString() : QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
 std::string en_octets(const QString& texte) { return texte.toUtf8().toStdString(); }
 using editeur::guillemets;

@@ -22,7 +22,7 @@ class mesure_par_caractere {
 public:
     explicit mesure_par_caractere(const QFont& fonte) : metriques_(fonte) { latines_.fill(-1); }
 
-    int largeur(const QString& texte) {
+    int largeur(QStringView texte) {
         // In fractions of a pixel, as the text is laid out: rounding each character would cut it.
         qreal total = 0;
         for (const QChar c : texte) {
@@ -37,7 +37,7 @@ public:
             }
             // Beyond the basic plane, or what shaping joins: the whole text, as it is laid out.
             if (c.isSurrogate() || c.category() == QChar::Mark_NonSpacing || c.script() > QChar::Script_Cyrillic) {
-                return qCeil(metriques_.horizontalAdvance(texte));
+                return qCeil(metriques_.horizontalAdvance(texte.toString()));
             }
             auto trouvee = avances_.constFind(c.unicode());
             if (trouvee == avances_.cend()) {
@@ -63,7 +63,7 @@ void ajuster_les_colonnes(QTreeView& vue, const liste_des_series& series, std::i
     mesure_par_caractere droite(vue.font());
     mesure_par_caractere penchee(series.penchee().resolve(vue.font()));
     for (const int colonne : colonnes) {
-        const int textes = series.largeur_des_textes(colonne, [&](const QString& texte, bool en_italique) {
+        const int textes = series.largeur_des_textes(colonne, [&](QStringView texte, bool en_italique) {
             return (en_italique ? penchee : droite).largeur(texte) + marges;
         });
         vue.header()->resizeSection(colonne, std::max(vue.header()->sectionSizeHint(colonne), textes));

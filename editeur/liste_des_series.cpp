@@ -2,6 +2,7 @@
 #include "liste_des_series.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "noms_en_qt.h"
@@ -92,10 +93,22 @@ std::vector<int> liste_des_series::entetes() const {
 }
 
 int liste_des_series::largeur_des_textes(int colonne,
-                                         const std::function<int(const QString& texte, bool penchee)>& mesurer) const {
+                                         const std::function<int(QStringView texte, bool penchee)>& mesurer) const {
     int largeur = 0;
     for (const ligne& l : lignes_) {
-        if (!l.entete) {
+        if (l.entete) {
+            continue;
+        }
+        if (colonne == colonne_mots) {
+            // Its digits, without a text made of them for each row.
+            std::array<char16_t, 12> chiffres{};
+            std::size_t n = 0;
+            for (int reste = l.mots.value_or(0); l.mots && (n == 0 || reste > 0); reste /= 10) {
+                chiffres[chiffres.size() - ++n] = static_cast<char16_t>(u'0' + reste % 10);
+            }
+            largeur = std::max(
+                largeur, mesurer(QStringView(chiffres.data() + chiffres.size() - n, static_cast<qsizetype>(n)), false));
+        } else {
             largeur = std::max(largeur, mesurer(texte(l, colonne), colonne == colonne_nom && l.penchee));
         }
     }

@@ -45,7 +45,7 @@ public:
     std::vector<int> entetes() const;
     // The widest of a column's texts, as mesurer measures a text and whether it is in italics;
     // headings count for none, as they span the row.
-    int largeur_des_textes(int colonne, const std::function<int(const QString& texte, bool penchee)>& mesurer) const;
+    int largeur_des_textes(int colonne, const std::function<int(QStringView texte, bool penchee)>& mesurer) const;
     // The italics of the shipped series and the common ones read only, before the view's own font fills them in.
     const QFont& penchee() const { return penchee_; }
 

@@ -240,6 +240,44 @@ TEST_F(Preparation, LeRegistreRelitChaqueNombreTelQuIlEstEcrit) {
     }
 }
 
+// A record's line of a text read word by word, every word in its place: as the tool writes it,
+// with a space after it, or refused, and with it the whole record.
+TEST(Registre, UneLigneSeLitMotAMotOuLeRegistreEstRefuse) {
+    const suivi attendu{{1, 2, 3, 4, 5}, suivi::issue::serie, etat_connu{6, 7, 8, 9, 10}, 0xff, true};
+    struct cas {
+        const char* ligne;
+        std::optional<suivi> lu;
+    };
+    const suivi negatif{{1, 2, 3, -4, 5}, suivi::issue::problemes, std::nullopt, 0xff, false};
+    const suivi long_{
+        {1, 1000000000000000000ULL, 3, 4, 5}, suivi::issue::serie, etat_connu{6, 7, 8, 9, 10}, 0xff, true};
+    for (const cas& c : {
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", attendu},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff ", attendu},
+             cas{"s a%20b.txt 0001 2 3 4 5 S 1 1 6 7 8 9 10 FF", attendu},
+             cas{"s a%20b.txt 1 2 3 -4 5 P 0 0 0 0 0 0 0 ff", negatif},
+             cas{"s a%20b.txt 1 1000000000000000000 3 4 5 S 1 1 6 7 8 9 10 ff", long_},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff  ", std::nullopt},
+             cas{"s a%20b.txt 1 2  3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff 11", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10", std::nullopt},
+             cas{"s a%20b.txt +1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2x 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 X 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 S 2 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%2 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%zzb.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+         }) {
+        const std::optional<registre> r = registre::depuis_texte("tagrol-registre 1\n" + std::string(c.ligne) + "\n");
+        ASSERT_EQ(r.has_value(), c.lu.has_value()) << c.ligne;
+        if (r) {
+            const suivi* s = r->trouver("a b.txt");
+            ASSERT_NE(s, nullptr) << c.ligne;
+            EXPECT_TRUE(*s == *c.lu) << c.ligne;
+        }
+    }
+}
+
 TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {
     essais::ecrire(ici("animaux.txt"), "chat\nch@t\nun mot bien trop long pour une case\n");
     attendre_un_tic();
