@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     const QAbstractItemModel& series = *fenetre.findChild<QListView*>(tagrol::fenetre::noms::selecteur)->model();
     std::string offertes = "séries :";
     for (int rang = 0; rang < series.rowCount(); ++rang) {
-        offertes += " " + series.data(series.index(rang, 0), Qt::UserRole).toString().toStdString();
+        offertes.append(" ").append(series.data(series.index(rang, 0), Qt::UserRole).toString().toStdString());
     }
     ecrire_ligne(offertes);
 
