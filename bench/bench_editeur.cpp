@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -73,13 +73,17 @@ int main(int argc, char* argv[]) {
 
     tagrol::editeur::fenetre_editeur fenetre(std::move(*dossier));
     fenetre.show();
-    auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(tagrol::editeur::noms::liste));
+    auto* liste = fenetre.findChild<QTreeView*>(QString::fromLatin1(tagrol::editeur::noms::liste));
+    const QAbstractItemModel& series = *liste->model();
     auto* zone = fenetre.findChild<tagrol::editeur::zone_des_mots*>(QString::fromLatin1(tagrol::editeur::noms::texte));
     const int frappes = argc > 1 ? std::atoi(argv[1]) : 1001;
     std::printf("| keystroke (ms) | median | 10th percentile | 90th percentile |\n");
     std::printf("|---|---:|---:|---:|\n");
     for (const int lignes : tailles) {
-        liste->setCurrentItem(liste->findItems(QStringLiteral("essai %1").arg(lignes), Qt::MatchExactly, 0).value(0));
+        liste->setCurrentIndex(
+            series
+                .match(series.index(0, 0), Qt::DisplayRole, QStringLiteral("essai %1").arg(lignes), 1, Qt::MatchExactly)
+                .value(0));
         QApplication::processEvents();
         QTextCursor curseur(zone->document()->findBlockByNumber(100));
         curseur.movePosition(QTextCursor::EndOfBlock);

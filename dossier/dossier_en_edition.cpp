@@ -60,13 +60,20 @@ dossier_en_edition::preparee dossier_en_edition::preparer(const series_livrees& 
     dossier_en_edition ouverte(std::move(*faite.ouvert), livrees);
     ouverte.registre_laisse_ = std::move(faite.registre_laisse);
     ouverte.etat_du_registre_ = faite.etat_du_registre;
+    ouverte.noms_du_demarrage_ = std::move(faite.noms);
     return {std::move(ouverte), {}};
 }
 
 std::vector<serie_inventoriee> dossier_en_edition::inventaire() const {
+    // Later listings ask the files: a text changed in place since leaves the folder's names alone.
+    const std::optional<noms_du_demarrage> noms = std::exchange(noms_du_demarrage_, std::nullopt);
     if (registre_laisse_ && etat_du_registre_) {
         if (const std::optional<struct stat> etat = dossier_.etat(nom_du_registre);
             etat && etat_connu::de(*etat) == *etat_du_registre_) {
+            if (const std::optional<struct stat> dossier = dossier_.etat(".");
+                noms && dossier && etat_connu::de(*dossier) == noms->dossier) {
+                return inventorier(dossier_, livrees_, *registre_laisse_, *noms);
+            }
             return inventorier(dossier_, livrees_, *registre_laisse_);
         }
     }

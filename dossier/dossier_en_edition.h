@@ -126,7 +126,8 @@ public:
 
     const dossier_ouvert& dossier() const { return dossier_; }
 
-    // The first after the start's work takes the record that work left, its file unchanged since.
+    // The first after the start's work takes the record that work left, its file unchanged since,
+    // and what that work found of the folder's names and texts, the folder unchanged since.
     std::vector<serie_inventoriee> inventaire() const;
 
     // Why nom cannot name a new series here; nothing when it can.
@@ -182,6 +183,8 @@ private:
     // As the start's work left the record, and its file's state then.
     std::optional<registre> registre_laisse_;
     std::optional<etat_connu> etat_du_registre_;
+    // The names that work found, when it changed none: for the first listing only, which follows it.
+    mutable std::optional<noms_du_demarrage> noms_du_demarrage_;
 };
 
 struct dossier_en_edition::preparee {

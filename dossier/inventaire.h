@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dossier.h"
+#include "noms_du_dossier.h"
 #include "registre.h"
 #include "series_livrees.h"
 
@@ -58,6 +59,8 @@ struct serie_inventoriee {
     long nombre_problemes = 0;
     bool a_une_serie = false;
     bool a_un_texte = false;
+    // The series file is a link: its bytes are not its own, and a start replaces the launcher's.
+    bool lien = false;
     // The text's name that would make the file a series, when a rename mends it.
     std::string nom_corrige;
     // For a name to correct: what the list tool says to do, in French.
@@ -71,11 +74,26 @@ struct serie_inventoriee {
     std::string commune_cachee;
 };
 
+// The folder's names as a start's work found them, each with what it is, and the folder's own
+// state once that work was done, which changed none of them.
+struct noms_du_demarrage {
+    std::vector<dossier_ouvert::entree> entrees;
+    // One for each entry.
+    std::vector<nom_du_dossier::sorte> sortes;
+    etat_connu dossier;
+};
+
 // Every series, text and near-series of the folder, in the order of their names' bytes; nothing
 // when the folder cannot be listed. Each text and each series file is opened once at most: a text
 // the folder's record says made the series that stands, both unchanged since, is not read.
 std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees);
 // The same, with the folder's record as it is on disk.
 std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees, const registre& r);
+// The same from what the start's work just found, with the record it left, the folder still in
+// the state that work left it: its names, and the texts that work found made into the series that
+// stand, neither file asked again. What lists the folder right after a start need not do the
+// same work twice.
+std::vector<serie_inventoriee> inventorier(const dossier_ouvert& d, const series_livrees& livrees, const registre& r,
+                                           const noms_du_demarrage& noms);
 
 }  // namespace tagrol::dossier

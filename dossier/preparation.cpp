@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "affichage_liste.h"
 #include "ecriture.h"
@@ -47,23 +48,28 @@ public:
                        std::vector<std::string> communs = chemins_communs())
         : dossier_(d), registre_(r), preparation_(p), debut_(debut_de_course()), communs_(std::move(communs)) {}
 
-    void faire(const std::vector<dossier_ouvert::entree>& entrees) {
-        std::map<std::string, std::string> textes;
+    // What each entry is, in their order.
+    std::vector<nom_du_dossier::sorte> faire(const std::vector<dossier_ouvert::entree>& entrees) {
+        std::vector<nom_du_dossier::sorte> sortes;
+        sortes.reserve(entrees.size());
+        // Each text by its series' name; a name is the folder's once, so no series has two texts.
+        std::vector<std::pair<std::string, const std::string*>> textes;
         std::map<std::string, std::string> fichiers_problemes;
         std::vector<std::pair<std::string, nom_du_dossier>> douteux;
-        std::vector<std::string> sans_extension;
+        std::vector<const std::string*> sans_extension;
         for (const dossier_ouvert::entree& e : entrees) {
             nom_du_dossier n = classer_nom(e.nom);
+            sortes.push_back(n.genre);
             switch (n.genre) {
                 case nom_du_dossier::sorte::texte:
-                    textes.emplace(n.serie, e.nom);
+                    textes.emplace_back(std::move(n.serie), &e.nom);
                     break;
                 case nom_du_dossier::sorte::problemes:
                     fichiers_problemes.emplace(e.nom, n.serie);
                     break;
                 case nom_du_dossier::sorte::sans_extension:
                     if (e.type == DT_REG || e.type == DT_UNKNOWN) {
-                        sans_extension.push_back(e.nom);
+                        sans_extension.push_back(&e.nom);
                     }
                     break;
                 case nom_du_dossier::sorte::douteux:
@@ -73,22 +79,38 @@ public:
                     break;
             }
         }
-        // The same order at every start, so the reports read the same.
-        for (const auto& [serie, texte] : textes) {
-            faire_un_texte(texte, serie);
+        std::unordered_set<std::string_view> series_des_textes;
+        series_des_textes.reserve(textes.size());
+        for (const auto& t : textes) {
+            series_des_textes.insert(t.first);
+        }
+        const auto a_un_texte = [&](std::string_view serie) { return series_des_textes.contains(serie); };
+        // Those a run that trusted them left as they are need nothing, in any order; the others
+        // are made in the same order at every start, so the reports read the same.
+        std::vector<std::pair<const std::pair<std::string, const std::string*>*, struct stat>> a_faire;
+        for (const auto& t : textes) {
+            if (std::optional<struct stat> etat = a_voir(*t.second, t.first)) {
+                a_faire.emplace_back(&t, *etat);
+            }
+        }
+        std::sort(a_faire.begin(), a_faire.end(),
+                  [](const auto& a, const auto& b) { return a.first->first < b.first->first; });
+        for (const auto& [t, etat] : a_faire) {
+            faire_un_texte(*t->second, t->first, etat);
         }
         std::sort(douteux.begin(), douteux.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [nom, n] : douteux) {
             // NOM.TXT beside NOM.txt: the text speaks for the series.
-            if (!textes.contains(n.serie)) {
+            if (!a_un_texte(n.serie)) {
                 signaler_un_douteux(nom, n);
             }
         }
-        std::sort(sans_extension.begin(), sans_extension.end());
-        for (const std::string& nom : sans_extension) {
-            if (!textes.contains(nom)) {
-                regarder_sans_extension(nom);
-            }
+        // Only the series without a text are looked at, in the order of their names.
+        std::erase_if(sans_extension, [&](const std::string* nom) { return a_un_texte(*nom); });
+        std::sort(sans_extension.begin(), sans_extension.end(),
+                  [](const std::string* a, const std::string* b) { return *a < *b; });
+        for (const std::string* nom : sans_extension) {
+            regarder_sans_extension(*nom);
         }
         for (const auto& [nom, serie] : fichiers_problemes) {
             if (!signales_.contains(nom) && retirer_les_problemes(dossier_, serie)) {
@@ -98,21 +120,25 @@ public:
         if (ecrit_) {
             dossier_.synchroniser();
         }
+        return sortes;
     }
 
 private:
-    void faire_un_texte(const std::string& nom_texte, const std::string& serie) {
+    // The text's state, when it is to be made into its series: there, and not as a run that
+    // trusted it left it.
+    std::optional<struct stat> a_voir(const std::string& nom_texte, const std::string& serie) {
         const std::optional<struct stat> etat = dossier_.etat(nom_texte);
-        if (!etat) {
-            return;
+        if (!etat || deja_fait(nom_texte, etat_connu::de(*etat), serie)) {
+            return std::nullopt;
         }
-        const etat_connu vue = etat_connu::de(*etat);
-        if (deja_fait(nom_texte, vue, serie)) {
-            return;
-        }
-        if (!S_ISREG(etat->st_mode)) {
+        return etat;
+    }
+
+    void faire_un_texte(const std::string& nom_texte, const std::string& serie, const struct stat& etat) {
+        const etat_connu vue = etat_connu::de(etat);
+        if (!S_ISREG(etat.st_mode)) {
             signaler(nom_texte, serie, titre_texte(nom_texte, serie),
-                     {systeme::nom_montre(nom_texte) + " : " + pas_ordinaire(*etat)}, vue);
+                     {systeme::nom_montre(nom_texte) + " : " + pas_ordinaire(etat)}, vue);
             return;
         }
         const dossier_ouvert::fichier_lu lu = dossier_.lire(nom_texte);
@@ -443,8 +469,12 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
     finir_la_suppression(d);
     registre r = registre::charger(d);
     dire_le_dommage(d, r, p);
+    // The folder as the listing finds it, changed last before this start's first tick: a change
+    // within that tick could leave its times as they are.
+    const timespec debut = debut_de_course();
+    const std::optional<struct stat> avant = d.etat(".");
     // Listed once: what the tidying removes is of no concern to the texts.
-    const std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees();
+    std::optional<std::vector<dossier_ouvert::entree>> entrees = d.entrees();
     if (!entrees) {
         p.problemes.push_back("impossible de lire le dossier des séries " + systeme::nom_entre_guillemets(d.chemin()) +
                               " : " + systeme::raison(errno));
@@ -452,7 +482,7 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
     }
     retirer_les_restes(d, *entrees);
     std::vector<std::string> relier = retirer_liens_morts(d, sans_les_communes(*entrees, communes));
-    travail_des_textes(d, r, p, communes.chemins).faire(*entrees);
+    std::vector<nom_du_dossier::sorte> sortes = travail_des_textes(d, r, p, communes.chemins).faire(*entrees);
     lier_series_communes(d, r, communes, *entrees, relier);
     lier_series_livrees(d, r, livrees, relier);
     dire_les_communs(communes, r, p);
@@ -463,6 +493,12 @@ preparation preparer_dossier(const std::string& chemin, const series_livrees& li
         p.etat_du_registre = etat_connu::de(*etat);
     }
     p.registre_laisse = std::move(r);
+    // Nothing made, removed or renamed: the names listed are the folder's still.
+    if (const std::optional<struct stat> apres = d.etat("."); avant && apres &&
+                                                              etat_connu::de(*avant) == etat_connu::de(*apres) &&
+                                                              plus_ancien(etat_connu::de(*avant), debut)) {
+        p.noms = noms_du_demarrage{std::move(*entrees), std::move(sortes), etat_connu::de(*apres)};
+    }
     return p;
 }
 

@@ -9,6 +9,7 @@
 
 #include "dossier.h"
 #include "fichier_des_problemes.h"
+#include "inventaire.h"
 #include "registre.h"
 #include "series_communes.h"
 #include "series_livrees.h"
@@ -37,6 +38,9 @@ struct preparation {
     // what lists the folder next need not read it again while that file is unchanged.
     std::optional<registre> registre_laisse;
     std::optional<etat_connu> etat_du_registre;
+    // The names the work found, when it changed none: what lists the folder next may take them,
+    // and that record, while the folder stands as it is.
+    std::optional<noms_du_demarrage> noms;
 };
 
 // Everything a start does in the folder, under its lock, relative to its descriptor: leaves it

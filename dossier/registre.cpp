@@ -1,6 +1,7 @@
 // The series folder's record: what each series was made from, and which shipped and common series were linked.
 #include "registre.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -38,23 +39,20 @@ std::string coder(std::string_view nom) {
 }
 
 std::optional<std::string> decoder(std::string_view code) {
-    if (code.find('%') == std::string_view::npos) {
-        return std::string(code);
-    }
     std::string nom;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        if (code[i] != '%') {
-            nom += code[i];
-            continue;
-        }
+    nom.reserve(code.size());
+    // What lies between two escapes goes in whole.
+    for (std::size_t pour_cent = code.find('%'); pour_cent != std::string_view::npos; pour_cent = code.find('%')) {
+        nom.append(code.substr(0, pour_cent));
         unsigned octet = 0;
-        if (i + 2 >= code.size() ||
-            std::from_chars(code.data() + i + 1, code.data() + i + 3, octet, 16).ptr != code.data() + i + 3) {
+        const char* chiffres = code.data() + pour_cent + 1;
+        if (pour_cent + 2 >= code.size() || std::from_chars(chiffres, chiffres + 2, octet, 16).ptr != chiffres + 2) {
             return std::nullopt;
         }
         nom += static_cast<char>(octet);
-        i += 2;
+        code.remove_prefix(pour_cent + 3);
     }
+    nom.append(code);
     return nom;
 }
 
@@ -69,21 +67,60 @@ struct mots_de_ligne {
 
 mots_de_ligne mots(std::string_view ligne) {
     mots_de_ligne tous;
-    while (!ligne.empty() && tous.nombre < tous.mots.size()) {
-        const std::size_t espace = ligne.find(' ');
-        tous.mots.at(tous.nombre++) = ligne.substr(0, espace);
-        if (espace == std::string_view::npos) {
-            break;
+    // A space ends a word, and the line's end the last one, unless a space just did.
+    const char* debut = ligne.data();
+    const char* const fin = debut + ligne.size();
+    for (const char* c = debut; c != fin; ++c) {
+        if (*c == ' ') {
+            tous.mots[tous.nombre++] = std::string_view(debut, static_cast<std::size_t>(c - debut));
+            debut = c + 1;
+            if (tous.nombre == tous.mots.size()) {
+                return tous;
+            }
         }
-        ligne.remove_prefix(espace + 1);
+    }
+    if (debut != fin) {
+        tous.mots[tous.nombre++] = std::string_view(debut, static_cast<std::size_t>(fin - debut));
     }
     return tous;
 }
 
-template <typename nombre>
-bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
+// The value of a digit of that base, past the base when it is none.
+constexpr unsigned valeur_du_chiffre(char c, unsigned base) {
+    if (base == 10) {
+        return static_cast<unsigned char>(c - '0');
+    }
+    const unsigned v = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+                       : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
+                       : c >= 'A' && c <= 'F' ? static_cast<unsigned>(c - 'A' + 10)
+                                              : base;
+    return v;
+}
+
+template <typename nombre, unsigned base = 10>
+bool lire_nombre(std::string_view mot, nombre& valeur) {
+    // Digits too few to overflow, as the tool writes them, are read here: from_chars alone was a
+    // third of reading the record of a folder of a thousand series. Anything else as from_chars
+    // reads it.
+    static_assert(sizeof(nombre) == sizeof(std::uint64_t));
+    if (!mot.empty() && mot.size() <= (base == 16 ? 16U : 18U)) {
+        std::uint64_t lu = 0;
+        bool chiffres = true;
+        for (const char c : mot) {
+            const unsigned v = valeur_du_chiffre(c, base);
+            if (v >= base) {
+                chiffres = false;
+                break;
+            }
+            lu = lu * base + v;
+        }
+        if (chiffres) {
+            valeur = static_cast<nombre>(lu);
+            return true;
+        }
+    }
     const auto fin = mot.data() + mot.size();
-    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
+    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, static_cast<int>(base)).ptr == fin;
 }
 
 template <typename nombre>
@@ -156,7 +193,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
         const std::string_view somme = texte.substr(fin_avant + 1, texte.size() - fin_avant - 2);
         std::uint64_t attendue = 0;
         if (!somme.starts_with(debut_somme) || somme.size() != debut_somme.size() + chiffres_somme ||
-            !lire_nombre(somme.substr(debut_somme.size()), attendue, 16) ||
+            !lire_nombre<std::uint64_t, 16>(somme.substr(debut_somme.size()), attendue) ||
             attendue != empreinte(texte.substr(0, fin_avant + 1))) {
             return std::nullopt;
         }
@@ -166,6 +203,8 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
     } else {
         return std::nullopt;
     }
+    // A line of a text's runs to a hundred bytes or so: room enough, made once.
+    r.suivis_.reserve(texte.size() / 64);
     while (!texte.empty()) {
         const std::size_t fin = texte.find('\n');
         if (fin == std::string_view::npos) {
@@ -188,7 +227,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
             r.communes_.insert(*nom);
             continue;
         }
-        if (m.size() == 2 && m[0] == "n" && lire_nombre(m[1], r.communs_notifies_, 16)) {
+        if (m.size() == 2 && m[0] == "n" && lire_nombre<std::uint64_t, 16>(m[1], r.communs_notifies_)) {
             continue;
         }
         // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
@@ -196,7 +235,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
         etat_connu sortie;
         if (!nom || m.size() != 16 || m[0] != "s" || !lire_etat(m, 2, s.source) || m[7].size() != 1 ||
             (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_etat(m, 10, sortie) ||
-            !lire_nombre(m[15], s.empreinte, 16)) {
+            !lire_nombre<std::uint64_t, 16>(m[15], s.empreinte)) {
             return std::nullopt;
         }
         switch (m[7][0]) {
@@ -216,8 +255,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
         if (m[9] == "1") {
             s.sortie = sortie;
         }
-        // Written in the map's order: each name goes at the end.
-        r.suivis_.emplace_hint(r.suivis_.end(), std::move(*nom), entree{s, false});
+        r.suivis_.emplace(std::move(*nom), entree{s, false});
     }
     return r;
 }
@@ -239,10 +277,16 @@ std::string registre::en_texte() const {
     if (livrees_perdues_) {
         texte += std::string(ligne_livrees_perdues) + "\n";
     }
-    for (const auto& [nom, e] : suivis_) {
-        const suivi& s = e.s;
+    std::vector<const std::pair<const std::string, entree>*> par_nom;
+    par_nom.reserve(suivis_.size());
+    for (const auto& paire : suivis_) {
+        par_nom.push_back(&paire);
+    }
+    std::sort(par_nom.begin(), par_nom.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    for (const auto* paire : par_nom) {
+        const suivi& s = paire->second.s;
         texte += "s ";
-        texte += coder(nom);
+        texte += coder(paire->first);
         ajouter_etat(texte, s.source);
         texte += ' ';
         texte += lettre_d_issue(s.resultat);

@@ -5,11 +5,11 @@
 #include <time.h>
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "dossier.h"
 
@@ -104,7 +104,13 @@ private:
         // Noted by this run: the others are of names gone.
         bool notee = false;
     };
-    std::map<std::string, entree, std::less<>> suivis_;
+    // By name, looked up with a name's bytes alone: each start asks three times a text. Written
+    // in the order of the names.
+    struct hachage {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view nom) const { return std::hash<std::string_view>()(nom); }
+    };
+    std::unordered_map<std::string, entree, hachage, std::equal_to<>> suivis_;
     std::set<std::string, std::less<>> livrees_;
     bool livrees_perdues_ = false;
     std::set<std::string, std::less<>> communes_;

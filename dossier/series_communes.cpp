@@ -78,10 +78,13 @@ bool lien_des_demarrages(std::string_view cible, std::string_view nom, const ser
 void lier_series_communes(const dossier_ouvert& d, registre& r, const series_communes& communes,
                           const std::vector<dossier_ouvert::entree>& entrees, std::vector<std::string>& relier) {
     // What the folder held when listed: a name since taken by a text's series makes a link fail
-    // with EEXIST, and one since turned into a file is no link to read.
+    // with EEXIST, and one since turned into a file is no link to read. Looked up only for a
+    // common series: a folder of a thousand series of her own would be mapped for nothing.
     std::map<std::string_view, unsigned char> presents;
-    for (const dossier_ouvert::entree& e : entrees) {
-        presents.emplace(e.nom, e.type);
+    if (!communes.series.empty()) {
+        for (const dossier_ouvert::entree& e : entrees) {
+            presents.emplace(e.nom, e.type);
+        }
     }
     for (const serie_commune& s : communes.series) {
         const auto present = presents.find(s.nom);

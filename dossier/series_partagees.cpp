@@ -164,22 +164,27 @@ std::vector<serie_inventoriee> inventorier_communes(const dossier_ouvert& joueur
                                                     std::vector<serie_inventoriee>& siennes) {
     // A start's links to common series: the common entries stand for them.
     std::erase_if(siennes, [&joueur](const serie_inventoriee& s) {
-        if (!s.a_une_serie || s.commune) {
+        if (!s.lien || s.commune) {
             return false;
         }
         const std::optional<std::string> vers = joueur.cible_du_lien(s.nom);
         return vers && lien_commun(*vers, s.nom);
     });
-    std::map<std::string, serie_inventoriee*, std::less<>> par_nom;
-    for (serie_inventoriee& s : siennes) {
-        par_nom.emplace(s.nom, &s);
-    }
-    const registre r = registre::charger(joueur);
     std::vector<serie_inventoriee> communes;
+    // Only for a common folder in use: without one, a folder of a thousand series of her own would
+    // have its record read again for nothing.
+    std::optional<registre> r;
+    std::map<std::string_view, serie_inventoriee*, std::less<>> par_nom;
     std::set<std::string, std::less<>> pris;
     for (const dossier_commun& c : communs) {
         if (c.e != dossier_commun::etat::utilise) {
             continue;
+        }
+        if (!r) {
+            r = registre::charger(joueur);
+            for (serie_inventoriee& s : siennes) {
+                par_nom.emplace(s.nom, &s);
+            }
         }
         const contenu_commun contenu = lire_dossier_commun(c);
         // Its texts' states, as for the player's own: what a writer there is to know.
@@ -197,7 +202,7 @@ std::vector<serie_inventoriee> inventorier_communes(const dossier_ouvert& joueur
             }
             vue.nom = s.nom;
             vue.a_une_serie = true;
-            vue.commune = place_commune{c.chemin, c.modifiable, pour_le_joueur(joueur, r, s.nom, s.cible)};
+            vue.commune = place_commune{c.chemin, c.modifiable, pour_le_joueur(joueur, *r, s.nom, s.cible)};
             if (vue.commune->jeu == place_commune::en_jeu::la_sienne) {
                 if (const auto sienne = par_nom.find(s.nom); sienne != par_nom.end()) {
                     sienne->second->commune_cachee = c.chemin;

@@ -2,7 +2,6 @@
 #include "dossier_du_joueur.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -25,7 +24,8 @@ namespace {
 using sorte = dossier::issue_d_edition::sorte;
 
 QString en_texte(std::string_view octets) {
-    return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
+    // Most of a series' texts are empty: none is made for them.
+    return octets.empty() ? QString() : QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
 std::string en_octets(const QString& texte) { return texte.toUtf8().toStdString(); }
 using editeur::guillemets;
@@ -85,9 +85,10 @@ operation changement_de_livree(const dossier::issue_d_edition& faite) {
     }
 }
 
-serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie) {
+// nom: the series' name, already made text.
+serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie, QString nom) {
     serie_du_dossier vue;
-    vue.nom = en_texte(serie.nom);
+    vue.nom = std::move(nom);
     vue.etat = serie.etat;
     vue.nombre_mots = serie.nombre_mots;
     vue.nombre_problemes = serie.nombre_problemes;
@@ -108,18 +109,15 @@ serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie) {
 // In the chooser's order.
 std::vector<serie_du_dossier> dans_l_ordre(std::vector<dossier::serie_inventoriee> trouvees) {
     QStringList noms;
-    QHash<QString, std::size_t> rangs;
     noms.reserve(static_cast<qsizetype>(trouvees.size()));
-    for (std::size_t i = 0; i < trouvees.size(); ++i) {
-        const QString nom = en_texte(trouvees[i].nom);
-        noms.append(nom);
-        rangs.insert(nom, i);
+    for (const dossier::serie_inventoriee& trouvee : trouvees) {
+        noms.append(en_texte(trouvee.nom));
     }
-    commun::trier_en_francais(noms);
     std::vector<serie_du_dossier> series;
     series.reserve(trouvees.size());
-    for (const QString& nom : noms) {
-        series.push_back(pour_l_editeur(std::move(trouvees[rangs.value(nom)])));
+    for (const qsizetype rang : commun::ordre_en_francais(noms)) {
+        const auto i = static_cast<std::size_t>(rang);
+        series.push_back(pour_l_editeur(std::move(trouvees[i]), std::move(noms[rang])));
     }
     return series;
 }

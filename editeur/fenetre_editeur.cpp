@@ -22,12 +22,14 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "annonce.h"
 #include "boites.h"
+#include "largeur_des_colonnes.h"
 #include "lignes_dites.h"
+#include "liste_des_series.h"
 #include "liste_lue.h"
 #include "noms_de_l_editeur.h"
 #include "noms_en_qt.h"
@@ -40,12 +42,11 @@ namespace tagrol::editeur {
 
 namespace {
 
-enum colonne { colonne_nom, colonne_mots, colonne_etat };
+constexpr int colonne_nom = liste_des_series::colonne_nom;
 // Beside the name: a common series' folder, empty for the player's own; the entry's key with the name.
-constexpr int role_du_commun = Qt::UserRole + 1;
+constexpr int role_du_nom = liste_des_series::role_du_nom;
+constexpr int role_du_commun = liste_des_series::role_du_commun;
 
-// A name as the list shows it: what could break its line or reorder it made visible.
-QString nom_montre(const QString& nom) { return QString::fromStdU16String(texte::nom_visible(nom.toStdU16String())); }
 QString depuis_utf8(const std::string& octets) {
     return QString::fromUtf8(octets.data(), static_cast<qsizetype>(octets.size()));
 }
@@ -258,17 +259,17 @@ void fenetre_editeur::construire_menus() {
 }
 
 void fenetre_editeur::construire() {
-    liste_ = new liste_lue<QTreeWidget>;
+    series_listees_ = new liste_des_series(this);
+    liste_ = new liste_lue<QTreeView>;
     liste_->setObjectName(noms::liste);
     liste_->setAccessibleName(QStringLiteral("Séries du dossier"));
-    liste_->setHeaderLabels({QStringLiteral("Série"), QStringLiteral("Mots"), QStringLiteral("État")});
+    liste_->setModel(series_listees_);
     liste_->setRootIsDecorated(false);
     liste_->setUniformRowHeights(true);
     liste_->header()->setStretchLastSection(true);
-    liste_->header()->setSectionResizeMode(colonne_nom, QHeaderView::ResizeToContents);
-    liste_->header()->setSectionResizeMode(colonne_mots, QHeaderView::ResizeToContents);
     liste_->addAction(supprimer_);
-    connect(liste_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { choisir(item); });
+    connect(liste_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& actuel) { choisir(actuel); });
 
     titre_ = new QLabel;
     titre_->setObjectName(noms::titre);
@@ -380,49 +381,13 @@ void fenetre_editeur::rafraichir() {
     const QString choisie = ouverte && !ouverte->nouvelle ? depuis_utf8(ouverte->nom) : QString();
     const std::string commune_choisie = ouverte ? ouverte->commun : std::string();
     remplissage_ = true;
-    liste_->clear();
-    std::string commun_en_cours;
-    for (const serie_du_dossier& serie : series_) {
-        if (!serie.commun.empty() && serie.commun != commun_en_cours) {
-            // Each common folder's series apart, under its path: an entry no one chooses.
-            commun_en_cours = serie.commun;
-            const auto vu = std::find_if(communs_.begin(), communs_.end(),
-                                         [&](const dossier_commun_vu& c) { return c.chemin == serie.commun; });
-            const QString chemin = vu != communs_.end() ? vu->chemin_affiche : depuis_utf8(serie.commun);
-            // Named by its data directory, short enough for the list: the folder is always
-            // jeu-du-tagrol/series there, and its whole path is the entry's tip and the remark's.
-            QString donnees = chemin;
-            donnees.chop(static_cast<qsizetype>(std::string_view("/jeu-du-tagrol/series").size()));
-            auto* entete = new QTreeWidgetItem(liste_);
-            entete->setText(colonne_nom, QStringLiteral("Séries communes de %1").arg(guillemets(donnees)));
-            entete->setToolTip(colonne_nom,
-                               QStringLiteral("Les séries de tous les comptes, dans %1").arg(guillemets(chemin)));
-            // Never chosen nor stepped on by the arrows, and read as plainly as any entry.
-            entete->setFlags(Qt::NoItemFlags);
-            entete->setForeground(colonne_nom, liste_->palette().brush(QPalette::Active, QPalette::Text));
-            entete->setFirstColumnSpanned(true);
-            QFont gras = entete->font(colonne_nom);
-            gras.setBold(true);
-            entete->setFont(colonne_nom, gras);
-        }
-        auto* item = new QTreeWidgetItem(liste_);
-        item->setText(colonne_nom, nom_montre(serie.nom));
-        item->setData(colonne_nom, Qt::UserRole, serie.nom);
-        item->setData(colonne_nom, role_du_commun, QByteArray::fromStdString(serie.commun));
-        if ((serie.a_une_serie || serie.a_un_texte) && serie.etat != etat_serie::pas_une_serie) {
-            item->setText(colonne_mots, QString::number(serie.nombre_mots));
-        }
-        item->setTextAlignment(colonne_mots, Qt::AlignRight | Qt::AlignVCenter);
-        const auto confondu = noms_confondus_.constFind(serie.nom);
-        item->setText(colonne_etat,
-                      confondu != noms_confondus_.cend() ? QStringLiteral("nom à corriger") : serie.etat_dit());
-        item->setToolTip(colonne_etat, confondu != noms_confondus_.cend() ? confondu->pourquoi : serie.conseil());
-        if (serie.etat == etat_serie::livree || (!serie.commun.empty() && !serie.commune_modifiable)) {
-            QFont penche = item->font(colonne_nom);
-            penche.setItalic(true);
-            item->setFont(colonne_nom, penche);
-        }
+    series_listees_->remplir(series_, communs_, noms_confondus_,
+                             liste_->palette().brush(QPalette::Active, QPalette::Text));
+    // The view holds a row's span: it is given again with each new set of rows.
+    for (const int entete : series_listees_->entetes()) {
+        liste_->setFirstColumnSpanned(entete, {}, true);
     }
+    ajuster_les_colonnes(*liste_, *series_listees_, {liste_des_series::colonne_nom, liste_des_series::colonne_mots});
     if (!choisie.isEmpty()) {
         selectionner(choisie, commune_choisie);
     }
@@ -533,25 +498,20 @@ QString fenetre_editeur::nom_libre(const QString& nom, const QString& sauf) cons
 void fenetre_editeur::selectionner(const QString& nom, const std::string& commun) {
     const bool avant = remplissage_;
     remplissage_ = true;
-    liste_->setCurrentItem(nullptr);
-    for (int i = 0; i < liste_->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* item = liste_->topLevelItem(i);
-        if (item->data(colonne_nom, Qt::UserRole).toString() == nom &&
-            item->data(colonne_nom, role_du_commun).toByteArray().toStdString() == commun) {
-            liste_->setCurrentItem(item);
-            break;
-        }
+    liste_->setCurrentIndex({});
+    if (const std::optional<int> rangee = series_listees_->rangee(nom, commun)) {
+        liste_->setCurrentIndex(series_listees_->index(*rangee, colonne_nom));
     }
     remplissage_ = avant;
 }
 
 const serie_du_dossier* fenetre_editeur::serie_choisie() const {
-    const QTreeWidgetItem* item = liste_->currentItem();
-    if (item == nullptr) {
+    const QModelIndex choisie = liste_->currentIndex().siblingAtColumn(colonne_nom);
+    if (!choisie.isValid()) {
         return nullptr;
     }
-    const QString nom = item->data(colonne_nom, Qt::UserRole).toString();
-    const std::string commun = item->data(colonne_nom, role_du_commun).toByteArray().toStdString();
+    const QString nom = choisie.data(role_du_nom).toString();
+    const std::string commun = choisie.data(role_du_commun).toByteArray().toStdString();
     for (const serie_du_dossier& serie : series_) {
         if (serie.nom == nom && serie.commun == commun) {
             return &serie;
@@ -572,12 +532,13 @@ void fenetre_editeur::surveiller_les_communs() {
     }
 }
 
-void fenetre_editeur::choisir(QTreeWidgetItem* item) {
-    if (remplissage_ || item == nullptr) {
+void fenetre_editeur::choisir(const QModelIndex& actuel) {
+    const QModelIndex choisie = actuel.siblingAtColumn(colonne_nom);
+    if (remplissage_ || !choisie.isValid()) {
         return;
     }
-    const QString nom = item->data(colonne_nom, Qt::UserRole).toString();
-    const std::string commun = item->data(colonne_nom, role_du_commun).toByteArray().toStdString();
+    const QString nom = choisie.data(role_du_nom).toString();
+    const std::string commun = choisie.data(role_du_commun).toByteArray().toStdString();
     const std::optional<edition::serie_ouverte>& ouverte = modele_.serie();
     if (ouverte && !ouverte->nouvelle && depuis_utf8(ouverte->nom) == nom && ouverte->commun == commun) {
         return;

@@ -11,6 +11,7 @@
 
 #include "brouillons.h"
 #include "dossier_du_joueur.h"
+#include "liste_des_series.h"
 #include "modele_edition.h"
 
 class QAction;
@@ -18,8 +19,8 @@ class QFileSystemWatcher;
 class QLabel;
 class QListWidget;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 namespace tagrol::commun {
 class annonceur;
@@ -70,7 +71,7 @@ private:
     void construire_menus();
     void construire();
 
-    void choisir(QTreeWidgetItem* item);
+    void choisir(const QModelIndex& actuel);
     void ouvrir_serie(const QString& nom);
     void commencer(edition::serie_ouverte serie, const QString& texte, edition::origine d_ou, const QString& remarque);
     void vider();
@@ -155,10 +156,6 @@ private:
     qint64 dernier_changement_ = 0;
     QString echec_du_brouillon_;
     // By name: the series whose names are to mend, with why and the name a click gives.
-    struct nom_a_reprendre {
-        QString pourquoi;
-        QString nouveau;
-    };
     QHash<QString, nom_a_reprendre> noms_confondus_;
     // The last Supprimer, for Annuler.
     struct suppression_faite {
@@ -174,7 +171,8 @@ private:
     std::optional<int> lignes_du_document_;
     std::optional<edition::actions_permises> montrees_;
 
-    QTreeWidget* liste_ = nullptr;
+    QTreeView* liste_ = nullptr;
+    liste_des_series* series_listees_ = nullptr;
     QLabel* titre_ = nullptr;
     QLabel* remarque_ = nullptr;
     zone_des_mots* texte_ = nullptr;

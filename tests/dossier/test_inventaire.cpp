@@ -181,9 +181,9 @@ std::map<std::string, int> ouvertures_pendant(const fs::path& dossier, const fon
     return ouvertures;
 }
 
-// The editor's start has just made each text into its series: a text the folder's record says made
-// the very series that stands, both unchanged since, is not read again, nor the record that start
-// left; the states are those a reading of every text gives.
+// The editor's start has just made each text into its series: where the folder's record says a
+// text made the very series that stands, both unchanged since, neither is opened again, nor the
+// record that start left; the states and counts are those a reading of every file gives.
 TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     ecrire("arbres.txt", "chêne\n");
     ecrire("fleurs.txt", "rose\n2 tulipes\n");
@@ -202,8 +202,8 @@ TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
         "fruits|texte_a_faire|1|0|ST||",
         "legumes|texte_a_faire|1|0|ST||",
     };
-    std::map<std::string, int> lus{{"arbres", 1},     {"fleurs.txt", 1}, {"fruits", 1},
-                                   {"fruits.txt", 1}, {"legumes", 1},    {"legumes.txt", 1}};
+    std::map<std::string, int> lus{
+        {"fleurs.txt", 1}, {"fruits", 1}, {"fruits.txt", 1}, {"legumes", 1}, {"legumes.txt", 1}};
     std::vector<serie_inventoriee> vues;
     EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }), lus);
     EXPECT_EQ(decrire(vues), attendues);
@@ -216,6 +216,42 @@ TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     fs::remove(ici(".tagrol-registre"));
     EXPECT_EQ(decrire(inventaire()), attendues);
     EXPECT_EQ(decrire(edition.inventaire()), attendues);
+}
+
+// Right after a start that changed nothing, the first listing takes the names and texts that start
+// found, opening none of those it found made: what the start found is what it says, and what
+// reading every file says when nothing changed since. A text changed in place since shows in the
+// listing after it; a name come since, in the first.
+TEST_F(Inventaire, LaPremiereListeApresUnDemarrageEnPrendCeQuIlATrouve) {
+    ecrire("arbres.txt", "chêne\nhêtre\n");
+    ecrire("fleurs.txt", "rose\n2 tulipes\n");
+    ecrire("poissons", "carpe\nbrochet\n");
+    livrer("plantes", {"ROSE"});
+    lier("plantes");
+    // Past the clock's grain, each time: what changed within a start's first tick is looked at again.
+    const auto attendre_un_tic = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    attendre_un_tic();
+    static_cast<void>(ouvrir());
+    attendre_un_tic();
+    const std::vector<std::string> attendues{
+        "arbres|jouable|2|0|ST||",
+        "fleurs|problemes|2|1|T||",
+        "plantes|livree|1|0|S||",
+        "poissons|pas_une_serie|0|0|S|poissons.txt|poissons",
+    };
+    const dossier_en_edition edition = ouvrir();
+    EXPECT_EQ(decrire(inventaire()), attendues);
+    ecrire("arbres.txt", "chêne\n");
+    std::vector<serie_inventoriee> vues;
+    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }),
+              (std::map<std::string, int>{{"fleurs.txt", 1}, {"poissons", 1}}));
+    EXPECT_EQ(decrire(vues), attendues);
+    EXPECT_EQ(decrire(edition.inventaire())[0], "arbres|texte_a_faire|2|0|ST||");
+    attendre_un_tic();
+    const dossier_en_edition encore = ouvrir();
+    attendre_un_tic();
+    ecrire("zoo", liste({"LION"}));
+    EXPECT_EQ(decrire(encore.inventaire()).back(), "zoo|jouable|1|0|S||");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 #include <sstream>
 
@@ -161,20 +161,28 @@ QStringList editeur_test::apercu() const { return element<editeur::zone_des_mots
 
 QStringList editeur_test::lignes_de_la_liste() const {
     QStringList lignes;
-    const auto& arbre = element<QTreeWidget>(noms::liste);
-    for (int i = 0; i < arbre.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = arbre.topLevelItem(i);
-        lignes.append(item->text(0) + u'|' + item->text(1) + u'|' + item->text(2));
+    const QAbstractItemModel& modele = *element<QTreeView>(noms::liste).model();
+    for (int i = 0; i < modele.rowCount(); ++i) {
+        const auto texte = [&](int colonne) { return modele.index(i, colonne).data().toString(); };
+        lignes.append(texte(0) + u'|' + texte(1) + u'|' + texte(2));
     }
     return lignes;
 }
 
+QModelIndexList editeur_test::entrees_de_la_liste(const QString& nom) const {
+    const QAbstractItemModel& modele = *element<QTreeView>(noms::liste).model();
+    return modele.match(modele.index(0, 0), Qt::DisplayRole, nom, -1, Qt::MatchExactly);
+}
+
 void editeur_test::choisir(const QString& nom) const {
-    auto& arbre = element<QTreeWidget>(noms::liste);
-    const QList<QTreeWidgetItem*> trouves = arbre.findItems(nom, Qt::MatchExactly, 0);
-    ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
-    const QRect r = arbre.visualItemRect(trouves.front());
-    QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, r.center());
+    const QModelIndexList trouvees = entrees_de_la_liste(nom);
+    ASSERT_EQ(trouvees.size(), 1) << nom.toStdString();
+    cliquer_l_entree(trouvees.front());
+}
+
+void editeur_test::cliquer_l_entree(const QModelIndex& entree) const {
+    auto& arbre = element<QTreeView>(noms::liste);
+    QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, arbre.visualRect(entree).center());
 }
 
 }  // namespace tagrol::essais

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QModelIndexList>
 #include <QString>
 #include <deque>
 #include <filesystem>
@@ -86,7 +87,11 @@ protected:
     QStringList apercu() const;
     // Names and states as the list shows them.
     QStringList lignes_de_la_liste() const;
+    // The list's entries that show this name.
+    QModelIndexList entrees_de_la_liste(const QString& nom) const;
     void choisir(const QString& nom) const;
+    // A click on the entry, as the player chooses one.
+    void cliquer_l_entree(const QModelIndex& entree) const;
 
     fs::path dossier_;
     // Where the editor keeps its drafts.

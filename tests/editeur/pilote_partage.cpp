@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 
 #include "application_de_test.h"
@@ -28,13 +28,13 @@ void dire(const char* cle, const QString& valeur) {
 }
 
 // The entry of that name, the common folder's first: that is what these accounts share.
-QTreeWidgetItem* entree(QTreeWidget& liste, const QString& nom) {
-    QTreeWidgetItem* sienne = nullptr;
-    for (QTreeWidgetItem* item : liste.findItems(nom, Qt::MatchExactly, 0)) {
-        if (!item->data(0, Qt::UserRole + 1).toByteArray().isEmpty()) {
-            return item;
+QModelIndex entree(const QAbstractItemModel& liste, const QString& nom) {
+    QModelIndex sienne;
+    for (const QModelIndex& trouvee : liste.match(liste.index(0, 0), Qt::DisplayRole, nom, -1, Qt::MatchExactly)) {
+        if (!trouvee.data(Qt::UserRole + 1).toByteArray().isEmpty()) {
+            return trouvee;
         }
-        sienne = item;
+        sienne = trouvee;
     }
     return sienne;
 }
@@ -85,15 +85,16 @@ int main(int argc, char* argv[]) {
     });
     repondre.start(10);
 
-    auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(noms::liste));
+    auto* liste = fenetre.findChild<QTreeView*>(QString::fromLatin1(noms::liste));
+    const QAbstractItemModel& rangees = *liste->model();
     const auto action = [&fenetre](const char* quoi) { return fenetre.findChild<QAction*>(QString::fromLatin1(quoi)); };
     if (!nom.isEmpty()) {
-        QTreeWidgetItem* item = entree(*liste, nom);
-        if (item == nullptr) {
+        const QModelIndex choisie = entree(rangees, nom);
+        if (!choisie.isValid()) {
             dire("absente", nom);
             return 1;
         }
-        liste->setCurrentItem(item);
+        liste->setCurrentIndex(choisie);
     }
     if (commande == QLatin1String("partager")) {
         action(noms::partager)->trigger();
@@ -115,9 +116,9 @@ int main(int argc, char* argv[]) {
                                   ? QStringLiteral("oui")
                                   : QStringLiteral("non"));
     }
-    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = liste->topLevelItem(i);
-        dire("liste", item->text(0) + u'|' + item->text(1) + u'|' + item->text(2));
+    for (int i = 0; i < rangees.rowCount(); ++i) {
+        const auto texte = [&](int colonne) { return rangees.index(i, colonne).data().toString(); };
+        dire("liste", texte(0) + u'|' + texte(1) + u'|' + texte(2));
     }
     return 0;
 }

@@ -14,7 +14,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <set>
 
 #include "aides_editeur.h"
@@ -132,7 +132,7 @@ TEST_F(Accessibilite, F2RenommeEtSupprNeSupprimeQueDepuisLaListe) {
     // The headless platform gives no window its activation back when a dialog closes.
     fenetre_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre_.get()));
-    auto& arbre = element<QTreeWidget>(noms::liste);
+    auto& arbre = element<QTreeView>(noms::liste);
     arbre.setFocus();
     {
         repondeur r({cliquer_bouton(QMessageBox::Cancel)});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "aides_editeur.h"
 #include "dossier_du_joueur.h"
@@ -65,6 +67,33 @@ TEST_F(Dossier, UneSerieLivreeNeSeRemplacePasMaisSeCopie) {
     declencher(noms::enregistrer);
     EXPECT_EQ(lire("mes plantes"), liste({"ROSE", "TULIPE", "CACTUS"}));
     EXPECT_TRUE(fs::is_symlink(dossier_ / "plantes"));
+}
+
+// Each name and count shows whole, as wide as Qt's own fitting to every row would make its column,
+// in the list's font or a shipped series' italics, accents and all; and again once the folder changes.
+TEST_F(Dossier, ChaqueNomSeLitEntierDansLaListe) {
+    livrer("Wagons à vapeur, locomotives et aiguillages", {"TRAIN"});
+    ecrire("zoo.txt", "lion\n");
+    ecrire("WWW MMM œuvres complètes ÀÉÎÕÜ", liste({"MOT"}));
+    ecrire("fffi AVAT", liste("20", std::vector<std::string>(20, "MOT")));
+    ouvrir();
+    auto& vue = element<QTreeView>(noms::liste);
+    const auto comme_qt = [&vue] {
+        for (const int colonne : {0, 1}) {
+            int voulue = vue.header()->sectionSizeHint(colonne);
+            for (int rangee = 0; rangee < vue.model()->rowCount(); ++rangee) {
+                voulue = std::max(voulue, vue.sizeHintForIndex(vue.model()->index(rangee, colonne)).width());
+            }
+            EXPECT_GE(vue.columnWidth(colonne), voulue) << colonne;
+            // Kerning aside, no wider.
+            EXPECT_LE(vue.columnWidth(colonne), voulue + voulue / 20 + 2) << colonne;
+        }
+    };
+    comme_qt();
+    ecrire("une autre série au nom bien plus long que tous les autres, si long qu'elle passe devant", liste({"MOT"}));
+    fenetre_->rafraichir();
+    EXPECT_EQ(lignes_de_la_liste().size(), 5);
+    comme_qt();
 }
 
 TEST_F(Dossier, UneSerieLivreeMasqueeResteMasqueeJusquARemettre) {

@@ -14,7 +14,7 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -135,10 +135,9 @@ protected:
     }
     // The entry of that name in the common folder, or hers: both may be listed.
     void choisir_la_commune(const QString& nom, bool commune = true) const {
-        auto& arbre = element<QTreeWidget>(noms::liste);
-        for (QTreeWidgetItem* item : arbre.findItems(nom, Qt::MatchExactly, 0)) {
-            if (item->data(0, Qt::UserRole + 1).toByteArray().isEmpty() != commune) {
-                QTest::mouseClick(arbre.viewport(), Qt::LeftButton, {}, arbre.visualItemRect(item).center());
+        for (const QModelIndex& entree : entrees_de_la_liste(nom)) {
+            if (entree.data(Qt::UserRole + 1).toByteArray().isEmpty() != commune) {
+                cliquer_l_entree(entree);
                 return;
             }
         }
@@ -189,6 +188,8 @@ TEST_F(Partage, UneEnseignantePartageChangePourTousPuisReprendSaSerie) {
     EXPECT_EQ(fs::read_symlink(dossier_ / "semaine"), commun() / "semaine");
     EXPECT_FALSE(fs::exists(dossier_ / "semaine.txt"));
     EXPECT_EQ(lignes_de_la_liste(), QStringList({entete(), QStringLiteral("semaine|2|commune")}));
+    // The heading reads across the row, in the list made again.
+    EXPECT_TRUE(element<QTreeView>(noms::liste).isFirstColumnSpanned(0, {}));
     EXPECT_EQ(titre(), QStringLiteral("semaine (commune)"));
     EXPECT_FALSE(action(noms::renommer).isEnabled());
     EXPECT_FALSE(action(noms::supprimer).isEnabled());
@@ -257,6 +258,9 @@ TEST_F(Partage, UnNomCommunEtASoiDitLequelLeJeuJoue) {
     EXPECT_EQ(lignes_de_la_liste(), QStringList({QStringLiteral("semaine|1|jouable, jouée à la place de la commune"),
                                                  entete(), QStringLiteral("masquee|1|commune"),
                                                  QStringLiteral("semaine|2|commune, le jeu joue la vôtre")}));
+    for (int rangee = 0; rangee < 4; ++rangee) {
+        EXPECT_EQ(element<QTreeView>(noms::liste).isFirstColumnSpanned(rangee, {}), rangee == 1) << rangee;
+    }
     choisir_la_sienne(QStringLiteral("semaine"));
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("chat\n"));
     EXPECT_EQ(element<QLabel>(noms::remarque).text(),
@@ -317,9 +321,9 @@ TEST_F(Partage, LaSerieChoisieSOuvreMemeQuandLaListeSeRefaitPendantLaQuestion) {
     }
     EXPECT_EQ(titre(), QStringLiteral("semaine (commune)"));
     EXPECT_EQ(texte().toPlainText(), QStringLiteral("chat\n"));
-    const QTreeWidgetItem* choisie = element<QTreeWidget>(noms::liste).currentItem();
-    ASSERT_NE(choisie, nullptr);
-    EXPECT_EQ(choisie->text(0), QStringLiteral("semaine"));
+    const QModelIndex choisie = element<QTreeView>(noms::liste).currentIndex().siblingAtColumn(0);
+    ASSERT_TRUE(choisie.isValid());
+    EXPECT_EQ(choisie.data().toString(), QStringLiteral("semaine"));
 }
 
 // Accounts of one computer by numeric ids, their names through nss_wrapper, none added to it: a

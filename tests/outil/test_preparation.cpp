@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -208,6 +209,73 @@ TEST_F(Preparation, UnGrandRegistreEstRelu) {
     const registre relu = registre::charger(*d);
     EXPECT_EQ(relu.dommage(), "");
     EXPECT_NE(relu.a_jour("texte_11999.txt", source), nullptr);
+}
+
+// Every number of a record read back as it was written, the longest and the negative ones too.
+TEST_F(Preparation, LeRegistreRelitChaqueNombreTelQuIlEstEcrit) {
+    const std::optional<dossier_ouvert> d = dossier_ouvert::ouvrir(series().string());
+    ASSERT_TRUE(d);
+    registre r = registre::charger(*d);
+    const std::map<std::string, suivi> notes = {
+        {"a.txt",
+         {{UINT64_MAX, 0, INT64_MAX, INT64_MIN, -1}, suivi::issue::serie, etat_connu{1, 2, 3, 4, 5}, UINT64_MAX, true}},
+        {"b c.txt",
+         {{999999999999999999ULL, 1000000000000000000ULL, 123456789012345678LL, -5, 999999999},
+          suivi::issue::problemes,
+          std::nullopt,
+          0xFEDCBA9876543210ULL,
+          false}},
+        {"d", {{65024, 1056806, 5, 1799093690, 828549045}, suivi::issue::serie_a_soi, std::nullopt, 0xA, true}},
+    };
+    for (const auto& [nom, s] : notes) {
+        r.noter(nom, s);
+    }
+    ASSERT_TRUE(r.enregistrer(*d));
+    const registre relu = registre::charger(*d);
+    EXPECT_EQ(relu.dommage(), "");
+    for (const auto& [nom, s] : notes) {
+        const suivi* trouve = relu.trouver(nom);
+        ASSERT_NE(trouve, nullptr) << nom;
+        EXPECT_TRUE(*trouve == s) << nom;
+    }
+}
+
+// A record's line of a text read word by word, every word in its place: as the tool writes it,
+// with a space after it, or refused, and with it the whole record.
+TEST(Registre, UneLigneSeLitMotAMotOuLeRegistreEstRefuse) {
+    const suivi attendu{{1, 2, 3, 4, 5}, suivi::issue::serie, etat_connu{6, 7, 8, 9, 10}, 0xff, true};
+    struct cas {
+        const char* ligne;
+        std::optional<suivi> lu;
+    };
+    const suivi negatif{{1, 2, 3, -4, 5}, suivi::issue::problemes, std::nullopt, 0xff, false};
+    const suivi long_{
+        {1, 1000000000000000000ULL, 3, 4, 5}, suivi::issue::serie, etat_connu{6, 7, 8, 9, 10}, 0xff, true};
+    for (const cas& c : {
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", attendu},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff ", attendu},
+             cas{"s a%20b.txt 0001 2 3 4 5 S 1 1 6 7 8 9 10 FF", attendu},
+             cas{"s a%20b.txt 1 2 3 -4 5 P 0 0 0 0 0 0 0 ff", negatif},
+             cas{"s a%20b.txt 1 1000000000000000000 3 4 5 S 1 1 6 7 8 9 10 ff", long_},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff  ", std::nullopt},
+             cas{"s a%20b.txt 1 2  3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff 11", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 S 1 1 6 7 8 9 10", std::nullopt},
+             cas{"s a%20b.txt +1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2x 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 X 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%20b.txt 1 2 3 4 5 S 2 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%2 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s a%zzb.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+         }) {
+        const std::optional<registre> r = registre::depuis_texte("tagrol-registre 1\n" + std::string(c.ligne) + "\n");
+        ASSERT_EQ(r.has_value(), c.lu.has_value()) << c.ligne;
+        if (r) {
+            const suivi* s = r->trouver("a b.txt");
+            ASSERT_NE(s, nullptr) << c.ligne;
+            EXPECT_TRUE(*s == *c.lu) << c.ligne;
+        }
+    }
 }
 
 TEST_F(Preparation, UnTexteFautifLaisseSesProblemesUneFoisEtLesRetireCorrige) {

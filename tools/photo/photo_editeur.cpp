@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,10 +107,11 @@ void laisser_un_brouillon(const std::string& avant) {
 }
 
 void choisir(QWidget& fenetre, const QString& nom) {
-    auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(noms::liste));
-    const QList<QTreeWidgetItem*> trouves = liste->findItems(nom, Qt::MatchExactly, 0);
-    if (!trouves.isEmpty()) {
-        liste->setCurrentItem(trouves.front());
+    auto* liste = fenetre.findChild<QTreeView*>(QString::fromLatin1(noms::liste));
+    const QAbstractItemModel& series = *liste->model();
+    const QModelIndexList trouvees = series.match(series.index(0, 0), Qt::DisplayRole, nom, 1, Qt::MatchExactly);
+    if (!trouvees.isEmpty()) {
+        liste->setCurrentIndex(trouvees.front());
     }
 }
 
