@@ -16,7 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -93,12 +93,13 @@ bool vue_de(QObject* objet, const char* nom) {
 }
 
 // The row of the editor's series list that TAGROL_BANC_SERIE names, or its first.
-QTreeWidgetItem* serie_a_choisir(QTreeWidget& liste) {
+QModelIndex serie_a_choisir(const QTreeView& liste) {
+    const QAbstractItemModel& modele = *liste.model();
     const char* nom = std::getenv("TAGROL_BANC_SERIE");
     if (nom == nullptr) {
-        return liste.topLevelItem(0);
+        return modele.index(0, 0);
     }
-    return liste.findItems(QString::fromUtf8(nom), Qt::MatchExactly, 0).value(0);
+    return modele.match(modele.index(0, 0), Qt::DisplayRole, QString::fromUtf8(nom), 1, Qt::MatchExactly).value(0);
 }
 
 class guetteur final : public QObject {
@@ -157,21 +158,21 @@ private:
             }
             case mesure::serie:
             case mesure::frappe: {
-                auto* liste = fenetre.findChild<QTreeWidget*>(QString::fromLatin1(tagrol::editeur::noms::liste));
+                auto* liste = fenetre.findChild<QTreeView*>(QString::fromLatin1(tagrol::editeur::noms::liste));
                 if (liste == nullptr && mesure_demandee() == mesure::frappe) {
                     // Not the editor: its document is shown.
                     frapper();
                     return;
                 }
-                QTreeWidgetItem* serie = liste != nullptr ? serie_a_choisir(*liste) : nullptr;
-                if (serie == nullptr) {
+                const QModelIndex serie = liste != nullptr ? serie_a_choisir(*liste) : QModelIndex();
+                if (!serie.isValid()) {
                     abandonner("pas de liste des séries, ou pas cette série");
                 }
                 vue_attendue_ = tagrol::editeur::noms::texte;
                 QGuiApplication::sync();
                 clic_ = horloge::now();
                 // What a click on its row does.
-                liste->setCurrentItem(serie);
+                liste->setCurrentIndex(serie);
                 return;
             }
         }
