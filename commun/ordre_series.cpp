@@ -4,15 +4,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <numeric>
 #include <optional>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include "cle_de_tri.h"
 
 namespace tagrol::commun {
 
@@ -23,45 +18,7 @@ QCollator collateur_francais() {
     return collateur;
 }
 
-namespace {
-
-// Each name's key as cle makes it; none at all when a name has none.
-template <typename fabrique>
-std::optional<std::vector<std::string>> cles_de_tous(const QStringList& noms, const fabrique& cle) {
-    std::vector<std::string> cles;
-    cles.reserve(static_cast<std::size_t>(noms.size()));
-    for (const QString& nom : noms) {
-        std::optional<std::string> faite = cle(nom);
-        if (!faite) {
-            return std::nullopt;
-        }
-        cles.push_back(std::move(*faite));
-    }
-    return cles;
-}
-
-// Ranks in the order of their keys, names of equal keys in the order of their bytes. comparer:
-// negative, zero or positive, as the first key comes before the second, with it or after it.
-template <typename cle, typename trois_voies>
-std::vector<qsizetype> ranger(const QStringList& noms, const std::vector<cle>& cles, const trois_voies& comparer) {
-    // Ranks sorted, not the keys: moving a key costs more than comparing two.
-    std::vector<qsizetype> rangs(static_cast<std::size_t>(noms.size()));
-    std::iota(rangs.begin(), rangs.end(), 0);
-    std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
-        const int ordre = comparer(cles[static_cast<std::size_t>(a)], cles[static_cast<std::size_t>(b)]);
-        return ordre != 0 ? ordre < 0 : noms[a].toUtf8() < noms[b].toUtf8();
-    });
-    return rangs;
-}
-
-}  // namespace
-
-std::vector<qsizetype> ordre_en_francais(const QStringList& noms) {
-    // Plain names need no collator: only one name beyond them puts every name through it, since
-    // the two kinds of keys do not compare.
-    if (const std::optional<std::vector<std::string>> simples = cles_de_tous(noms, cle_simple)) {
-        return ranger(noms, *simples, [](const std::string& a, const std::string& b) { return a.compare(b); });
-    }
+void trier_en_francais(QStringList& noms) {
     const QCollator collateur = collateur_francais();
     // One key a name: comparing pairs through the collator is several times slower on a big directory.
     std::vector<QCollatorSortKey> cles;
@@ -69,13 +26,16 @@ std::vector<qsizetype> ordre_en_francais(const QStringList& noms) {
     for (const QString& nom : noms) {
         cles.push_back(collateur.sortKey(nom));
     }
-    return ranger(noms, cles, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
-}
-
-void trier_en_francais(QStringList& noms) {
+    // Ranks sorted, not the keys: moving a key costs more than comparing two.
+    std::vector<qsizetype> rangs(static_cast<std::size_t>(noms.size()));
+    std::iota(rangs.begin(), rangs.end(), 0);
+    std::sort(rangs.begin(), rangs.end(), [&](qsizetype a, qsizetype b) {
+        const int ordre = cles[static_cast<std::size_t>(a)].compare(cles[static_cast<std::size_t>(b)]);
+        return ordre != 0 ? ordre < 0 : noms[a].toUtf8() < noms[b].toUtf8();
+    });
     QStringList tries;
     tries.reserve(noms.size());
-    for (const qsizetype rang : ordre_en_francais(noms)) {
+    for (const qsizetype rang : rangs) {
         tries.append(std::move(noms[rang]));
     }
     noms = std::move(tries);
@@ -129,75 +89,38 @@ QCollator collateur_des_confusions() {
     return collateur;
 }
 
-// What a character of Latin-1 beyond ASCII folds to in printable ASCII, in lower case ("é": "e");
-// nothing when its fold holds anything else ("Æ", "ß"). Each folded once.
-const std::optional<std::string>& repli_ascii(char16_t c) {
-    thread_local std::array<std::optional<std::optional<std::string>>, 0x80> replis;
-    std::optional<std::optional<std::string>>& repli = replis[c - 0x80];
-    if (!repli) {
-        const QString replie = sans_les_accents(QString(QChar(c))).toLower();
-        repli.emplace();
-        if (std::all_of(replie.begin(), replie.end(),
-                        [](QChar l) { return l.unicode() >= 0x20 && l.unicode() < 0x7f; })) {
-            *repli = replie.toStdString();
-        }
-    }
-    return *repli;
-}
-
-// A name folded to printable ASCII alone, in lower case, without the spaces around it; nothing
-// when its fold holds anything else. Between two such names, the collator (French, case aside, no
-// numeric order, punctuation weighed) finds no difference only where their lower-case letters
-// have none: no two of these characters share a weight but a letter and its capital, and none is
-// ignored. So it is asked nothing for them, which in a folder of a thousand series was half the
-// editor's look for names taken for one another; the rest went to folding them as text.
-std::optional<std::string> cle_ascii(const QString& nom) {
-    const QString coupe = nom.trimmed();
-    if (std::any_of(coupe.begin(), coupe.end(), [](QChar c) { return c.unicode() >= 0x100; })) {
-        const QString replie = sans_les_accents(coupe).toLower();
-        if (std::any_of(replie.begin(), replie.end(),
-                        [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7e; })) {
-            return std::nullopt;
-        }
-        return replie.toStdString();
-    }
-    std::string cle;
-    cle.reserve(static_cast<std::size_t>(coupe.size()));
-    for (const QChar c : coupe) {
-        const char16_t u = c.unicode();
-        if (u >= 0x20 && u < 0x7f) {
-            cle += static_cast<char>(u >= u'A' && u <= u'Z' ? u - u'A' + u'a' : u);
-        } else if (u < 0x80) {
-            return std::nullopt;
-        } else if (const std::optional<std::string>& repli = repli_ascii(u)) {
-            cle += *repli;
-        } else {
+// A folded name of printable ASCII alone, in lower case. Between two such names, the collator
+// (French, case aside, no numeric order, punctuation weighed) finds no difference only where
+// their lower-case letters have none: no two of these characters share a weight but a letter and
+// its capital, and none is ignored. So it is asked nothing for them, which in a folder of a
+// thousand series was half the editor's look for names taken for one another.
+std::optional<QString> cle_ascii(const QString& replie) {
+    for (const QChar c : replie) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) {
             return std::nullopt;
         }
     }
-    return cle;
+    return replie.toLower();
 }
 
 // The groups of equal keys, of two or more, each by ranks in the order given, in the keys' order.
-// comparer: as for ranger.
-template <typename cle, typename trois_voies>
-std::vector<std::vector<qsizetype>> grouper(const std::vector<cle>& cles, const trois_voies& comparer) {
-    // Ranks sorted, not the keys; equal keys keep the order given.
-    std::vector<std::size_t> rangs(cles.size());
-    std::iota(rangs.begin(), rangs.end(), 0);
-    std::sort(rangs.begin(), rangs.end(), [&](std::size_t a, std::size_t b) {
-        const int ordre = comparer(cles[a], cles[b]);
-        return ordre != 0 ? ordre < 0 : a < b;
-    });
+template <typename cle, typename moindre, typename egale>
+std::vector<std::vector<qsizetype>> grouper(std::vector<std::pair<cle, qsizetype>> rangs, const moindre& avant,
+                                            const egale& meme) {
+    std::stable_sort(rangs.begin(), rangs.end(), [&](const auto& a, const auto& b) { return avant(a.first, b.first); });
     std::vector<std::vector<qsizetype>> groupes;
     for (std::size_t debut = 0; debut < rangs.size();) {
         std::size_t fin = debut + 1;
-        while (fin < rangs.size() && comparer(cles[rangs[fin]], cles[rangs[debut]]) == 0) {
+        while (fin < rangs.size() && meme(rangs[fin].first, rangs[debut].first)) {
             ++fin;
         }
         if (fin - debut > 1) {
-            groupes.emplace_back(rangs.begin() + static_cast<std::ptrdiff_t>(debut),
-                                 rangs.begin() + static_cast<std::ptrdiff_t>(fin));
+            std::vector<qsizetype> groupe;
+            for (std::size_t i = debut; i < fin; ++i) {
+                groupe.push_back(rangs[i].second);
+            }
+            std::sort(groupe.begin(), groupe.end());
+            groupes.push_back(std::move(groupe));
         }
         debut = fin;
     }
@@ -207,57 +130,47 @@ std::vector<std::vector<qsizetype>> grouper(const std::vector<cle>& cles, const 
 }  // namespace
 
 bool noms_confondus(const QString& a, const QString& b) {
-    if (const std::optional<std::string> ca = cle_ascii(a)) {
-        if (const std::optional<std::string> cb = cle_ascii(b)) {
+    const QString ra = replie(a);
+    const QString rb = replie(b);
+    if (const std::optional<QString> ca = cle_ascii(ra)) {
+        if (const std::optional<QString> cb = cle_ascii(rb)) {
             return *ca == *cb;
         }
     }
-    return collateur_des_confusions().compare(replie(a), replie(b)) == 0;
+    return collateur_des_confusions().compare(ra, rb) == 0;
 }
 
 std::vector<std::vector<qsizetype>> groupes_confondus(const QStringList& noms) {
-    // One name beyond ASCII could be the same as an ASCII one to the collator ("straße", "strasse"):
-    // then the collator decides for all.
-    if (const std::optional<std::vector<std::string>> cles = cles_de_tous(noms, cle_ascii)) {
-        const std::vector<std::string>& en_ascii = *cles;
-        // Most names are alone: only those whose key another has are put in order.
-        std::unordered_map<std::string_view, std::size_t> premiers;
-        premiers.reserve(en_ascii.size());
-        std::vector<std::string> repetees;
-        std::vector<qsizetype> rangs;
-        for (std::size_t i = 0; i < en_ascii.size(); ++i) {
-            const auto [premier, seul] = premiers.try_emplace(en_ascii[i], i);
-            if (!seul) {
-                if (premier->second != en_ascii.size()) {
-                    repetees.push_back(en_ascii[premier->second]);
-                    rangs.push_back(static_cast<qsizetype>(premier->second));
-                    premier->second = en_ascii.size();
-                }
-                repetees.push_back(en_ascii[i]);
-                rangs.push_back(static_cast<qsizetype>(i));
-            }
-        }
-        std::vector<std::vector<qsizetype>> groupes =
-            grouper(repetees, [](const std::string& a, const std::string& b) { return a.compare(b); });
-        for (std::vector<qsizetype>& groupe : groupes) {
-            for (qsizetype& rang : groupe) {
-                rang = rangs[static_cast<std::size_t>(rang)];
-            }
-        }
-        return groupes;
-    }
     std::vector<QString> replies;
     replies.reserve(static_cast<std::size_t>(noms.size()));
     for (const QString& nom : noms) {
         replies.push_back(replie(nom));
     }
-    const QCollator collateur = collateur_des_confusions();
-    std::vector<QCollatorSortKey> cles;
-    cles.reserve(replies.size());
-    for (const QString& replie : replies) {
-        cles.push_back(collateur.sortKey(replie));
+    // One name beyond ASCII could be the same as an ASCII one to the collator ("straße", "strasse"):
+    // then the collator decides for all.
+    std::vector<std::pair<QString, qsizetype>> en_ascii;
+    en_ascii.reserve(replies.size());
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        std::optional<QString> cle = cle_ascii(replies[i]);
+        if (!cle) {
+            break;
+        }
+        en_ascii.emplace_back(std::move(*cle), static_cast<qsizetype>(i));
     }
-    return grouper(cles, [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b); });
+    if (en_ascii.size() == replies.size()) {
+        return grouper(
+            std::move(en_ascii), [](const QString& a, const QString& b) { return a < b; },
+            [](const QString& a, const QString& b) { return a == b; });
+    }
+    const QCollator collateur = collateur_des_confusions();
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> rangs;
+    rangs.reserve(replies.size());
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        rangs.emplace_back(collateur.sortKey(replies[i]), static_cast<qsizetype>(i));
+    }
+    return grouper(
+        std::move(rangs), [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; },
+        [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) == 0; });
 }
 
 }  // namespace tagrol::commun

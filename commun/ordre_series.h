@@ -13,8 +13,6 @@ QCollator collateur_francais();
 // Names the collator holds equal keep the order of their bytes, so the list never depends on the
 // directory's own order.
 void trier_en_francais(QStringList& noms);
-// The same order, as the ranks of the names given: the first name's, then the second's…
-std::vector<qsizetype> ordre_en_francais(const QStringList& noms);
 
 // Whether the chooser would show two names as the same one: equal but for case, accents, or
 // spaces before and after.

@@ -6,8 +6,6 @@
 #include <stdio.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <memory>
 
@@ -20,24 +18,7 @@ namespace tagrol::dossier {
 
 namespace {
 
-// A name as the system calls take it, ended by a NUL: on the stack, where every file name fits,
-// since a folder's listing asks the system of each of its names.
-class en_chaine {
-public:
-    explicit en_chaine(std::string_view nom) {
-        if (nom.size() < court_.size()) {
-            std::copy(nom.begin(), nom.end(), court_.begin());
-            court_[nom.size()] = '\0';
-        } else {
-            long_ = nom;
-        }
-    }
-    const char* c_str() const { return long_.empty() ? court_.data() : long_.c_str(); }
-
-private:
-    std::array<char, 256> court_;
-    std::string long_;
-};
+std::string en_chaine(std::string_view nom) { return std::string(nom); }
 
 }  // namespace
 

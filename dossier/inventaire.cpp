@@ -180,17 +180,16 @@ std::vector<serie_inventoriee> inventorier_les(const dossier_ouvert& d, const se
         }
     }
 
-    // By the names' bytes, each beside its findings.
-    std::vector<std::pair<std::string_view, trouve*>> dans_l_ordre;
+    std::vector<trouve*> dans_l_ordre;
     dans_l_ordre.reserve(trouves.size());
     for (trouve& t : trouves) {
-        dans_l_ordre.emplace_back(t.serie.nom, &t);
+        dans_l_ordre.push_back(&t);
     }
-    std::sort(dans_l_ordre.begin(), dans_l_ordre.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(dans_l_ordre.begin(), dans_l_ordre.end(),
+              [](const trouve* a, const trouve* b) { return a->serie.nom < b->serie.nom; });
     std::vector<serie_inventoriee> series;
     series.reserve(trouves.size());
-    for (const auto& paire : dans_l_ordre) {
-        trouve* t = paire.second;
+    for (trouve* t : dans_l_ordre) {
         if (t->serie.etat != etat_serie::nom_a_corriger && t->serie.etat != etat_serie::livree_masquee) {
             examiner(d, r, *t);
         }

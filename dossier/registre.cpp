@@ -67,38 +67,27 @@ struct mots_de_ligne {
 
 mots_de_ligne mots(std::string_view ligne) {
     mots_de_ligne tous;
-    // A space ends a word, and the line's end the last one, unless a space just did.
-    const char* debut = ligne.data();
-    const char* const fin = debut + ligne.size();
-    for (const char* c = debut; c != fin; ++c) {
-        if (*c == ' ') {
-            tous.mots[tous.nombre++] = std::string_view(debut, static_cast<std::size_t>(c - debut));
-            debut = c + 1;
-            if (tous.nombre == tous.mots.size()) {
-                return tous;
-            }
+    while (!ligne.empty() && tous.nombre < tous.mots.size()) {
+        const std::size_t espace = ligne.find(' ');
+        tous.mots[tous.nombre++] = ligne.substr(0, espace);
+        if (espace == std::string_view::npos) {
+            break;
         }
-    }
-    if (debut != fin) {
-        tous.mots[tous.nombre++] = std::string_view(debut, static_cast<std::size_t>(fin - debut));
+        ligne.remove_prefix(espace + 1);
     }
     return tous;
 }
 
-// The value of a digit of that base, past the base when it is none.
-constexpr unsigned valeur_du_chiffre(char c, unsigned base) {
-    if (base == 10) {
-        return static_cast<unsigned char>(c - '0');
-    }
-    const unsigned v = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
-                       : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
-                       : c >= 'A' && c <= 'F' ? static_cast<unsigned>(c - 'A' + 10)
-                                              : base;
-    return v;
+constexpr int valeur_du_chiffre(char c, int base) {
+    const int v = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : 99;
+    return v < base ? v : -1;
 }
 
-template <typename nombre, unsigned base = 10>
-bool lire_nombre(std::string_view mot, nombre& valeur) {
+template <typename nombre>
+bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
     // Digits too few to overflow, as the tool writes them, are read here: from_chars alone was a
     // third of reading the record of a folder of a thousand series. Anything else as from_chars
     // reads it.
@@ -107,12 +96,9 @@ bool lire_nombre(std::string_view mot, nombre& valeur) {
         std::uint64_t lu = 0;
         bool chiffres = true;
         for (const char c : mot) {
-            const unsigned v = valeur_du_chiffre(c, base);
-            if (v >= base) {
-                chiffres = false;
-                break;
-            }
-            lu = lu * base + v;
+            const int v = valeur_du_chiffre(c, base);
+            chiffres = chiffres && v >= 0;
+            lu = lu * static_cast<unsigned>(base) + static_cast<unsigned>(v);
         }
         if (chiffres) {
             valeur = static_cast<nombre>(lu);
@@ -120,7 +106,7 @@ bool lire_nombre(std::string_view mot, nombre& valeur) {
         }
     }
     const auto fin = mot.data() + mot.size();
-    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, static_cast<int>(base)).ptr == fin;
+    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
 }
 
 template <typename nombre>
@@ -193,7 +179,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
         const std::string_view somme = texte.substr(fin_avant + 1, texte.size() - fin_avant - 2);
         std::uint64_t attendue = 0;
         if (!somme.starts_with(debut_somme) || somme.size() != debut_somme.size() + chiffres_somme ||
-            !lire_nombre<std::uint64_t, 16>(somme.substr(debut_somme.size()), attendue) ||
+            !lire_nombre(somme.substr(debut_somme.size()), attendue, 16) ||
             attendue != empreinte(texte.substr(0, fin_avant + 1))) {
             return std::nullopt;
         }
@@ -227,7 +213,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
             r.communes_.insert(*nom);
             continue;
         }
-        if (m.size() == 2 && m[0] == "n" && lire_nombre<std::uint64_t, 16>(m[1], r.communs_notifies_)) {
+        if (m.size() == 2 && m[0] == "n" && lire_nombre(m[1], r.communs_notifies_, 16)) {
             continue;
         }
         // s NAME, the source's identity, the issue, trusted, whether an output, its identity, the digest.
@@ -235,7 +221,7 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
         etat_connu sortie;
         if (!nom || m.size() != 16 || m[0] != "s" || !lire_etat(m, 2, s.source) || m[7].size() != 1 ||
             (m[8] != "0" && m[8] != "1") || (m[9] != "0" && m[9] != "1") || !lire_etat(m, 10, sortie) ||
-            !lire_nombre<std::uint64_t, 16>(m[15], s.empreinte)) {
+            !lire_nombre(m[15], s.empreinte, 16)) {
             return std::nullopt;
         }
         switch (m[7][0]) {

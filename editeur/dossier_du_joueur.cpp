@@ -2,6 +2,7 @@
 #include "dossier_du_joueur.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -85,10 +86,9 @@ operation changement_de_livree(const dossier::issue_d_edition& faite) {
     }
 }
 
-// nom: the series' name, already made text.
-serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie, QString nom) {
+serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie) {
     serie_du_dossier vue;
-    vue.nom = std::move(nom);
+    vue.nom = en_texte(serie.nom);
     vue.etat = serie.etat;
     vue.nombre_mots = serie.nombre_mots;
     vue.nombre_problemes = serie.nombre_problemes;
@@ -109,15 +109,18 @@ serie_du_dossier pour_l_editeur(dossier::serie_inventoriee serie, QString nom) {
 // In the chooser's order.
 std::vector<serie_du_dossier> dans_l_ordre(std::vector<dossier::serie_inventoriee> trouvees) {
     QStringList noms;
+    QHash<QString, std::size_t> rangs;
     noms.reserve(static_cast<qsizetype>(trouvees.size()));
-    for (const dossier::serie_inventoriee& trouvee : trouvees) {
-        noms.append(en_texte(trouvee.nom));
+    for (std::size_t i = 0; i < trouvees.size(); ++i) {
+        const QString nom = en_texte(trouvees[i].nom);
+        noms.append(nom);
+        rangs.insert(nom, i);
     }
+    commun::trier_en_francais(noms);
     std::vector<serie_du_dossier> series;
     series.reserve(trouvees.size());
-    for (const qsizetype rang : commun::ordre_en_francais(noms)) {
-        const auto i = static_cast<std::size_t>(rang);
-        series.push_back(pour_l_editeur(std::move(trouvees[i]), std::move(noms[rang])));
+    for (const QString& nom : noms) {
+        series.push_back(pour_l_editeur(std::move(trouvees[rangs.value(nom)])));
     }
     return series;
 }

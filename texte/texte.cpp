@@ -147,11 +147,6 @@ std::string vers_utf8(std::u16string_view texte) {
 
 bool est_utf8(std::string_view octets) {
     while (!octets.empty()) {
-        // Most bytes of a name are ASCII: asked of every name of a folder as it is listed.
-        if (static_cast<unsigned char>(octets.front()) < 0x80) {
-            octets.remove_prefix(1);
-            continue;
-        }
         const std::size_t longueur = sequence_utf8(octets).first;
         if (longueur == 0) {
             return false;

@@ -6,10 +6,8 @@
 #include <QFile>
 #include <QListView>
 #include <QTest>
-#include <random>
 
 #include "aides_fenetre.h"
-#include "cle_de_tri.h"
 #include "ordre_series.h"
 
 namespace tagrol::essais {
@@ -199,52 +197,6 @@ TEST_F(Selecteur, LesSeriesSontDansLOrdreAlphabetiqueFrancais) {
             commun::trier_en_francais(noms);
             EXPECT_EQ(en_ligne(noms), en_ligne(voulu));
         }
-    }
-}
-
-// Plain names are ordered without the collator: as it orders them once a name only it can place
-// (a Greek letter) is among them. Names of every letter, accent, mark and number it knows, in
-// every case, alone and side by side, and names equal but for their case or leading zeros.
-TEST(OrdreFrancais, SansLeCollateurCommeAvecLui) {
-    QString lettres = QStringLiteral(" _-'0123456789azAZ");
-    for (char16_t c = 0xC0; c <= 0xFF; ++c) {
-        if (commun::cle_simple(QString(QChar(c)))) {
-            lettres.append(QChar(c));
-        }
-    }
-    EXPECT_EQ(lettres.size(), 18 + 2 * 26) << lettres.toStdString();
-    QStringList noms;
-    for (const QChar a : lettres) {
-        for (const QChar b : lettres) {
-            noms << QString(a) + b;
-        }
-        noms << QStringLiteral("e%1e").arg(a) << QStringLiteral("%1e1").arg(a);
-    }
-    std::mt19937 hasard(20270104);
-    std::uniform_int_distribution<qsizetype> lettre(0, lettres.size() - 1);
-    std::uniform_int_distribution<int> longueur(1, 9);
-    for (int i = 0; i < 3000; ++i) {
-        QString nom;
-        for (int n = longueur(hasard); n > 0; --n) {
-            nom.append(lettres[lettre(hasard)]);
-        }
-        noms << nom;
-    }
-    noms << QStringLiteral("serie010") << QStringLiteral("serie10") << QStringLiteral("serie0")
-         << QStringLiteral("serie00") << QStringLiteral("a99999999999999999999")
-         << QStringLiteral("a100000000000000000000") << QStringLiteral("ZEBRE") << QStringLiteral("zebre")
-         << QStringLiteral("Zèbre") << QStringLiteral("zèbre");
-    for (const QString& nom : noms) {
-        ASSERT_TRUE(commun::cle_simple(nom)) << nom.toStdString();
-    }
-    QStringList sans_collateur = noms;
-    commun::trier_en_francais(sans_collateur);
-    QStringList avec_collateur = noms;
-    avec_collateur << QStringLiteral("ω");
-    commun::trier_en_francais(avec_collateur);
-    avec_collateur.removeOne(QStringLiteral("ω"));
-    for (qsizetype i = 0; i < noms.size(); ++i) {
-        ASSERT_EQ(sans_collateur[i].toStdString(), avec_collateur[i].toStdString()) << i;
     }
 }
 
