@@ -291,8 +291,8 @@ TEST_F(Partage, UnNomQuiNeSeDistingueDUneCommuneQueParSesAccentsEstACorriger) {
     partagee("poèmes", "lune\n");
     ecrire("Poemes.txt", "soleil\n");
     ouvrir();
-    EXPECT_EQ(lignes_de_la_liste(), QStringList({QStringLiteral("Poemes|1|nom à corriger"), entete(),
-                                                 QStringLiteral("poèmes|1|commune")}));
+    EXPECT_EQ(lignes_de_la_liste(),
+              QStringList({QStringLiteral("Poemes|1|nom à corriger"), entete(), QStringLiteral("poèmes|1|commune")}));
     choisir_la_sienne(QStringLiteral("Poemes"));
     EXPECT_EQ(element<QLabel>(noms::remarque).text(),
               QStringLiteral("Le nom « Poemes » ne se distingue de « poèmes » que par des majuscules, des accents "

@@ -105,8 +105,8 @@ TEST_F(SansSerie, DitPourquoiLeDossierNePeutEtreCree) {
     dossier.ecrire("donnees", "un fichier à la place du dossier");
     const outil::resultat r = outil::lancer({"fabriquer", mots("animaux.txt")});
     EXPECT_EQ(r.statut, 1);
-    EXPECT_TRUE(r.erreurs.starts_with("tagrol-liste : le dossier des séries « " + series().string() +
-                                      " » est inutilisable : "))
+    EXPECT_TRUE(
+        r.erreurs.starts_with("tagrol-liste : le dossier des séries « " + series().string() + " » est inutilisable : "))
         << r.erreurs;
 
     // Refused for safety, it is said so: nothing could not be made, it was not trusted.
