@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <system_error>
 #include <vector>
 
 #include "citation.h"
@@ -78,35 +79,12 @@ mots_de_ligne mots(std::string_view ligne) {
     return tous;
 }
 
-constexpr int valeur_du_chiffre(char c, int base) {
-    const int v = c >= '0' && c <= '9'   ? c - '0'
-                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                         : 99;
-    return v < base ? v : -1;
-}
-
 template <typename nombre>
 bool lire_nombre(std::string_view mot, nombre& valeur, int base = 10) {
-    // Digits too few to overflow, as the tool writes them, are read here: from_chars alone was a
-    // third of reading the record of a folder of a thousand series. Anything else as from_chars
-    // reads it.
-    static_assert(sizeof(nombre) == sizeof(std::uint64_t));
-    if (!mot.empty() && mot.size() <= (base == 16 ? 16U : 18U)) {
-        std::uint64_t lu = 0;
-        bool chiffres = true;
-        for (const char c : mot) {
-            const int v = valeur_du_chiffre(c, base);
-            chiffres = chiffres && v >= 0;
-            lu = lu * static_cast<unsigned>(base) + static_cast<unsigned>(v);
-        }
-        if (chiffres) {
-            valeur = static_cast<nombre>(lu);
-            return true;
-        }
-    }
     const auto fin = mot.data() + mot.size();
-    return !mot.empty() && std::from_chars(mot.data(), fin, valeur, base).ptr == fin;
+    // Too large for its field is no number the tool wrote: from_chars then leaves it unchanged.
+    const std::from_chars_result lu = std::from_chars(mot.data(), fin, valeur, base);
+    return !mot.empty() && lu.ec == std::errc() && lu.ptr == fin;
 }
 
 template <typename nombre>
@@ -204,7 +182,8 @@ std::optional<registre> registre::depuis_texte(std::string_view texte) {
             r.livrees_perdues_ = true;
             continue;
         }
-        const std::optional<std::string> nom = m.size() >= 2 ? decoder(m[1]) : std::nullopt;
+        // No file has an empty name: a line that gives one is not the tool's.
+        const std::optional<std::string> nom = m.size() >= 2 && !m[1].empty() ? decoder(m[1]) : std::nullopt;
         if (nom && m.size() == 2 && m[0] == "l") {
             r.livrees_.insert(*nom);
             continue;

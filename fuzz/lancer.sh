@@ -9,9 +9,9 @@ travaux=${2:-1}
 
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DTAGROL_FENETRE=OFF -DTAGROL_FUZZ=ON
-cmake --build build/fuzz --target fuzz_liste fuzz_jeu fuzz_fabriquer fuzz_kvtml fuzz_analyse --parallel "$(nproc)"
+cmake --build build/fuzz --target fuzz_liste fuzz_jeu fuzz_fabriquer fuzz_kvtml fuzz_analyse fuzz_registre --parallel "$(nproc)"
 
-for cible in liste jeu fabriquer kvtml analyse; do
+for cible in liste jeu fabriquer kvtml analyse registre; do
     programme="$racine/build/fuzz/fuzz/fuzz_$cible"
     # Absolute paths: the game target works in a directory of its own.
     travail="$racine/build/fuzz/travail/$cible"

@@ -267,6 +267,9 @@ TEST(Registre, UneLigneSeLitMotAMotOuLeRegistreEstRefuse) {
              cas{"s a%20b.txt 1 2 3 4 5 S 2 1 6 7 8 9 10 ff", std::nullopt},
              cas{"s a%2 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
              cas{"s a%zzb.txt 1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             // Past its field, no number the tool wrote; and no file has an empty name.
+             cas{"s a%20b.txt 1 99999999999999999999 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
+             cas{"s  1 2 3 4 5 S 1 1 6 7 8 9 10 ff", std::nullopt},
          }) {
         const std::optional<registre> r = registre::depuis_texte("tagrol-registre 1\n" + std::string(c.ligne) + "\n");
         ASSERT_EQ(r.has_value(), c.lu.has_value()) << c.ligne;
@@ -275,6 +278,9 @@ TEST(Registre, UneLigneSeLitMotAMotOuLeRegistreEstRefuse) {
             ASSERT_NE(s, nullptr) << c.ligne;
             EXPECT_TRUE(*s == *c.lu) << c.ligne;
         }
+    }
+    for (const char* ligne : {"c  ", "l  ", "n 10000000000000000"}) {
+        EXPECT_FALSE(registre::depuis_texte("tagrol-registre 1\n" + std::string(ligne) + "\n")) << ligne;
     }
 }
 
