@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
+#include <QtMath>
 
 #include "lignes_dites.h"
 #include "noms_de_l_editeur.h"
@@ -65,8 +66,31 @@ void zone_des_mots::changer_resultats(qsizetype debut, qsizetype anciens, const 
             resultats_[ligne] = resultat;
         }
     }
-    cote_->update();
+    // Lines come or go: every mark below moves. Else only the changed lines' marks are painted
+    // again; the text area asks for the rest when a line's height changes.
+    if (anciens != nouveaux.size()) {
+        cote_->update();
+    } else {
+        for (qsizetype i = 0; i < communs; ++i) {
+            repeindre_la_ligne(debut + i);
+        }
+        for (const auto& autre : autres) {
+            repeindre_la_ligne(autre.first);
+        }
+    }
     decrire_la_ligne();
+}
+
+void zone_des_mots::repeindre_la_ligne(qsizetype ligne) {
+    const QTextBlock bloc = document()->findBlockByNumber(static_cast<int>(ligne));
+    if (!bloc.isValid()) {
+        return;
+    }
+    const QRectF ou = blockBoundingGeometry(bloc).translated(contentOffset());
+    if (ou.bottom() < 0 || ou.top() > cote_->height()) {
+        return;
+    }
+    cote_->update(QRect(0, qFloor(ou.top()), cote_->width(), qCeil(ou.height()) + 1));
 }
 
 int zone_des_mots::largeur_du_cote() const { return std::max(140, static_cast<int>(width() * part_du_cote)); }

@@ -48,6 +48,8 @@ protected:
 private:
     friend class cote_des_mots;
     void peindre_cote(QPaintEvent* evenement);
+    // The band of the side beside that line, painted again; nothing for a line out of sight.
+    void repeindre_la_ligne(qsizetype ligne);
     // At the caret, each line separator as a line end: a line of the text area is a line of the series.
     void inserer_en_lignes(QString texte);
     void placer_cote();

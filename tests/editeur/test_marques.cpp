@@ -113,6 +113,32 @@ TEST_F(Marques, ChaqueMarqueResteACoteDeSaLigneQuoiQuOnFasse) {
     verifier_marques(zone, "après un clic sur un problème");
 }
 
+// A letter repaints only the marks it changes: its own line's, and another's it settles.
+TEST_F(Marques, UneLettreRepeintSaMarqueEtCellesQuElleChange) {
+    editeur::zone_des_mots& zone = ouvrir_longue();
+    zone.setFocus();
+    QTest::keyClick(&zone, Qt::Key_Home, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("chat\nchat\n"));
+    zone.paste();
+    verifier_marques(zone, "deux fois le même mot");
+    ASSERT_TRUE(zone.resultats().value(1).startsWith(QStringLiteral("✗ ")));
+
+    QTest::keyClick(&zone, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&zone, Qt::Key_End);
+    QTest::keyClicks(&zone, QStringLiteral("s"));
+    EXPECT_EQ(zone.resultats().value(1), QStringLiteral("CHAT"));
+    verifier_marques(zone, "le doublon réglé d'une lettre");
+
+    // Typed until it wraps: every line below moves down a row, and its mark with it.
+    QTest::keyClicks(&zone, QStringLiteral(" et tant d'autres mots encore, bien trop pour une seule ligne du texte"));
+    ASSERT_GT(zone.document()->firstBlock().layout()->lineCount(), 1) << "la ligne devrait se replier";
+    verifier_marques(zone, "une ligne qui se replie sous les doigts");
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(&zone, Qt::Key_Backspace);
+    }
+    verifier_marques(zone, "la même revenue sur une rangée");
+}
+
 TEST_F(Marques, UneLigneReplieeALaMarqueASaPremiereRangee) {
     editeur::zone_des_mots& zone = ouvrir_longue();
     const QTextBlock longue = zone.document()->findBlockByNumber(20);
