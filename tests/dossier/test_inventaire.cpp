@@ -116,26 +116,16 @@ TEST_F(Inventaire, UnLienDuLanceurAvecUnTexteEstAEnregistrer) {
     EXPECT_EQ(decrire(inventaire()), std::vector<std::string>{"plantes|texte_a_faire|1|0|ST||"});
 }
 
-// The editor lists the folder each time it changes: each file is opened once, however many rules
-// it is read for.
-TEST_F(Inventaire, ChaqueFichierEstOuvertUneFois) {
-    ecrire("arbres.txt", "chêne\n");
-    ecrire("arbres", liste({"CHENE"}));
-    ecrire("fruits.txt", "pomme\n");
-    ecrire("court", liste({"UN"}));
-    ecrire("poissons", "carpe\nbrochet\n");
-    ecrire("fleurs.txt", "2 tulipes\n");
-    ecrire("fleurs", liste({"ROSE"}));
-    livrer("plantes", {"ROSE"});
-    lier("plantes");
-
+// Every open of a name in these folders while f runs.
+template <typename fonction>
+std::map<std::string, int> ouvertures_pendant(std::initializer_list<fs::path> dossiers, const fonction& f) {
     const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(veille, 0);
-    // Closes watched too: two opens in a row would otherwise come as one event.
-    ASSERT_GE(::inotify_add_watch(veille, series().c_str(), IN_OPEN | IN_CLOSE), 0);
-    ASSERT_GE(::inotify_add_watch(veille, livrees.dossier_jeu.c_str(), IN_OPEN | IN_CLOSE), 0);
-    EXPECT_EQ(inventaire().size(), 6U);
-
+    EXPECT_GE(veille, 0);
+    for (const fs::path& dossier : dossiers) {
+        // Closes watched too: two opens in a row would otherwise come as one event.
+        EXPECT_GE(::inotify_add_watch(veille, dossier.c_str(), IN_OPEN | IN_CLOSE), 0);
+    }
+    f();
     std::map<std::string, int> ouvertures;
     alignas(inotify_event) std::array<char, 65536> tampon{};
     for (ssize_t lus = 0; (lus = ::read(veille, tampon.data(), tampon.size())) > 0;) {
@@ -149,6 +139,24 @@ TEST_F(Inventaire, ChaqueFichierEstOuvertUneFois) {
         }
     }
     ::close(veille);
+    return ouvertures;
+}
+
+// The editor lists the folder each time it changes: each file is opened once, however many rules
+// it is read for.
+TEST_F(Inventaire, ChaqueFichierEstOuvertUneFois) {
+    ecrire("arbres.txt", "chêne\n");
+    ecrire("arbres", liste({"CHENE"}));
+    ecrire("fruits.txt", "pomme\n");
+    ecrire("court", liste({"UN"}));
+    ecrire("poissons", "carpe\nbrochet\n");
+    ecrire("fleurs.txt", "2 tulipes\n");
+    ecrire("fleurs", liste({"ROSE"}));
+    livrer("plantes", {"ROSE"});
+    lier("plantes");
+
+    const std::map<std::string, int> ouvertures =
+        ouvertures_pendant({series(), livrees.dossier_jeu}, [this] { EXPECT_EQ(inventaire().size(), 6U); });
     EXPECT_EQ(ouvertures, (std::map<std::string, int>{{"arbres", 1},
                                                       {"arbres.txt", 1},
                                                       {"court", 1},
@@ -157,28 +165,6 @@ TEST_F(Inventaire, ChaqueFichierEstOuvertUneFois) {
                                                       {"fruits.txt", 1},
                                                       {"plantes", 1},
                                                       {"poissons", 1}}));
-}
-
-// Every open of a name in the folder while f runs.
-template <typename fonction>
-std::map<std::string, int> ouvertures_pendant(const fs::path& dossier, const fonction& f) {
-    const int veille = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(veille, 0);
-    EXPECT_GE(::inotify_add_watch(veille, dossier.c_str(), IN_OPEN | IN_CLOSE), 0);
-    f();
-    std::map<std::string, int> ouvertures;
-    alignas(inotify_event) std::array<char, 65536> tampon{};
-    for (ssize_t lus = 0; (lus = ::read(veille, tampon.data(), tampon.size())) > 0;) {
-        for (ssize_t i = 0; i < lus;) {
-            const auto* evenement = reinterpret_cast<const inotify_event*>(tampon.data() + i);
-            if (evenement->len > 0 && (evenement->mask & IN_OPEN) != 0) {
-                ++ouvertures[evenement->name];
-            }
-            i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
-        }
-    }
-    ::close(veille);
-    return ouvertures;
 }
 
 // The editor's start has just made each text into its series: where the folder's record says a
@@ -205,11 +191,11 @@ TEST_F(Inventaire, UnTexteQueLeRegistreDitFaitNEstPasRelu) {
     std::map<std::string, int> lus{
         {"fleurs.txt", 1}, {"fruits", 1}, {"fruits.txt", 1}, {"legumes", 1}, {"legumes.txt", 1}};
     std::vector<serie_inventoriee> vues;
-    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }), lus);
+    EXPECT_EQ(ouvertures_pendant({series()}, [&] { vues = edition.inventaire(); }), lus);
     EXPECT_EQ(decrire(vues), attendues);
     // Listed without the start's record: the record is read.
     lus[".tagrol-registre"] = 1;
-    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = inventaire(); }), lus);
+    EXPECT_EQ(ouvertures_pendant({series()}, [&] { vues = inventaire(); }), lus);
     EXPECT_EQ(decrire(vues), attendues);
     // The record changes what is read, never what is said; the start's is taken only while its
     // file is the one that start left.
@@ -243,7 +229,7 @@ TEST_F(Inventaire, LaPremiereListeApresUnDemarrageEnPrendCeQuIlATrouve) {
     EXPECT_EQ(decrire(inventaire()), attendues);
     ecrire("arbres.txt", "chêne\n");
     std::vector<serie_inventoriee> vues;
-    EXPECT_EQ(ouvertures_pendant(series(), [&] { vues = edition.inventaire(); }),
+    EXPECT_EQ(ouvertures_pendant({series()}, [&] { vues = edition.inventaire(); }),
               (std::map<std::string, int>{{"fleurs.txt", 1}, {"poissons", 1}}));
     EXPECT_EQ(decrire(vues), attendues);
     EXPECT_EQ(decrire(edition.inventaire())[0], "arbres|texte_a_faire|2|0|ST||");
