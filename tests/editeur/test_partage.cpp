@@ -20,10 +20,10 @@
 #include <sstream>
 
 #include "aides_editeur.h"
-#include "chemin_de_root.h"
 #include "dossiers_communs.h"
 #include "fabrication.h"
 #include "fichiers.h"
+#include "lieu_de_root.h"
 
 namespace tagrol::essais {
 namespace {
@@ -58,38 +58,6 @@ struct stat etat_de(const fs::path& chemin) {
     ::lstat(chemin.c_str(), &etat);
     return etat;
 }
-
-// A scratch directory that root alone can change all the way up: under the build tree when its
-// path is such, else under /var/lib; never /tmp, which the common folders' rule refuses.
-class lieu_de_root {
-public:
-    lieu_de_root() {
-        for (const std::string& parent : {std::string(TAGROL_ESSAIS_SURS), std::string("/var/lib")}) {
-            if (dossier::ouvrir_chemin_de_root(parent, {}).resultat != dossier::chemin_de_root::issue::ouvert) {
-                continue;
-            }
-            std::string modele = parent + "/tagrol_partage_XXXXXX";
-            if (::mkdtemp(modele.data()) != nullptr) {
-                chemin_ = modele;
-                ::chmod(modele.c_str(), 0755);
-                return;
-            }
-        }
-    }
-    ~lieu_de_root() {
-        if (!chemin_.empty()) {
-            std::error_code erreur;
-            fs::remove_all(chemin_, erreur);
-        }
-    }
-    lieu_de_root(const lieu_de_root&) = delete;
-    lieu_de_root& operator=(const lieu_de_root&) = delete;
-
-    const fs::path& chemin() const { return chemin_; }
-
-private:
-    fs::path chemin_;
-};
 
 class Partage : public editeur_test {
 protected:

@@ -15,12 +15,14 @@
 
 #include "aides_outil.h"
 #include "chemin_de_root.h"
+#include "lieu_de_root.h"
 #include "series_communes.h"
 
 namespace tagrol::dossier {
 namespace {
 
 namespace fs = std::filesystem;
+using essais::lieu_de_root;
 using essais::liste;
 
 constexpr uid_t enseignant = 5001;
@@ -29,38 +31,6 @@ constexpr gid_t enseignants = 4242;
 // Debian's nobody, whose primary group is nogroup: an account the group database knows.
 constexpr uid_t personne = 65534;
 constexpr gid_t sans_groupe = 65534;
-
-// A scratch directory that root alone can change all the way up, as the rule wants: under the
-// build tree when its path is such (not /tmp, which every account may write), else under /var/lib.
-class lieu_de_root {
-public:
-    lieu_de_root() {
-        for (const std::string& parent : {std::string(TAGROL_ESSAIS_SURS), std::string("/var/lib")}) {
-            if (ouvrir_chemin_de_root(parent, {}).resultat != chemin_de_root::issue::ouvert) {
-                continue;
-            }
-            std::string modele = parent + "/tagrol_communs_XXXXXX";
-            if (::mkdtemp(modele.data()) != nullptr) {
-                chemin_ = modele;
-                ::chmod(modele.c_str(), 0755);
-                return;
-            }
-        }
-    }
-    ~lieu_de_root() {
-        if (!chemin_.empty()) {
-            std::error_code erreur;
-            fs::remove_all(chemin_, erreur);
-        }
-    }
-    lieu_de_root(const lieu_de_root&) = delete;
-    lieu_de_root& operator=(const lieu_de_root&) = delete;
-
-    const fs::path& chemin() const { return chemin_; }
-
-private:
-    fs::path chemin_;
-};
 
 // A directory with that owner, group and mode, whatever the umask.
 void dossier(const fs::path& chemin, mode_t mode, uid_t proprietaire = 0, gid_t groupe = 0) {
