@@ -283,6 +283,26 @@ public:
         return tout ? statut_succes : statut_probleme;
     }
 
+    // The list's words as lire reads them; nothing once why not is said.
+    std::optional<listes::mots_lus> lire_la_liste(const std::string& liste) {
+        listes::mots_lus lus = listes::lire_mots(liste);
+        if (!lus.texte) {
+            echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " + listes::raison(lus.refus));
+            return std::nullopt;
+        }
+        if (!lus.pas_une_serie.empty()) {
+            echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " + lus.pas_une_serie);
+            return std::nullopt;
+        }
+        return lus;
+    }
+    // Each record of the list the game would not take, said.
+    void dire_les_refus(const std::string& liste, const listes::mots_lus& lus) {
+        for (const std::string& refus : lus.enregistrements_refuses) {
+            erreurs_ << programme << " : " << systeme::nom_entre_guillemets(liste) << ", " << refus << "\n";
+        }
+    }
+
     int lire_liste(const appel& a) {
         if (!a.options.empty()) {
             return usage("option inconnue " + systeme::nom_entre_guillemets(a.options.front()) + " pour lire");
@@ -291,23 +311,17 @@ public:
             return usage("lire attend une seule liste");
         }
         const std::string& liste = a.fichiers[0];
-        const listes::mots_lus lus = listes::lire_mots(liste);
-        if (!lus.texte) {
-            return echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " +
-                         listes::raison(lus.refus));
+        const std::optional<listes::mots_lus> lus = lire_la_liste(liste);
+        if (!lus) {
+            return statut_probleme;
         }
-        if (!lus.pas_une_serie.empty()) {
-            return echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " + lus.pas_une_serie);
-        }
-        if (lus.vide) {
+        if (lus->vide) {
             erreurs_ << programme << " : " << systeme::nom_entre_guillemets(liste)
                      << " est vide : une série sans aucun mot\n";
         }
-        sortie_ << *lus.texte;
-        for (const std::string& refus : lus.enregistrements_refuses) {
-            erreurs_ << programme << " : " << systeme::nom_entre_guillemets(liste) << ", " << refus << "\n";
-        }
-        return lus.enregistrements_refuses.empty() ? statut_succes : statut_probleme;
+        sortie_ << *lus->texte;
+        dire_les_refus(liste, *lus);
+        return lus->enregistrements_refuses.empty() ? statut_succes : statut_probleme;
     }
 
     int exporter_liste(const appel& a) {
@@ -319,23 +333,17 @@ public:
         }
         const std::string& liste = a.fichiers[0];
         const std::string& sortie = a.fichiers[1];
-        const listes::mots_lus lus = listes::lire_mots(liste);
-        if (!lus.texte) {
-            return echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " +
-                         listes::raison(lus.refus));
-        }
-        if (!lus.pas_une_serie.empty()) {
-            return echec("impossible de lire " + systeme::nom_entre_guillemets(liste) + " : " + lus.pas_une_serie);
+        const std::optional<listes::mots_lus> lus = lire_la_liste(liste);
+        if (!lus) {
+            return statut_probleme;
         }
         // A word the game would not show is not exported either: the vocabulary is the series as played.
-        if (!lus.enregistrements_refuses.empty()) {
-            for (const std::string& refus : lus.enregistrements_refuses) {
-                erreurs_ << programme << " : " << systeme::nom_entre_guillemets(liste) << ", " << refus << "\n";
-            }
+        if (!lus->enregistrements_refuses.empty()) {
+            dire_les_refus(liste, *lus);
             return echec(systeme::nom_entre_guillemets(sortie) + " n'est pas écrit");
         }
         std::vector<std::string> mots;
-        std::string_view reste = *lus.texte;
+        std::string_view reste = *lus->texte;
         while (!reste.empty()) {
             const std::size_t fin = reste.find('\n');
             mots.emplace_back(reste.substr(0, fin));
