@@ -121,20 +121,9 @@ appel decouper(const std::vector<std::string>& arguments) {
     return a;
 }
 
-class execution {
+class execution : public paroles {
 public:
-    execution(std::ostream& sortie, std::ostream& erreurs) : sortie_(sortie), erreurs_(erreurs) {}
-
-    int usage(const std::string& message) {
-        erreurs_ << programme << " : " << message << "\n"
-                 << "Essayez « " << programme << " --help ».\n";
-        return statut_usage;
-    }
-
-    int echec(const std::string& message) {
-        erreurs_ << programme << " : " << message << "\n";
-        return statut_probleme;
-    }
+    using paroles::paroles;
 
     int fabriquer_serie(const appel& a) {
         const std::optional<options_fabriquer> options = lire_options(a);
@@ -551,12 +540,20 @@ private:
         }
         return systeme::defaut_dit(*defaut, systeme::porteur_du_defaut::nom_donne, serie);
     }
-
-    std::ostream& sortie_;
-    std::ostream& erreurs_;
 };
 
 }  // namespace
+
+int paroles::usage(const std::string& message) {
+    erreurs_ << programme << " : " << message << "\n"
+             << "Essayez « " << programme << " --help ».\n";
+    return statut_usage;
+}
+
+int paroles::echec(const std::string& message) {
+    erreurs_ << programme << " : " << message << "\n";
+    return statut_probleme;
+}
 
 int executer(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs,
              const lanceur::jeu_installe& jeu) {

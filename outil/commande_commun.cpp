@@ -94,9 +94,9 @@ std::optional<gid_t> trouver_groupe(const std::string& nom) {
     return std::nullopt;
 }
 
-class creation {
+class creation : public paroles {
 public:
-    creation(std::ostream& sortie, std::ostream& erreurs) : sortie_(sortie), erreurs_(erreurs) {}
+    using paroles::paroles;
 
     int faire(const std::vector<std::string>& arguments) {
         std::optional<std::string> groupe;
@@ -198,19 +198,6 @@ private:
                     << systeme::nom_montre(lieu) << ":/usr/local/share:/usr/share dans /etc/environment.d/).\n";
         }
     }
-
-    int usage(const std::string& message) {
-        erreurs_ << programme << " : " << message << "\n"
-                 << "Essayez « " << programme << " --help ».\n";
-        return statut_usage;
-    }
-    int echec(const std::string& message) {
-        erreurs_ << programme << " : " << message << "\n";
-        return statut_probleme;
-    }
-
-    std::ostream& sortie_;
-    std::ostream& erreurs_;
 };
 
 }  // namespace
@@ -222,9 +209,8 @@ int commun(const std::vector<std::string>& arguments, std::ostream& sortie, std:
     if (arguments.front() == "creer") {
         return creation(sortie, erreurs).faire(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
     }
-    erreurs << programme << " : commun attend creer ou rien, pas " << systeme::nom_entre_guillemets(arguments.front())
-            << "\nEssayez « " << programme << " --help ».\n";
-    return statut_usage;
+    return paroles(sortie, erreurs)
+        .usage("commun attend creer ou rien, pas " + systeme::nom_entre_guillemets(arguments.front()));
 }
 
 }  // namespace tagrol::outil
