@@ -8,6 +8,8 @@
 # Usage: bench/banc_editeur.sh [editor program [its bench_editeur]]   RONDES=n (21) interleaved runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/outils_banc.sh
+source bench/outils_banc.sh
 racine=$PWD
 rondes=${RONDES:-21}
 
@@ -117,17 +119,8 @@ executer_pair() {
     executer "$1" XDG_RUNTIME_DIR="$travail/$1" LD_PRELOAD="$arret_qt5" TAGROL_BANC_TITRE="$3" "${@:4}" "$1" "$2"
 }
 
-mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
-# A display of our own, kept between clients so each run finds the same server.
-ecran=:$((90 + RANDOM % 400))
-Xvfb "$ecran" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo -display "$ecran" >/dev/null 2>&1 && break
-    sleep 0.1
-done
+demarrer_xvfb
 
 # One run under the stop library, from home h: prints "wall_ms rss_kio keystroke_ms
 # keystroke_90th_percentile_ms" (the keystroke's median and 90th percentile in the run, or -). The
@@ -192,7 +185,6 @@ ins_mille=$(instructions mille "$programme")
 ins_plancher=$(instructions aucune "${plancher[@]}")
 
 lignes=()
-colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
 # Columns: the measure, the editor with none of the player's series and with 1,000, the floor,
 # then the editor's ratios: with none to the floor, with 1,000 to with none.
 ligne() {

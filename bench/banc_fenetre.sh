@@ -4,6 +4,8 @@
 # RONDES=n sets the interleaved runs (21); with a reference, the first frames are compared pixel for pixel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/outils_banc.sh
+source bench/outils_banc.sh
 racine=$PWD
 rondes=${RONDES:-21}
 
@@ -26,17 +28,8 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-# A display of our own, kept between clients so each run finds the same server.
-ecran=:$((90 + RANDOM % 400))
-Xvfb "$ecran" -noreset -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    xdpyinfo -display "$ecran" >/dev/null 2>&1 && break
-    sleep 0.1
-done
+demarrer_xvfb
 
-mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 # One run under the stop library: prints "wall_ms rss_kio clic_ms" (as reported, or -). The
 # program replaces the subshell, so its wall time starts at its own exec; the library's alarm stops
@@ -61,7 +54,6 @@ executer() {
 lignes=()
 # Padded by characters, not bytes: the labels are French.
 export LC_ALL=C.UTF-8
-colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
 # Columns: the measure, the game, the one-label floor and the game's ratio to it, then for the
 # first frame the floor that draws it all in one widget, and the game's ratio to that one.
 ligne() {

@@ -6,6 +6,8 @@
 # another tree, to measure its launcher and tool]]   RONDES=n (11) interleaved runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/outils_banc.sh
+source bench/outils_banc.sh
 rondes=${RONDES:-11}
 construction=${2:-build/bench}
 if [[ -z ${2:-} ]]; then
@@ -23,7 +25,6 @@ cp "$construction"/lists/faites/* "$prefixe/lib/games/jeu-du-tagrol/"
 programme=$prefixe/lib/games/jeu-du-tagrol/jeu_du_tagrol
 cp "$(type -P true)" "$programme"
 
-mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ms() { local debut=$EPOCHREALTIME; "$@"; awk -v a="$debut" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", (b - a) * 1000 }'; }
 # The data directories of the session, for the common series; none unless set.
 donnees=

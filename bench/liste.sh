@@ -4,6 +4,8 @@
 # RONDES=n sets the paired runs (15, medians shown).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=bench/outils_banc.sh
+source bench/outils_banc.sh
 rondes=${RONDES:-15}
 
 if [[ -z ${1:-} ]]; then
@@ -24,8 +26,6 @@ awk 'BEGIN { for (t = 0; t < 1048576; t += 2) print "@" }' >"$travail/fausses.tx
 # Whole lines only, so that no character is cut.
 sed 's/^./É/' "$travail/justes.txt" >"$travail/accents_tous.txt"
 head -c 1048576 "$travail/accents_tous.txt" | sed '$d' >"$travail/accents.txt"
-mediane() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-rapport() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 # Wall time of one run in ms; the series is never written (the tool refuses both files).
 duree() {
     local debut=$EPOCHREALTIME
@@ -34,7 +34,6 @@ duree() {
 }
 
 export LC_ALL=C.UTF-8
-colonne() { printf '%*s%s' $(($2 > ${#1} ? $2 - ${#1} : 0)) '' "$1"; }
 ligne() { echo "| $1$(colonne '' $((48 - ${#1}))) | $(colonne "$2" 8) | $(colonne "$3" 8) | $(colonne "$4" 7) |"; }
 ligne "mesure" "outil" "iconv" "rapport"
 ligne "---" "---:" "---:" "---:"
@@ -52,7 +51,7 @@ comparer() {
     local a b
     a=$(mediane <"$travail/premiere")
     b=$(mediane <"$travail/seconde")
-    ligne "$quoi" "$a" "$b" "$(rapport "$a" "$b")"
+    ligne "$quoi" "$a" "$b" "$(rapport "$a" "$b" 1)"
 }
 for fichier in justes fausses; do
     quoi="1 Mio de mots justes"

@@ -15,5 +15,6 @@ while IFS= read -r -d '' fichier; do
         scripts+=("$fichier")
     fi
 done < <(git ls-files -z)
-shellcheck -- "${scripts[@]}"
+# -x: the bench scripts source what they share.
+shellcheck -x -- "${scripts[@]}"
 echo "Style vérifié : ${#sources[@]} fichiers C++, ${#scripts[@]} scripts"
